@@ -12,3 +12,6 @@ void Formular::Abbruchtaste() {}
 std::string Formular::Laden(const std::filesystem::path&) { return {}; }
 std::string Formular::Speichern(const std::filesystem::path&) const { return {}; }
 }
+namespace zahlino {
+void Formular::Übernehmen(const std::array<i16, 82>&) {}
+}

@@ -203,6 +203,9 @@ public:
     // message; a refused load changes nothing.
     std::string Laden(const std::filesystem::path& Datei);
     std::string Speichern(const std::filesystem::path& Datei) const;
+    // The board part of a load, for numbers already read (Zahlen[1..81]): SucheAktiv off, all
+    // exclusions cleared, captions and colours written, zeigen when the check box is ticked.
+    void Übernehmen(const std::array<i16, 82>& Zahlen);
 
 private:
     void Sichern(i16 Index);  // snapshot into slot Index
