@@ -1,17 +1,192 @@
-// placeholder, replaced by the puzzle files
+// The open and save panels, and loading and saving the board.
+//
+// A load is read first and applied only when the whole file was good, so a refused file leaves
+// the board, the exclusions and SucheAktiv exactly as they were. A save writes a temporary file
+// beside the target and renames it over the target, so a failed save never leaves a
+// half-written file in place of a good one.
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "files/puzzledatei.h"
+#include "files/systemfehler.h"
 #include "model/formular.h"
+
 namespace zahlino {
-void Formular::mnuÖffnen_Click() {}
-void Formular::mnuSpeichern_Click() {}
-void Formular::cmdÖffnen_Click() {}
-void Formular::cmdAbbrechen_Click() {}
-void Formular::filListe_Click() {}
-void Formular::cmdSpeichern_Click() {}
-void Formular::cmdAbbrechen2_Click() {}
-void Formular::Abbruchtaste() {}
-std::string Formular::Laden(const std::filesystem::path&) { return {}; }
-std::string Formular::Speichern(const std::filesystem::path&) const { return {}; }
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A list re-read from the directory starts with no selection, as a freshly filled file list
+// does; the open panel then selects the first entry.
+void Neu(Dateiliste& l, const fs::path& Verzeichnis) {
+    l.Einträge = DatDateien(Verzeichnis);
+    l.ListIndex = -1;
 }
-namespace zahlino {
-void Formular::Übernehmen(const std::array<i16, 82>&) {}
+
+const std::string* Gewählt(const Dateiliste& l) {
+    if (l.ListIndex < 0 || static_cast<std::size_t>(l.ListIndex) >= l.Einträge.size()) return nullptr;
+    return &l.Einträge[static_cast<std::size_t>(l.ListIndex)];
 }
+
+struct DateiSchließen {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::error_code Letzter(int Ersatz = EIO) {
+    return {errno != 0 ? errno : Ersatz, std::generic_category()};
+}
+
+}  // namespace
+
+// ---- load and save -------------------------------------------------------------------------
+
+void Formular::Übernehmen(const std::array<i16, 82>& Zahlen) {
+    SucheAktiv = 0;
+    Ausschluss.fill(0);
+    for (int i = 1; i <= 81; ++i) {
+        Zelle& z = lblFeld[i];
+        const i16 n = Zahlen[i];
+        if (n != 0) {
+            const std::string t = std::to_string(n);
+            z.Caption.assign(t.begin(), t.end());
+            z.BackColor = Palette::cmdHellBlau;
+            z.ForeColor = Palette::Schwarz;
+            z.FontSize = SchriftZiffer;
+        } else {
+            z.Caption.clear();
+            z.BackColor = Palette::cmdGrau;
+        }
+    }
+    if (chkHinweise == 1) zeigen();
+}
+
+std::string Formular::Laden(const fs::path& Datei) {
+    Zahlenfeld Zahlen{};
+    std::string Meldung = ZahlenLesen(Datei, Zahlen);
+    if (!Meldung.empty()) return Meldung;
+    Übernehmen(Zahlen);
+    return {};
+}
+
+std::string Formular::Speichern(const fs::path& Datei) const {
+    if (Datei.filename().empty()) return "Kein Dateiname angegeben.";
+    const std::string Name = DateinameFürMeldung(Datei);
+    const auto Fehler = [&](const std::error_code& ec) {
+        return "Datei " + Name + " lässt sich nicht speichern: " + Systemgrund(ec) + ".";
+    };
+
+    // A symlink keeps pointing where it did: the file it points to is replaced.
+    fs::path Ziel = Datei;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(Datei, ec))) {
+        fs::path echt = fs::canonical(Datei, ec);
+        if (!ec) Ziel = std::move(echt);
+    }
+
+    // The temporary file: a fresh name in the target's directory, created exclusively.
+    std::random_device zufall;
+    fs::path Temp;
+    std::unique_ptr<std::FILE, DateiSchließen> f;
+    for (int Versuch = 0; Versuch < 20 && !f; ++Versuch) {
+        char Endung[32];
+        std::snprintf(Endung, sizeof Endung, ".zahlino-%08x.tmp", static_cast<unsigned>(zufall()));
+        Temp = Ziel.parent_path() / Endung;
+        errno = 0;
+        f.reset(std::fopen(Temp.c_str(), "wbx"));
+        if (!f && errno != EEXIST) return Fehler(Letzter());
+    }
+    if (!f) return Fehler(std::make_error_code(std::errc::file_exists));
+
+    const std::string Text = DateiText(*this);
+    errno = 0;
+    bool gut = std::fwrite(Text.data(), 1, Text.size(), f.get()) == Text.size();
+    gut = std::fflush(f.get()) == 0 && gut;
+    std::error_code Grund = gut ? std::error_code{} : Letzter();
+    errno = 0;
+    const bool zu = std::fclose(f.release()) == 0;
+    if (gut && !zu) Grund = Letzter();
+    if (!gut || !zu) {
+        fs::remove(Temp, ec);
+        return Fehler(Grund);
+    }
+
+    // A replaced file keeps its permissions.
+    const fs::file_status alt = fs::status(Ziel, ec);
+    if (!ec && fs::is_regular_file(alt)) fs::permissions(Temp, alt.permissions(), ec);
+
+    fs::rename(Temp, Ziel, ec);
+    if (ec) {
+        std::error_code egal;
+        fs::remove(Temp, egal);
+        return Fehler(ec);
+    }
+    return {};
+}
+
+// ---- the open panel ------------------------------------------------------------------------
+
+void Formular::mnuÖffnen_Click() {
+    fraÖffnen_Visible = true;
+    Neu(filOpen, Arbeitsverzeichnis);
+    if (!filOpen.Einträge.empty() && filOpen.ListIndex < 0) filOpen.ListIndex = 0;
+    Abbrechen = Abbruchknopf::cmdAbbrechen;
+}
+
+void Formular::cmdÖffnen_Click() {
+    const std::string* Name = Gewählt(filOpen);
+    if (Name == nullptr) return;
+    const std::string m = Laden(Arbeitsverzeichnis / *Name);
+    if (m.empty()) {
+        fraÖffnen_Visible = false;
+        Dateimeldung.clear();
+    } else {
+        Dateimeldung = m;
+        StatusText = m;
+    }
+}
+
+void Formular::cmdAbbrechen_Click() { fraÖffnen_Visible = false; }
+
+// ---- the save panel ------------------------------------------------------------------------
+
+void Formular::mnuSpeichern_Click() {
+    Neu(filListe, Arbeitsverzeichnis);
+    fraSpeichern_Visible = true;
+    Abbrechen = Abbruchknopf::cmdAbbrechen2;
+}
+
+void Formular::filListe_Click() {
+    if (const std::string* Name = Gewählt(filListe)) txtSpeichern = *Name;
+}
+
+void Formular::cmdSpeichern_Click() {
+    std::string m;
+    if (txtSpeichern.empty()) {
+        m = "Bitte einen Dateinamen eingeben.";
+    } else {
+        const fs::path p(txtSpeichern);
+        m = Speichern(p.is_absolute() ? p : Arbeitsverzeichnis / p);
+    }
+    if (m.empty()) {
+        fraSpeichern_Visible = false;
+        Dateimeldung.clear();
+    } else {
+        Dateimeldung = m;
+        StatusText = m;
+    }
+}
+
+void Formular::cmdAbbrechen2_Click() { fraSpeichern_Visible = false; }
+
+void Formular::Abbruchtaste() {
+    if (Abbrechen == Abbruchknopf::cmdAbbrechen)
+        cmdAbbrechen_Click();
+    else
+        cmdAbbrechen2_Click();
+}
+
+}  // namespace zahlino

@@ -1,8 +1,24 @@
 // The puzzle file: 81 whole numbers in cell order (0 for an empty cell), separated by blanks,
 // commas or line ends; written as 81 lines ending in CR LF.
+//
+// Reading, in detail:
+//   - Separators are blank, tab, CR, LF, vertical tab, form feed and comma. Any run of them
+//     separates two numbers, so ",," or ", ," is one separator: an empty field is not a 0
+//     (a trailing comma at a line end therefore shifts nothing).
+//   - A number is an optional sign ('+' or '-') followed by one or more decimal digits, with
+//     nothing else in between; leading zeros are allowed. Anything else ("1.5", "5a", "-",
+//     a NUL byte) is not a whole number.
+//   - A UTF-8 byte order mark at the very start is skipped.
+//   - The first 81 numbers are used, in cell order; whatever follows the 81st is ignored, even
+//     if it is not a number.
+//   - Refused, with a German one-line message, before anything changes: an input larger than
+//     MaxDateigröße bytes, fewer than 81 numbers, a token among the first 81 that is not a
+//     whole number, a number outside -32768..32767, and (for a path) a file that is missing,
+//     not a regular file, or cannot be opened or read.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -15,16 +31,30 @@ namespace zahlino {
 
 using Zahlenfeld = std::array<i16, 82>;  // 1..81
 
+// The most a puzzle file may hold. A real one has at most a few hundred bytes; anything larger
+// than this is refused unread rather than read whole.
+inline constexpr std::size_t MaxDateigröße = std::size_t{1} << 20;  // 1 MiB
+
 // Reads the first 81 whole numbers. Returns "" on success, otherwise a German message; on
-// failure Zahlen is left unspecified and nothing else is touched.
+// failure Zahlen is left as it was and nothing else is touched. Zahlen[0] is set to 0.
 std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
 
 // The file text of the board: per cell its one-character caption, or " 0 ", and CR LF.
+// A one-character caption is written as itself when it is a decimal digit ("1".."9", or "0",
+// which reads back as empty). Any other one-character caption (a blank, a letter) counts as an
+// empty cell and is written as " 0 " like one: written as itself it would give a line without
+// a number (a blank) or a line that is no number, and the file would not read back.
 std::string DateiText(const Formular& f);
 
 // Names of the "*.dat" entries of a directory (empty path: the working directory), sorted.
+// Listed are regular files and symlinks to regular files whose name ends in ".dat" in any
+// letter case ("A.DAT" too). The order is by name ignoring ASCII letter case, ties broken
+// byte by byte. A directory that cannot be read gives an empty list.
 std::vector<std::string> DatDateien(const std::filesystem::path& Verzeichnis);
+
+// The quoted file name as it appears in messages: „name“, control characters shown as '?'.
+std::string DateinameFürMeldung(const std::filesystem::path& Datei);
 
 }  // namespace zahlino
