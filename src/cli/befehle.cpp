@@ -1,0 +1,151 @@
+// step, trace and solve: one puzzle, one board.
+#include "cli/befehle.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "cli/ausgabe.h"
+#include "cli/eingabe.h"
+#include "engine/regeln.h"
+
+namespace zahlino::cli {
+
+namespace {
+
+constexpr long TraceGrenze = 2000;  // steps of one trace at most
+
+std::string_view Regelname(int Nummer) {
+    for (const Regel& r : Regeln)
+        if (r.Nummer == Nummer) return r.Name;
+    return "unbekannte Regel";
+}
+
+void Ziffernliste(Puffer& p, int Maske) {
+    bool erste = true;
+    for (int d = 1; d <= 9; ++d)
+        if (Maske & Bit[d]) {
+            if (!erste) p << std::string_view(", ");
+            p << static_cast<char>('0' + d);
+            erste = false;
+        }
+}
+
+// One step in words: "Schritt 3: Regel 5 (…), Zeile 2, Spalte 7: setzt 4".
+void Beschreibung(Puffer& p, const Schritt& s, long n, bool Hinweis) {
+    p << (Hinweis ? std::string_view("Hinweis ") : std::string_view("Schritt ")) << n
+      << std::string_view(": ");
+    if (s.Art == Wirkung::Keine) {
+        p << std::string_view("keine Regel greift\n");
+        return;
+    }
+    p << std::string_view("Regel ") << static_cast<int>(s.Regel) << std::string_view(" (")
+      << Regelname(s.Regel) << std::string_view("), Zeile ") << ZeileVon(s.Ziel)
+      << std::string_view(", Spalte ") << SpalteVon(s.Ziel) << std::string_view(": ");
+    switch (s.Art) {
+    case Wirkung::Platziert: p << std::string_view("setzt ") << static_cast<int>(s.Wert); break;
+    case Wirkung::Abgelehnt: p << static_cast<int>(s.Wert) << std::string_view(" abgelehnt"); break;
+    case Wirkung::Gestrichen: p << std::string_view("streicht "); Ziffernliste(p, s.Wert); break;
+    case Wirkung::HinweisSetzen:
+        p << std::string_view("hier ") << static_cast<int>(s.Wert) << std::string_view(" setzen");
+        break;
+    case Wirkung::HinweisStreichen:
+        p << std::string_view("hier ");
+        Ziffernliste(p, s.Wert);
+        p << std::string_view(" streichen");
+        break;
+    case Wirkung::Keine: break;
+    }
+    p << '\n';
+}
+
+// The board of one command; a Formular is too large for the stack of every platform.
+std::unique_ptr<Formular> Brett(const std::string& Rätsel, std::string& Grund) {
+    Zahlenfeld z{};
+    Grund = RätselLesen(Rätsel, z);
+    if (!Grund.empty()) return nullptr;
+    auto f = std::make_unique<Formular>();
+    Laden(*f, z);
+    return f;
+}
+
+int Ausgeben(Puffer& p) {
+    if (!p.Schreiben(1)) return Fehler(Unlesbar, "Ausgabe lässt sich nicht schreiben.");
+    return Erfolg;
+}
+
+}  // namespace
+
+int Fehler(int Code, const std::string& Grund) {
+    std::string z = "zahlino-cli: " + Grund + "\n";
+    std::fwrite(z.data(), 1, z.size(), stderr);
+    return Code;
+}
+
+int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl) {
+    std::string Grund;
+    auto f = Brett(Rätsel, Grund);
+    if (!f) return Fehler(Unlesbar, Grund);
+    Puffer p;
+    for (long n = 1; n <= Anzahl; ++n) {
+        const Schritt s = Hinweis ? f->cmdHinweis_Click() : f->cmdLösen_Click();
+        Beschreibung(p, s, n, Hinweis);
+        if (!f->StatusText.empty()) p << f->StatusText << '\n';
+        if (p.Größe() > (1 << 20) && !p.Schreiben(1)) break;
+    }
+    GitterNeunZeilen(p, *f);
+    return Ausgeben(p);
+}
+
+int Verlauf(const std::string& Rätsel) {
+    std::string Grund;
+    auto f = Brett(Rätsel, Grund);
+    if (!f) return Fehler(Unlesbar, Grund);
+    Puffer p;
+    for (long n = 1; n <= TraceGrenze; ++n) {
+        const Schritt s = f->cmdLösen_Click();
+        p << n;
+        if (s.Art == Wirkung::Keine) {
+            p << std::string_view(" none\n");
+            break;
+        }
+        p << std::string_view(" R") << static_cast<int>(s.Regel) << ' ' << static_cast<int>(s.Ziel);
+        switch (s.Art) {
+        case Wirkung::Platziert: p << std::string_view(" place "); break;
+        case Wirkung::Abgelehnt: p << std::string_view(" refuse "); break;
+        default: p << std::string_view(" strike "); break;
+        }
+        p << static_cast<int>(s.Wert) << '\n';
+        if (s.Art == Wirkung::Abgelehnt) break;
+    }
+    p << std::string_view("grid ");
+    GitterZeile(p, *f, '0');
+    p << std::string_view("\nexcl ");
+    for (int i = 1; i <= 81; ++i) {
+        if (i > 1) p << ',';
+        p << static_cast<int>(f->Ausschluss[i]);
+    }
+    p << '\n';
+    return Ausgeben(p);
+}
+
+int Lösen(const std::string& Rätsel, bool Hübsch) {
+    std::string Grund;
+    auto f = Brett(Rätsel, Grund);
+    if (!f) return Fehler(Unlesbar, Grund);
+    f->zähler = {};
+    f->cmdRekursiv_Click();
+    const bool Gelöst = f->gelöst();
+    Puffer p;
+    if (Hübsch) {
+        GitterNeunZeilen(p, *f);
+        p << (Gelöst ? std::string_view("solved") : std::string_view("unsolved"))
+          << std::string_view(" guesses=") << f->zähler.Rateversuche << std::string_view(" steps=")
+          << f->zähler.Schritte;
+    } else {
+        Lösungszeile(p, *f, Gelöst);
+    }
+    p << '\n';
+    return Ausgeben(p);
+}
+
+}  // namespace zahlino::cli

@@ -1,0 +1,32 @@
+// The puzzle of a command line: a puzzle file, an 81-character string, or standard input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/puzzledatei.h"
+
+namespace zahlino::cli {
+
+// True when s is 81 characters of '0'-'9' and '.', and then fills Zahlen ('0' and '.' give 0).
+bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
+
+// Reads the PUZZLE argument: an existing path is a puzzle file; otherwise an 81-character
+// argument is a puzzle string; "-" reads standard input, which is taken as a puzzle string when
+// it is one after trimming blanks and line ends, and as the numbers of a puzzle file otherwise.
+// Returns "" on success, otherwise a one-line German reason.
+std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
+
+// All of standard input. False on a read error.
+bool StandardeingabeLesen(std::string& Inhalt);
+// A whole file. "" on success, otherwise a one-line German reason.
+std::string DateiLesen(const std::string& Name, std::string& Inhalt);
+
+// The puzzle of one line of a collection: the first maximal run of exactly 81 characters from
+// "0-9." (shorter and longer runs are not puzzles). Returns its start, or nullptr.
+const char* RätselInZeile(const char* Anfang, const char* Ende);
+
+// A fresh board in the tool's start state, holding the puzzle.
+void Laden(Formular& f, const Zahlenfeld& Zahlen);
+
+}  // namespace zahlino::cli
