@@ -37,6 +37,8 @@ inline constexpr std::size_t MaxDateigröße = std::size_t{1} << 20;  // 1 MiB
 
 // Reads the first 81 whole numbers. Returns "" on success, otherwise a German message; on
 // failure Zahlen is left as it was and nothing else is touched. Zahlen[0] is set to 0.
+// A std::string or a literal matches both the text and the path overload on purpose: the
+// call does not compile until the caller says which one is meant.
 std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);

@@ -1,0 +1,471 @@
+// Puzzle files: the reader, the writer, the "*.dat" list, load and save, and the two panels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/puzzledatei.h"
+#include "model/formular.h"
+
+using namespace zahlino;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ziffernfolge(int von, int anzahl, const char* trenner) {
+    std::string s;
+    for (int k = 0; k < anzahl; ++k) {
+        if (k) s += trenner;
+        s += std::to_string((von + k) % 10);
+    }
+    return s;
+}
+
+// Everything a refused load must leave alone.
+struct Stand {
+    std::array<Zelle, 82> lblFeld;
+    std::array<i16, 82> Ausschluss;
+    i16 SucheAktiv;
+    bool operator==(const Stand&) const = default;
+};
+Stand StandVon(const Formular& f) { return {f.lblFeld, f.Ausschluss, f.SucheAktiv}; }
+
+class Dateien : public ::testing::Test {
+protected:
+    fs::path dir;
+    Formular f;
+
+    void SetUp() override {
+        std::random_device r;
+        dir = fs::temp_directory_path() /
+              ("zahlino-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(r()));
+        fs::create_directories(dir);
+        f.Form_Load();
+        f.Arbeitsverzeichnis = dir;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+
+    void Schreiben(const fs::path& name, const std::string& bytes) {
+        std::ofstream o(dir / name, std::ios::binary);
+        o << bytes;
+    }
+    std::string Lesen(const fs::path& name) {
+        std::ifstream i(dir / name, std::ios::binary);
+        std::ostringstream s;
+        s << i.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> Verzeichnisinhalt(const fs::path& d) {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(d)) v.push_back(e.path().filename().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    void Ziffer(int i, char16_t c, Farbwert hinten = Palette::cmdGelb) {
+        f.lblFeld[i] = {std::u16string(1, c), hinten, Palette::Schwarz, SchriftZiffer};
+    }
+    // A board that differs from anything a load produces: digits, colours, exclusions, a search flag.
+    void Belegen() {
+        Ziffer(1, u'4');
+        Ziffer(40, u'7', Palette::cmdWeiss);
+        f.lblFeld[2] = {u"", Palette::cmdRot, Palette::cmdBlau, SchriftMöglich};
+        f.Ausschluss[3] = 6;
+        f.Ausschluss[81] = 512;
+        f.SucheAktiv = 1;
+    }
+};
+
+// ---- the writer ---------------------------------------------------------------------------------
+
+TEST_F(Dateien, DigitsInTheFirstAndLastCellSaveAs401Bytes) {
+    Ziffer(1, u'5');
+    Ziffer(81, u'9', Palette::cmdWeiss);
+    f.lblFeld[30].Caption = u"\u00A0\u00A02\u00A0\u00A0\r\u00A0\u00A05\u00A0\u00A0\r\u00A0\u00A0\u00A0\u00A09\r";
+    f.Ausschluss[5] = 2;
+
+    std::string erwartet = "5\r\n";
+    for (int i = 2; i <= 80; ++i) erwartet += " 0 \r\n";
+    erwartet += "9\r\n";
+    ASSERT_EQ(erwartet.size(), 401u);
+
+    EXPECT_EQ(DateiText(f), erwartet);
+    ASSERT_EQ(f.Speichern(dir / "a.dat"), "");
+    EXPECT_EQ(Lesen("a.dat"), erwartet);
+}
+
+TEST_F(Dateien, OneCharacterCaptionsOtherThanDigitsSaveAsEmpty) {
+    // "0" is a digit character and reads back as empty; a blank or a letter written as itself
+    // would make a line without a number, or one that is no number, so it is written as " 0 ".
+    const std::vector<std::pair<std::u16string, std::string>> Fälle = {
+        {u"0", "0\r\n"}, {u"7", "7\r\n"}, {u" ", " 0 \r\n"}, {u"x", " 0 \r\n"},
+        {u"\u00E4", " 0 \r\n"}, {u"10", " 0 \r\n"}, {u"-1", " 0 \r\n"}, {u"", " 0 \r\n"}};
+    for (const auto& [Caption, Zeile] : Fälle) {
+        f.lblFeld[1].Caption = Caption;
+        EXPECT_EQ(DateiText(f).substr(0, Zeile.size()), Zeile);
+    }
+    f.lblFeld[1].Caption = u" ";
+    Ziffer(2, u'3');
+    ASSERT_EQ(f.Speichern(dir / "b.dat"), "");
+    Zahlenfeld z{};
+    ASSERT_EQ(ZahlenLesen(dir / "b.dat", z), "");
+    EXPECT_EQ(z[1], 0);
+    EXPECT_EQ(z[2], 3);  // nothing shifted
+}
+
+// ---- load and save --------------------------------------------------------------------------------
+
+TEST_F(Dateien, RoundTripGivesFileLookAndClearsExclusions) {
+    Belegen();
+    f.lblFeld[9] = {u"", Palette::cmdGrün, Palette::cmdBlau, SchriftMöglich};  // stays empty
+    ASSERT_EQ(f.Speichern(dir / "r.dat"), "");
+    const Farbwert Farbe = f.Farbe;
+    const i16 Ziffer = f.Ziffer;
+    f.StatusText = "vorher";
+
+    ASSERT_EQ(f.Laden(dir / "r.dat"), "");
+    for (int i = 1; i <= 81; ++i) {
+        const Zelle& z = f.lblFeld[i];
+        if (i == 1 || i == 40) {
+            EXPECT_EQ(z.Caption, i == 1 ? u"4" : u"7");
+            EXPECT_EQ(z.BackColor, Palette::cmdHellBlau) << i;
+            EXPECT_EQ(z.ForeColor, Palette::Schwarz) << i;
+            EXPECT_EQ(z.FontSize, SchriftZiffer) << i;
+        } else {
+            EXPECT_EQ(z.Caption, u"") << i;
+            EXPECT_EQ(z.BackColor, Palette::cmdGrau) << i;
+        }
+        EXPECT_EQ(f.Ausschluss[i], 0) << i;
+    }
+    // An emptied cell keeps its text colour and size.
+    EXPECT_EQ(f.lblFeld[9].ForeColor, Palette::cmdBlau);
+    EXPECT_EQ(f.lblFeld[9].FontSize, SchriftMöglich);
+    EXPECT_EQ(f.SucheAktiv, 0);
+    EXPECT_EQ(f.Farbe, Farbe);
+    EXPECT_EQ(f.Ziffer, Ziffer);
+    EXPECT_EQ(f.StatusText, "vorher");
+}
+
+TEST_F(Dateien, CandidateDisplayIsNotSavedAndIsRedrawnOnLoad) {
+    Ziffer(1, u'5');
+    f.chkHinweise_Setzen(1);
+    ASSERT_EQ(f.lblFeld[2].Caption.size(), 18u);
+    ASSERT_EQ(f.Speichern(dir / "k.dat"), "");
+    const std::string t = Lesen("k.dat");
+    EXPECT_EQ(t.substr(0, 8), "5\r\n 0 \r\n");
+    EXPECT_EQ(t.size(), 3u + 80 * 5);
+
+    f.lblFeld[1].Caption = u"";
+    ASSERT_EQ(f.Laden(dir / "k.dat"), "");
+    EXPECT_EQ(f.lblFeld[1].Caption, u"5");
+    EXPECT_EQ(f.lblFeld[1].BackColor, Palette::cmdHellBlau);
+    EXPECT_EQ(f.lblFeld[2].Caption.size(), 18u);  // candidates of the loaded puzzle at once
+    EXPECT_EQ(f.lblFeld[2].BackColor, Palette::cmdHellGrün);
+    EXPECT_EQ(f.lblFeld[2].Caption.find(u'5'), std::u16string::npos);
+}
+
+TEST_F(Dateien, NumbersAboveNineOrNegativeBecomeEmptyCaptions) {
+    Schreiben("w.dat", "10\r\n-1\r\n32767\r\n3\r\n" + Ziffernfolge(0, 77, "\r\n") + "\r\n");
+    ASSERT_EQ(f.Laden(dir / "w.dat"), "");
+    EXPECT_EQ(f.lblFeld[1].Caption, u"10");
+    EXPECT_EQ(f.lblFeld[2].Caption, u"-1");
+    EXPECT_EQ(f.lblFeld[3].Caption, u"32767");
+    EXPECT_EQ(f.lblFeld[1].BackColor, Palette::cmdHellBlau);
+    f.MatrixFüllen();
+    EXPECT_EQ(f.FeldBit[1], 1);
+    EXPECT_EQ(f.FeldBit[2], 1);
+    EXPECT_EQ(f.FeldBit[4], Bit[3]);
+    EXPECT_EQ(DateiText(f).substr(0, 18), " 0 \r\n 0 \r\n 0 \r\n3\r\n");
+
+    f.chkHinweise_Setzen(1);  // the display replaces them
+    EXPECT_EQ(f.lblFeld[1].Caption.size(), 18u);
+    EXPECT_EQ(f.lblFeld[2].Caption.size(), 18u);
+}
+
+// ---- the reader -----------------------------------------------------------------------------------
+
+TEST(ZahlenLesen, SeparatorsSignsAndExtraNumbers) {
+    std::string viele;
+    for (int k = 1; k <= 81; ++k) viele += std::to_string(k % 10) + (k % 9 ? "," : "\r\n");
+    viele += "77 88 Ende 1.5 \x01";  // after the 81st number nothing matters
+
+    const std::string gemischt =
+        "\xEF\xBB\xBF  1 ,2,, 3\t4\r5\n6\r\n,7 , ,8 \v9\f" + std::string(" +0 -0 007 -32768 32767 ") +
+        Ziffernfolge(0, 67, " \r\n");  // exactly 81 in all
+
+    Zahlenfeld z{};
+    ASSERT_EQ(ZahlenLesen(std::string_view(viele), z), "");
+    for (int i = 1; i <= 81; ++i) EXPECT_EQ(z[i], i % 10) << i;
+
+    ASSERT_EQ(ZahlenLesen(std::string_view(gemischt), z), "");
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(z[i], i);
+    EXPECT_EQ(z[10], 0);
+    EXPECT_EQ(z[11], 0);
+    EXPECT_EQ(z[12], 7);
+    EXPECT_EQ(z[13], -32768);
+    EXPECT_EQ(z[14], 32767);
+    EXPECT_EQ(z[81], 6);
+
+    std::istringstream ein(viele);
+    ASSERT_EQ(ZahlenLesen(ein, z), "");
+    EXPECT_EQ(z[81], 1);
+}
+
+TEST(ZahlenLesen, RefusesBadTextWithOneLineAndLeavesNumbersAlone) {
+    const std::string gut80 = Ziffernfolge(1, 80, "\r\n");
+    const struct {
+        std::string Text;
+        std::string Meldung;
+    } Fälle[] = {
+        {"", "Zu wenige Zahlen (0 statt 81)."},
+        {" ,\r\n,, \t", "Zu wenige Zahlen (0 statt 81)."},
+        {gut80, "Zu wenige Zahlen (80 statt 81)."},
+        {gut80 + ",,", "Zu wenige Zahlen (80 statt 81)."},
+        {"1\r\n2\r\n5a\r\n" + gut80, "In Zeile 3 steht „5a“, das ist keine ganze Zahl."},
+        {"1.5 " + gut80, "In Zeile 1 steht „1.5“, das ist keine ganze Zahl."},
+        {"- 5 " + gut80, "In Zeile 1 steht „-“, das ist keine ganze Zahl."},
+        {"+-5 " + gut80, "In Zeile 1 steht „+-5“, das ist keine ganze Zahl."},
+        {"1\r2\r" + std::string("\0", 1) + " " + gut80, "In Zeile 3 steht „?“, das ist keine ganze Zahl."},
+        {gut80 + "\r\n\xC3\xA4", "In Zeile 81 steht „??“, das ist keine ganze Zahl."},
+        {gut80 + "\r\n" + std::string(40, 'x'), "In Zeile 81 steht „xxxxxxxxxxxxxxxx…“, das ist keine ganze Zahl."},
+        {"40000 " + gut80, "In Zeile 1 steht 40000, das liegt außerhalb von -32768 bis 32767."},
+        {"1\n32768 " + gut80, "In Zeile 2 steht 32768, das liegt außerhalb von -32768 bis 32767."},
+        {"-32769 " + gut80, "In Zeile 1 steht -32769, das liegt außerhalb von -32768 bis 32767."},
+        {"123456789012345678901234567890 " + gut80,
+         "In Zeile 1 steht 1234567890123456…, das liegt außerhalb von -32768 bis 32767."},
+        {std::string(MaxDateigröße + 1, ' '), "Zu groß für eine Rätseldatei (mehr als 1 MiB)."},
+    };
+    for (const auto& fall : Fälle) {
+        Zahlenfeld z{};
+        z[5] = 42;
+        const std::string m = ZahlenLesen(std::string_view(fall.Text), z);
+        EXPECT_EQ(m, fall.Meldung);
+        EXPECT_EQ(m.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(z[5], 42) << fall.Meldung;
+        EXPECT_EQ(z[1], 0) << fall.Meldung;
+    }
+    // A stream is bounded the same way.
+    std::istringstream riesig(std::string(MaxDateigröße + 100, '1'));
+    Zahlenfeld z{};
+    EXPECT_EQ(ZahlenLesen(riesig, z), "Zu groß für eine Rätseldatei (mehr als 1 MiB).");
+}
+
+TEST_F(Dateien, RefusedFilesChangeNothing) {
+    const std::string gut81 = Ziffernfolge(1, 81, "\r\n") + "\r\n";
+    Schreiben("wenig.dat", Ziffernfolge(1, 40, "\r\n"));
+    Schreiben("wort.dat", "1\r\n2\r\nzwei\r\n" + gut81);
+    Schreiben("gross.dat", "40000\r\n" + gut81);
+    Schreiben("riesig.dat", gut81 + std::string(MaxDateigröße, ' '));  // good start, absurd size
+    fs::create_directory(dir / "ordner.dat");
+
+    const struct {
+        const char* Datei;
+        std::string Meldung;
+    } Fälle[] = {
+        {"fehlt.dat", "Datei „fehlt.dat“ nicht gefunden."},
+        {"wenig.dat", "Datei „wenig.dat“: zu wenige Zahlen (40 statt 81)."},
+        {"wort.dat", "Datei „wort.dat“: in Zeile 3 steht „zwei“, das ist keine ganze Zahl."},
+        {"gross.dat", "Datei „gross.dat“: in Zeile 1 steht 40000, das liegt außerhalb von -32768 bis 32767."},
+        {"riesig.dat", "Datei „riesig.dat“: zu groß für eine Rätseldatei (mehr als 1 MiB)."},
+        {"ordner.dat", "„ordner.dat“ ist ein Verzeichnis, keine Datei."},
+    };
+    Belegen();
+    const Stand vorher = StandVon(f);
+    for (const auto& fall : Fälle) {
+        EXPECT_EQ(f.Laden(dir / fall.Datei), fall.Meldung);
+        EXPECT_TRUE(StandVon(f) == vorher) << fall.Datei;
+    }
+
+    // The same through the open panel: it stays open and the message is shown.
+    f.chkHinweise = 1;  // a refused load does not redraw either
+    f.mnuÖffnen_Click();
+    ASSERT_EQ(f.filOpen.Einträge,
+              (std::vector<std::string>{"gross.dat", "riesig.dat", "wenig.dat", "wort.dat"}));
+    f.filOpen.ListIndex = 3;
+    f.cmdÖffnen_Click();
+    EXPECT_TRUE(f.fraÖffnen_Visible);
+    EXPECT_EQ(f.Dateimeldung, Fälle[2].Meldung);
+    EXPECT_EQ(f.StatusText, Fälle[2].Meldung);
+    EXPECT_TRUE(StandVon(f) == vorher);
+
+    // The file vanished after the list was read.
+    fs::remove(dir / "wort.dat");
+    f.cmdÖffnen_Click();
+    EXPECT_EQ(f.Dateimeldung, "Datei „wort.dat“ nicht gefunden.");
+    EXPECT_TRUE(StandVon(f) == vorher);
+}
+
+// ---- the "*.dat" list -------------------------------------------------------------------------------
+
+TEST_F(Dateien, ListsDatFilesByNameIgnoringCase) {
+    for (const char* n : {"b.dat", "A.DAT", "c.Dat", "notiz.txt", "dat", "b.dat.bak", "a.dat"}) Schreiben(n, "");
+    fs::create_directory(dir / "ordner.dat");
+    fs::create_symlink(dir / "b.dat", dir / "verweis.dat");
+    fs::create_symlink(dir / "weg", dir / "kaputt.dat");
+    fs::create_symlink(dir / "ordner.dat", dir / "zumordner.dat");
+
+    EXPECT_EQ(DatDateien(dir), (std::vector<std::string>{"A.DAT", "a.dat", "b.dat", "c.Dat", "verweis.dat"}));
+    EXPECT_TRUE(DatDateien(dir / "gibtsnicht").empty());
+    EXPECT_TRUE(DatDateien(dir / "b.dat").empty());
+}
+
+// ---- the panels -------------------------------------------------------------------------------------
+
+TEST_F(Dateien, OpenPanelSelectsFirstEntryAndLoadsIt) {
+    Schreiben("z.dat", Ziffernfolge(2, 81, " "));
+    Schreiben("m.dat", Ziffernfolge(1, 81, " "));
+    f.mnuÖffnen_Click();
+    EXPECT_TRUE(f.fraÖffnen_Visible);
+    EXPECT_EQ(f.Abbrechen, Abbruchknopf::cmdAbbrechen);
+    ASSERT_EQ(f.filOpen.Einträge, (std::vector<std::string>{"m.dat", "z.dat"}));
+    EXPECT_EQ(f.filOpen.ListIndex, 0);
+
+    // Showing the panel again reads the list afresh, and the first entry is selected again.
+    f.cmdAbbrechen_Click();
+    Schreiben("a.dat", Ziffernfolge(3, 81, " "));
+    f.filOpen.ListIndex = 1;
+    f.mnuÖffnen_Click();
+    ASSERT_EQ(f.filOpen.Einträge.size(), 3u);
+    EXPECT_EQ(f.filOpen.ListIndex, 0);
+
+    f.Dateimeldung = "alt";
+    f.filOpen.ListIndex = 1;  // m.dat
+    f.filOpen_DblClick();
+    EXPECT_FALSE(f.fraÖffnen_Visible);
+    EXPECT_EQ(f.Dateimeldung, "");
+    EXPECT_EQ(f.lblFeld[1].Caption, u"1");
+    EXPECT_EQ(f.lblFeld[9].Caption, u"9");
+    EXPECT_EQ(f.lblFeld[10].Caption, u"");
+}
+
+TEST_F(Dateien, OpenPanelWithoutFilesDoesNothing) {
+    Belegen();
+    const Stand vorher = StandVon(f);
+    f.mnuÖffnen_Click();
+    EXPECT_TRUE(f.filOpen.Einträge.empty());
+    EXPECT_EQ(f.filOpen.ListIndex, -1);
+    f.cmdÖffnen_Click();
+    EXPECT_TRUE(f.fraÖffnen_Visible);
+    EXPECT_EQ(f.Dateimeldung, "");
+    EXPECT_TRUE(StandVon(f) == vorher);
+}
+
+TEST_F(Dateien, EscHidesThePanelShownLast) {
+    f.Abbruchtaste();  // nothing shown: harmless
+    EXPECT_FALSE(f.fraÖffnen_Visible || f.fraSpeichern_Visible);
+
+    f.mnuÖffnen_Click();
+    f.mnuSpeichern_Click();
+    ASSERT_TRUE(f.fraÖffnen_Visible && f.fraSpeichern_Visible);  // independent panels
+    f.Abbruchtaste();
+    EXPECT_FALSE(f.fraSpeichern_Visible);
+    EXPECT_TRUE(f.fraÖffnen_Visible);
+
+    f.mnuSpeichern_Click();
+    f.mnuÖffnen_Click();
+    f.Abbruchtaste();
+    EXPECT_FALSE(f.fraÖffnen_Visible);
+    EXPECT_TRUE(f.fraSpeichern_Visible);
+}
+
+TEST_F(Dateien, SavePanelPicksNameAndReplacesTheFile) {
+    Schreiben("alt.dat", "irgendwas");
+    Schreiben("b.dat", "");
+    f.txtSpeichern = "bleibt.dat";
+    f.mnuSpeichern_Click();
+    EXPECT_TRUE(f.fraSpeichern_Visible);
+    EXPECT_EQ(f.Abbrechen, Abbruchknopf::cmdAbbrechen2);
+    EXPECT_EQ(f.filListe.ListIndex, -1);
+    EXPECT_EQ(f.txtSpeichern, "bleibt.dat");
+    f.filListe_Click();  // nothing selected
+    EXPECT_EQ(f.txtSpeichern, "bleibt.dat");
+
+    Ziffer(1, u'8');
+    const Stand vorher = StandVon(f);
+    f.filListe.ListIndex = 0;
+    f.filListe_Click();
+    EXPECT_EQ(f.txtSpeichern, "alt.dat");
+    f.cmdSpeichern_Click();
+    EXPECT_FALSE(f.fraSpeichern_Visible);
+    EXPECT_EQ(Lesen("alt.dat"), DateiText(f));
+    EXPECT_TRUE(StandVon(f) == vorher);  // saving changes nothing on the board
+    EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"alt.dat", "b.dat"}));
+
+    // A name with a folder resolves against the working directory; an absolute one as it is.
+    fs::create_directory(dir / "unter");
+    f.txtSpeichern = "unter/x.dat";
+    f.cmdSpeichern_Click();
+    EXPECT_EQ(Lesen("unter/x.dat"), DateiText(f));
+    f.txtSpeichern = (dir / "abs.dat").string();
+    f.cmdSpeichern_Click();
+    EXPECT_EQ(Lesen("abs.dat"), DateiText(f));
+    EXPECT_EQ(f.Dateimeldung, "");
+}
+
+TEST_F(Dateien, SaveThroughSymlinkKeepsTheLink) {
+    Schreiben("echt.dat", "alt");
+    fs::create_symlink("echt.dat", dir / "link.dat");
+    Ziffer(5, u'2');
+    ASSERT_EQ(f.Speichern(dir / "link.dat"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+    EXPECT_EQ(Lesen("echt.dat"), DateiText(f));
+}
+
+TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {
+    // An empty name.
+    f.txtSpeichern = "";
+    f.mnuSpeichern_Click();
+    f.cmdSpeichern_Click();
+    EXPECT_TRUE(f.fraSpeichern_Visible);
+    EXPECT_EQ(f.Dateimeldung, "Bitte einen Dateinamen eingeben.");
+    EXPECT_EQ(f.StatusText, f.Dateimeldung);
+    EXPECT_EQ(f.Speichern(dir / "unter/"), "Kein Dateiname angegeben.");
+
+    // A folder that does not exist.
+    f.txtSpeichern = "fehlt/x.dat";
+    f.cmdSpeichern_Click();
+    EXPECT_TRUE(f.fraSpeichern_Visible);
+    EXPECT_EQ(f.Dateimeldung, "Datei „x.dat“ lässt sich nicht speichern: nicht gefunden.");
+
+    // The name is taken by a folder with something in it: the rename fails, the folder stays
+    // as it was and no temporary file is left behind.
+    fs::create_directory(dir / "voll.dat");
+    Schreiben("voll.dat/drin", "bleibt");
+    f.txtSpeichern = "voll.dat";
+    f.cmdSpeichern_Click();
+    EXPECT_TRUE(f.fraSpeichern_Visible);
+    EXPECT_EQ(f.Dateimeldung.rfind("Datei „voll.dat“ lässt sich nicht speichern: ", 0), 0u) << f.Dateimeldung;
+    EXPECT_EQ(f.StatusText, f.Dateimeldung);
+    EXPECT_EQ(Lesen("voll.dat/drin"), "bleibt");
+    EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"voll.dat"}));
+
+}
+
+TEST_F(Dateien, SaveIntoReadOnlyFolderKeepsOldFile) {
+    f.mnuSpeichern_Click();
+    Schreiben("gut.dat", "der alte Inhalt");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool schreibbar = std::ofstream(dir / "probe").good();
+    if (schreibbar) {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    }
+    Ziffer(1, u'1');
+    f.txtSpeichern = "gut.dat";
+    f.cmdSpeichern_Click();
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_TRUE(f.fraSpeichern_Visible);
+    EXPECT_EQ(f.Dateimeldung, "Datei „gut.dat“ lässt sich nicht speichern: keine Berechtigung.");
+    EXPECT_EQ(Lesen("gut.dat"), "der alte Inhalt");
+    EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"gut.dat"}));
+}
+
+}  // namespace
