@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <random>
+#include <atomic>
+#include <chrono>
 #include <system_error>
 
 #include "files/puzzledatei.h"
@@ -88,12 +89,13 @@ std::string Formular::Speichern(const fs::path& Datei) const {
     }
 
     // The temporary file: a fresh name in the target's directory, created exclusively.
-    std::random_device zufall;
+    static std::atomic<unsigned> Nummer{0};
+    const auto Zeit = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     fs::path Temp;
     std::unique_ptr<std::FILE, DateiSchließen> f;
     for (int Versuch = 0; Versuch < 20 && !f; ++Versuch) {
         char Endung[32];
-        std::snprintf(Endung, sizeof Endung, ".zahlino-%08x.tmp", static_cast<unsigned>(zufall()));
+        std::snprintf(Endung, sizeof Endung, ".zahlino-%08x.tmp", (Zeit ^ (Nummer++ * 2654435761u)) & 0xFFFFFFFFu);
         Temp = Ziel.parent_path() / Endung;
         errno = 0;
         f.reset(std::fopen(Temp.c_str(), "wbx"));
