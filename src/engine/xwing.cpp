@@ -30,7 +30,7 @@ bool XWing(Formular& f, Fund& fund) {
     for (int L1 = 1; L1 <= 8; ++L1)
         for (int d = 1; d <= 9; ++d) {
             const unsigned a = lage[L1][d];
-            if (__builtin_popcount(a) != 2) continue;
+            if (Bitzahl[a] != 2) continue;
             for (int L2 = L1 + 1; L2 <= 9; ++L2) {
                 if (lage[L2][d] != a) continue;
                 const int P1 = __builtin_ctz(a) + 1;

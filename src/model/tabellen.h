@@ -45,7 +45,14 @@ constexpr int SpalteVon(int i) { return (i - 1) % 9 + 1; }
 constexpr int BlockVon(int i) { return ((i - 1) / 27) * 3 + ((i - 1) % 9) / 3 + 1; }
 constexpr int FeldVon(int r, int c) { return (r - 1) * 9 + c; }
 
+// Number of set bits of a 10-bit value, by table (no popcount instruction is assumed).
+inline constexpr std::array<std::uint8_t, 1024> Bitzahl = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (int m = 1; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+    return t;
+}();
+
 // Number of digits 1..9 in a mask (bit 0 and higher bits are not digits).
-constexpr int Ziffernzahl(int m) { return __builtin_popcount(static_cast<unsigned>(m) & 1022u); }
+constexpr int Ziffernzahl(int m) { return Bitzahl[static_cast<unsigned>(m) & 1022u]; }
 
 }  // namespace zahlino
