@@ -1,0 +1,454 @@
+// zahlino-cli as a user sees it: output, exit code and the one-line reason on stderr.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/regeln.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Lauf {
+    int Code = -1;
+    std::string Aus, Fehler;
+};
+
+std::string Lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Schreiben(const fs::path& p, const std::string& Text) {
+    std::ofstream f(p, std::ios::binary);
+    f << Text;
+}
+
+std::vector<std::string> Zeilen(const std::string& s) {
+    std::vector<std::string> z;
+    std::istringstream in(s);
+    for (std::string l; std::getline(in, l);) z.push_back(l);
+    return z;
+}
+
+class Werkzeug : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Ordner = fs::path(::testing::TempDir()) /
+                 ("zahlino-cli-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::create_directories(Ordner);
+    }
+    void TearDown() override { fs::remove_all(Ordner); }
+
+    fs::path Datei(const std::string& Name, const std::string& Text) {
+        const fs::path p = Ordner / Name;
+        Schreiben(p, Text);
+        return p;
+    }
+
+    // Runs the tool with these arguments and this standard input.
+    Lauf Starte(const std::vector<std::string>& Argumente, const std::string& Eingabe = "") {
+        const fs::path ein = Datei("stdin", Eingabe), aus = Ordner / "stdout", err = Ordner / "stderr";
+        std::vector<std::string> av{ZAHLINO_CLI};
+        av.insert(av.end(), Argumente.begin(), Argumente.end());
+        std::vector<char*> argv;
+        for (auto& a : av) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int e = ::open(ein.c_str(), O_RDONLY);
+            const int a = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int f = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(e, 0);
+            ::dup2(a, 1);
+            ::dup2(f, 2);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int Status = 0;
+        ::waitpid(pid, &Status, 0);
+        Lauf l;
+        l.Code = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+        l.Aus = Lesen(aus);
+        l.Fehler = Lesen(err);
+        // A sanitizer build reports on stderr; no run of the tool may produce a report.
+        EXPECT_EQ(l.Fehler.find("Sanitizer"), std::string::npos) << l.Fehler;
+        EXPECT_EQ(l.Fehler.find("runtime error"), std::string::npos) << l.Fehler;
+        return l;
+    }
+
+    // A usage error or an unreadable puzzle: the code, nothing on stdout, one line on stderr.
+    void ErwarteFehler(const Lauf& l, int Code, const std::string& Fall) {
+        EXPECT_EQ(l.Code, Code) << Fall;
+        EXPECT_EQ(l.Aus, "") << Fall;
+        EXPECT_EQ(l.Fehler.rfind("zahlino-cli: ", 0), 0u) << Fall << ": " << l.Fehler;
+        EXPECT_EQ(std::count(l.Fehler.begin(), l.Fehler.end(), '\n'), 1) << Fall << ": " << l.Fehler;
+        EXPECT_GT(l.Fehler.size(), 20u) << Fall;
+    }
+
+    fs::path Ordner;
+};
+
+// A well-known puzzle that the steps alone solve, and its solution.
+const std::string Klassiker =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string KlassikerLösung =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// A hard puzzle: its trace strikes candidates and leaves the grid unfinished.
+const std::string Schwer =
+    "..1...8..7851.....9.6..4...41.5....8.....691...84....7....7..3.....3.1.....9.8...";
+
+// The solution with cell 1 taken out: rule 1 places the 5 in row 1.
+std::string EinLoch() {
+    std::string s = KlassikerLösung;
+    s[0] = '0';
+    return s;
+}
+
+// Row 1 holds 1..8, and the 9 that its empty cell 9 needs stands in column 9 below.
+const std::string Widerspruch =
+    "12345678." "........9" "........." "........." "........." "........." "........." "........." ".........";
+
+std::string Name(int Regel) { return zahlino::Regeln[static_cast<std::size_t>(Regel - 1)].Name; }
+
+std::string NeunZeilen(const std::string& g81) {
+    std::string s;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const char ch = g81[static_cast<std::size_t>(r * 9 + c)];
+            s += ch == '0' ? '.' : ch;
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+// ---- help and usage --------------------------------------------------------------------------
+
+TEST_F(Werkzeug, HilfeZuWerkzeugUndBefehlen) {
+    const std::vector<std::vector<std::string>> Fälle{{"--help"},          {"-h"},
+                                                      {"step", "--help"}, {"trace", "--help"},
+                                                      {"solve", "-h"},    {"batch", "--help"},
+                                                      {"step", "-n", "3", "--help", "nichtda"}};
+    for (const auto& a : Fälle) {
+        const Lauf l = Starte(a);
+        EXPECT_EQ(l.Code, 0) << a[0];
+        EXPECT_EQ(l.Fehler, "") << a[0];
+        EXPECT_EQ(l.Aus.rfind("Aufruf: zahlino-cli", 0), 0u) << a[0];
+    }
+    EXPECT_NE(Starte({"batch", "--help"}).Aus.find("-j N"), std::string::npos);
+    EXPECT_NE(Starte({"trace", "--help"}).Aus.find("refuse"), std::string::npos);
+}
+
+TEST_F(Werkzeug, FalscherAufrufGibtZwei) {
+    const std::vector<std::vector<std::string>> Fälle{
+        {},
+        {"lösen", Klassiker},
+        {"step"},
+        {"step", "-n"},
+        {"step", "-n", "x", Klassiker},
+        {"step", "-n", "-1", Klassiker},
+        {"step", "-n", "3x", Klassiker},
+        {"step", "--bogus", Klassiker},
+        {"trace", Klassiker, Klassiker},
+        {"trace", "--hint", Klassiker},
+        {"solve", "-n", "2", Klassiker},
+        {"batch"},
+        {"batch", "-j", "0", "-"},
+        {"batch", "-j", "100000", "-"},
+    };
+    for (const auto& a : Fälle) {
+        std::string Fall;
+        for (const auto& s : a) Fall += s + " ";
+        ErwarteFehler(Starte(a), 2, Fall);
+    }
+}
+
+// ---- puzzles that cannot be read ---------------------------------------------------------------
+
+TEST_F(Werkzeug, UnlesbaresRätselGibtEins) {
+    std::string Achtzig, Mit40000, MitWort, MitMinus;
+    for (int i = 0; i < 80; ++i) Achtzig += "0\r\n";
+    Mit40000 = Achtzig + "40000\r\n";
+    MitWort = "1, 2, drei" + std::string(", 0", 0) + Achtzig;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> Fälle{
+        {"fehlende Datei", {"solve", (Ordner / "fehlt.dat").string()}},
+        {"80 Zahlen", {"trace", Datei("kurz.dat", Achtzig).string()}},
+        {"ein Wort", {"step", Datei("wort.dat", MitWort).string()}},
+        {"40000", {"solve", Datei("gross.dat", Mit40000).string()}},
+        {"leere Datei", {"trace", Datei("leer.dat", "").string()}},
+        {"Verzeichnis", {"trace", Ordner.string()}},
+        {"81 Zeichen mit x", {"trace", Klassiker.substr(0, 40) + "x" + Klassiker.substr(41)}},
+        {"81 Zeichen mit Blank", {"solve", Klassiker.substr(0, 80) + " "}},
+        {"80 Zeichen", {"solve", Klassiker.substr(0, 80)}},
+        {"batch, fehlende Datei", {"batch", "-j", "1", (Ordner / "fehlt.txt").string()}},
+    };
+    for (const auto& [Fall, a] : Fälle) ErwarteFehler(Starte(a), 1, Fall);
+
+    // The same refusals from standard input.
+    for (const auto& [Fall, Text] : std::vector<std::pair<std::string, std::string>>{
+             {"leer", ""}, {"80 Zahlen", Achtzig}, {"40000", Mit40000}, {"Wort", MitWort},
+             {"81 Zeichen mit x", Klassiker.substr(0, 80) + "x\n"}})
+        ErwarteFehler(Starte({"trace", "-"}, Text), 1, "Standardeingabe: " + Fall);
+}
+
+// ---- the three forms of a puzzle ---------------------------------------------------------------
+
+TEST_F(Werkzeug, DateiZeichenketteUndStandardeingabeGebenDasselbe) {
+    // The file as the program writes it: one line per cell, CR LF, " 0 " for an empty cell.
+    std::string DateiText;
+    for (char c : Schwer) DateiText += (c == '.' ? std::string(" 0 ") : std::string(1, c)) + "\r\n";
+    const std::string Datei_ = Datei("schwer.dat", DateiText).string();
+    std::string MitNullen = Schwer;
+    std::replace(MitNullen.begin(), MitNullen.end(), '.', '0');
+    // Numbers separated by commas and blanks, more than 81 of them.
+    std::string Liste;
+    for (char c : MitNullen) Liste += std::string(1, c) + ", ";
+    Liste += "7 7 7\n";
+
+    const Lauf Soll = Starte({"trace", Schwer});
+    ASSERT_EQ(Soll.Code, 0) << Soll.Fehler;
+    for (const Lauf& l : {Starte({"trace", MitNullen}), Starte({"trace", Datei_}),
+                          Starte({"trace", "-"}, "  " + Schwer + "\r\n"), Starte({"trace", "-"}, Liste),
+                          Starte({"trace", "-"}, DateiText)}) {
+        EXPECT_EQ(l.Code, 0) << l.Fehler;
+        EXPECT_EQ(l.Aus, Soll.Aus);
+        EXPECT_EQ(l.Fehler, "");
+    }
+    // A name that is an existing file is read as a file, even when it has 81 characters.
+    const std::string Name81 = std::string(81 - 1, '1') + "2";
+    Schreiben(Ordner / Name81, DateiText);
+    const std::string alt = fs::current_path();
+    fs::current_path(Ordner);
+    const Lauf l = Starte({"trace", Name81});
+    fs::current_path(alt);
+    EXPECT_EQ(l.Aus, Soll.Aus);
+}
+
+// ---- trace ------------------------------------------------------------------------------------
+
+TEST_F(Werkzeug, TraceGenau) {
+    const std::string Nullen(81, '0');
+    std::string KeineAusschlüsse = "excl 0";
+    for (int i = 1; i < 81; ++i) KeineAusschlüsse += ",0";
+    struct Fall {
+        std::string Rätsel, Aus;
+    };
+    const std::vector<Fall> Fälle{
+        {EinLoch(), "1 R1 1 place 5\n2 none\ngrid " + KlassikerLösung + "\n" + KeineAusschlüsse + "\n"},
+        {Widerspruch, "1 R1 9 refuse 9\ngrid 123456780000000009" + std::string(63, '0') + "\n" +
+                          KeineAusschlüsse + "\n"},
+        {std::string(81, '.'), "1 none\ngrid " + Nullen + "\n" + KeineAusschlüsse + "\n"},
+        {KlassikerLösung, "1 none\ngrid " + KlassikerLösung + "\n" + KeineAusschlüsse + "\n"},
+    };
+    for (const auto& f : Fälle) {
+        const Lauf l = Starte({"trace", f.Rätsel});
+        EXPECT_EQ(l.Code, 0);
+        EXPECT_EQ(l.Aus, f.Aus) << f.Rätsel;
+        EXPECT_EQ(l.Fehler, "");
+    }
+}
+
+// Over a long trace, the lines follow the format, and the last two lines are what the steps
+// leave: the givens plus every placed digit, and per cell the union of its strikes.
+TEST_F(Werkzeug, TraceZeilenErgebenGitterUndAusschlüsse) {
+    for (const std::string& Rätsel : {Schwer, Klassiker}) {
+        const Lauf l = Starte({"trace", Rätsel});
+        ASSERT_EQ(l.Code, 0);
+        const auto z = Zeilen(l.Aus);
+        ASSERT_GE(z.size(), 3u);
+        std::string Gitter = Rätsel;
+        std::replace(Gitter.begin(), Gitter.end(), '.', '0');
+        std::vector<int> Aus(82, 0);
+        const std::regex Zeile(R"((\d+) (?:none|R(\d+) (\d+) (place|refuse|strike) (\d+)))");
+        const std::size_t Schritte = z.size() - 2;
+        for (std::size_t k = 0; k < Schritte; ++k) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(z[k], m, Zeile)) << z[k];
+            EXPECT_EQ(std::stoul(m[1]), k + 1);
+            const bool letzte = k + 1 == Schritte;
+            if (!m[2].matched) {
+                EXPECT_TRUE(letzte) << z[k];
+                continue;
+            }
+            const int Regel = std::stoi(m[2]), Feld = std::stoi(m[3]), Wert = std::stoi(m[5]);
+            ASSERT_TRUE(Feld >= 1 && Feld <= 81) << z[k];
+            EXPECT_EQ(Gitter[static_cast<std::size_t>(Feld - 1)], '0') << z[k];
+            if (m[4] == "strike") {
+                EXPECT_TRUE(Regel >= 8 && Regel <= 19) << z[k];
+                EXPECT_TRUE(Wert >= 2 && Wert <= 1022 && Wert % 2 == 0) << z[k];
+                EXPECT_EQ(Aus[static_cast<std::size_t>(Feld)] & Wert, 0) << "struck twice: " << z[k];
+                Aus[static_cast<std::size_t>(Feld)] |= Wert;
+            } else {
+                EXPECT_TRUE(Regel >= 1 && Regel <= 7) << z[k];
+                EXPECT_TRUE(Wert >= 1 && Wert <= 9) << z[k];
+                if (m[4] == "place") Gitter[static_cast<std::size_t>(Feld - 1)] = static_cast<char>('0' + Wert);
+                else EXPECT_TRUE(letzte) << z[k];
+            }
+        }
+        EXPECT_EQ(z[Schritte], "grid " + Gitter);
+        std::string Soll = "excl " + std::to_string(Aus[1]);
+        for (int i = 2; i <= 81; ++i) Soll.append(",").append(std::to_string(Aus[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(z[Schritte + 1], Soll);
+    }
+}
+
+// ---- step ---------------------------------------------------------------------------------------
+
+TEST_F(Werkzeug, StepInWorten) {
+    const std::string Loch = EinLoch();
+    const std::string Regel1 = "Regel 1 (" + Name(1) + "), Zeile 1, Spalte 1: ";
+    struct Fall {
+        std::vector<std::string> Argumente;
+        std::string Aus;
+    };
+    const std::vector<Fall> Fälle{
+        {{"step", Loch}, "Schritt 1: " + Regel1 + "setzt 5\n" + NeunZeilen(KlassikerLösung)},
+        {{"step", "-n", "2", Loch},
+         "Schritt 1: " + Regel1 + "setzt 5\nSchritt 2: keine Regel greift\n" + NeunZeilen(KlassikerLösung)},
+        {{"step", "-n0", Loch}, NeunZeilen(Loch)},
+        {{"step", "--hint", Loch}, "Hinweis 1: " + Regel1 + "hier 5 setzen\n" + NeunZeilen(Loch)},
+        {{"step", Widerspruch, "-n", "2"},
+         "Schritt 1: Regel 1 (" + Name(1) + "), Zeile 1, Spalte 9: 9 abgelehnt\n"
+         "Schritt 2: Regel 1 (" + Name(1) + "), Zeile 1, Spalte 9: 9 abgelehnt\n" + NeunZeilen(Widerspruch)},
+        {{"step", "--hint", "-n", "1", std::string(81, '0')}, "Hinweis 1: keine Regel greift\n" + NeunZeilen(std::string(81, '0'))},
+    };
+    for (const auto& f : Fälle) {
+        const Lauf l = Starte(f.Argumente);
+        EXPECT_EQ(l.Code, 0);
+        EXPECT_EQ(l.Aus, f.Aus) << f.Argumente[1];
+        EXPECT_EQ(l.Fehler, "");
+    }
+}
+
+// The first strike of a trace, shown by step and by a hint on the grid just before it.
+TEST_F(Werkzeug, StepUndHinweisBeimStreichen) {
+    const auto z = Zeilen(Starte({"trace", Schwer}).Aus);
+    std::string Gitter = Schwer;
+    std::smatch m;
+    const std::regex Setzt(R"(\d+ R\d+ (\d+) place (\d))"), Streicht(R"(\d+ R(\d+) (\d+) strike (\d+))");
+    std::size_t k = 0;
+    for (; k < z.size() && std::regex_match(z[k], m, Setzt); ++k)
+        Gitter[std::stoul(m[1]) - 1] = m[2].str()[0];
+    ASSERT_TRUE(std::regex_match(z.at(k), m, Streicht)) << z.at(k);
+    const int Regel = std::stoi(m[1]), Feld = std::stoi(m[2]), Maske = std::stoi(m[3]);
+    std::string Ziffern;
+    for (int d = 1; d <= 9; ++d)
+        if (Maske & (1 << d)) Ziffern += (Ziffern.empty() ? "" : ", ") + std::to_string(d);
+    const std::string Vorn = "Regel " + std::to_string(Regel) + " (" + Name(Regel) + "), Zeile " +
+                             std::to_string((Feld - 1) / 9 + 1) + ", Spalte " +
+                             std::to_string((Feld - 1) % 9 + 1) + ": ";
+
+    const Lauf s = Starte({"step", Gitter});
+    EXPECT_EQ(s.Aus, "Schritt 1: " + Vorn + "streicht " + Ziffern + "\n" + NeunZeilen(Gitter));
+    const Lauf h = Starte({"step", "--hint", "-n", "2", Gitter});
+    EXPECT_EQ(h.Aus, "Hinweis 1: " + Vorn + "hier " + Ziffern + " streichen\nAusschluss möglich!\n"
+                     "Hinweis 2: " + Vorn + "hier " + Ziffern + " streichen\nAusschluss möglich!\n" +
+                     NeunZeilen(Gitter));
+}
+
+// ---- solve and batch ----------------------------------------------------------------------------
+
+TEST_F(Werkzeug, SolveZeile) {
+    const Lauf l = Starte({"solve", Klassiker});
+    EXPECT_EQ(l.Code, 0);
+    EXPECT_EQ(l.Aus, KlassikerLösung + " solved guesses=0 steps=52\n");
+    EXPECT_EQ(l.Fehler, "");
+
+    const Lauf h = Starte({"solve", "--pretty", "-"}, Klassiker + "\n");
+    EXPECT_EQ(h.Aus, NeunZeilen(KlassikerLösung) + "solved guesses=0 steps=52\n");
+
+    const Lauf w = Starte({"solve", Widerspruch});
+    const std::regex Form(R"(([0-9]{81}) unsolved guesses=0 steps=(\d+)\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(w.Aus, m, Form)) << w.Aus;
+    EXPECT_EQ(m[1].str().substr(0, 18), "123456780000000009");
+}
+
+// Variant k of a puzzle: its digits relabelled and the rows of its first band and the bands
+// themselves reordered. Every variant is a valid puzzle of the same difficulty.
+std::string Variante(const std::string& p, int k) {
+    static const std::string Folgen[] = {"123456789", "234567891", "912345678", "987654321", "135792468",
+                                         "246813579", "314258967", "271839456", "169873245", "578216934"};
+    static const int Perm[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const std::string& f = Folgen[k % 10];
+    const auto& Reihe = Perm[(k / 10) % 6];
+    const auto& Band = Perm[(k / 60) % 6];
+    std::string s(81, '.');
+    for (int r = 0; r < 9; ++r) {
+        const int b = Band[r / 3], z = r / 3 == 0 ? Reihe[r % 3] : r % 3;
+        for (int c = 0; c < 9; ++c) {
+            const char ch = p[static_cast<std::size_t>((b * 3 + z) * 9 + c)];
+            s[static_cast<std::size_t>(r * 9 + c)] = ch == '.' ? '.' : f[static_cast<std::size_t>(ch - '1')];
+        }
+    }
+    return s;
+}
+
+TEST_F(Werkzeug, BatchZeilenUndReihenfolge) {
+    // Collections as they come: a header, bare lines, fields around the puzzle, a run that is
+    // too long, blank lines, CR LF.
+    const std::vector<std::string> Rätsel{Klassiker, Schwer, Widerspruch, EinLoch()};
+    std::string Text = "Eine Sammlung, 2 Rätsel mit 81 Zeichen: 12345\n";
+    Text += Rätsel[0] + "\n";
+    Text += "a3f9c2:" + Rätsel[1] + ":4.5\r\n";
+    Text += "\n" + Rätsel[0] + "1\n";  // 82 characters: no puzzle
+    Text += "17,\t" + Rätsel[2] + ",x\n";
+    Text += Rätsel[3];  // no line end
+    const fs::path f = Datei("sammlung.txt", Text);
+
+    std::string Soll;
+    for (const auto& r : Rätsel) Soll += Starte({"solve", r}).Aus;
+    for (const std::string j : {"1", "4"}) {
+        const Lauf l = Starte({"batch", "-j", j, f.string()});
+        EXPECT_EQ(l.Code, 0);
+        EXPECT_EQ(l.Aus, Soll) << "-j " << j;
+        EXPECT_EQ(l.Fehler.rfind("4 Rätsel, 3 gelöst, 1 ungelöst, ", 0), 0u) << l.Fehler;
+        EXPECT_NE(l.Fehler.find(" Rätsel/s\n"), std::string::npos) << l.Fehler;
+        EXPECT_EQ(std::count(l.Fehler.begin(), l.Fehler.end(), '\n'), 1) << l.Fehler;
+    }
+    const Lauf e = Starte({"batch", "-j4", "-"}, Text);
+    EXPECT_EQ(e.Aus, Soll);
+
+    const Lauf leer = Starte({"batch", "-"}, "keine Rätsel hier\n");
+    EXPECT_EQ(leer.Code, 0);
+    EXPECT_EQ(leer.Aus, "");
+    EXPECT_EQ(leer.Fehler.rfind("0 Rätsel, 0 gelöst, 0 ungelöst, ", 0), 0u) << leer.Fehler;
+}
+
+// Enough puzzles that the workers go round their ring of result blocks several times.
+TEST_F(Werkzeug, BatchVieleRätselInReihenfolge) {
+    std::string Text;
+    std::vector<std::string> Liste;
+    for (int k = 0; k < 2200; ++k) {
+        Liste.push_back(Variante(k % 5 == 0 ? Schwer : Klassiker, k / 2));
+        Text.append("#").append(std::to_string(k + 1)).append(" ").append(Liste.back()).append("\n");
+    }
+    const Lauf eins = Starte({"batch", "-j", "1", Datei("viele.txt", Text).string()});
+    ASSERT_EQ(eins.Code, 0);
+    const auto z = Zeilen(eins.Aus);
+    ASSERT_EQ(z.size(), Liste.size());
+    for (std::size_t k = 0; k < z.size(); ++k)
+        for (std::size_t i = 0; i < 81; ++i)
+            if (Liste[k][i] != '.') {
+                ASSERT_EQ(z[k][i], Liste[k][i]) << "line " << k + 1;
+            }
+    for (const std::string j : {"2", "4"})
+        EXPECT_EQ(Starte({"batch", "-j", j, (Ordner / "viele.txt").string()}).Aus, eins.Aus) << "-j " << j;
+}
+
+}  // namespace
