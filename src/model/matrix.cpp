@@ -65,13 +65,11 @@ i16 Formular::BC() const {
 }
 
 void Formular::BitsZählen() {
-    for (int i = 1; i <= 81; ++i) {
-        Anzahl.fill(0);
-        BitCount(Moeglich[i]);
-        int n = 0;
-        for (int d = 1; d <= 9; ++d) n += Anzahl[d];
-        MoeglichAnzahl[i] = static_cast<i16>(n);
-    }
+    // Per cell: clear Anzahl, BitCount(Moeglich(i)), sum. Only the counts of the last cell stay
+    // in Anzahl, so they are counted once, at the end.
+    for (int i = 1; i <= 81; ++i) MoeglichAnzahl[i] = static_cast<i16>(Ziffernzahl(Moeglich[i]));
+    Anzahl.fill(0);
+    BitCount(Moeglich[81]);
 }
 
 bool Formular::gelöst() {
