@@ -1,0 +1,465 @@
+#include "shell/hauptfenster.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyleOption>
+#include <QToolBar>
+#include <qdrawutil.h>
+
+#include "shell/aussehen.h"
+#include "shell/bilder.h"
+#include "shell/infofenster.h"
+#include "shell/twips.h"
+#include "shell/zellenfeld.h"
+
+namespace zahlino::shell {
+
+namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The rectangle outline around the three solve buttons; lets every click through.
+class Rahmen : public QWidget {
+public:
+    explicit Rahmen(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+void listeAbgleichen(QListWidget* liste, const Dateiliste& d) {
+    QSignalBlocker sperre(liste);
+    bool gleich = liste->count() == static_cast<int>(d.Einträge.size());
+    for (int k = 0; gleich && k < liste->count(); ++k) gleich = liste->item(k)->text() == text(d.Einträge[k]);
+    if (!gleich) {
+        liste->clear();
+        for (const std::string& e : d.Einträge) liste->addItem(text(e));
+    }
+    const int zeile = d.ListIndex >= 0 && d.ListIndex < liste->count() ? d.ListIndex : -1;
+    if (liste->currentRow() != zeile || (zeile >= 0 && !liste->item(zeile)->isSelected())) {
+        liste->setCurrentRow(zeile);
+        if (zeile < 0) liste->clearSelection();
+    }
+}
+
+}  // namespace
+
+void Farbknopf::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPalette pal = palette();
+    const QColor c = farbe(wert_, pal);
+    pal.setColor(QPalette::Button, c);
+    const QBrush fläche(c);
+    qDrawWinButton(&p, rect(), pal, isDown(), &fläche);
+    if (hasFocus()) {
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        o.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    }
+}
+
+Hauptfenster::Hauptfenster() : f_(plattform_) {
+    schriftenEinrichten();
+    setObjectName(QStringLiteral("frmZahlino"));
+    setWindowTitle(QStringLiteral("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
+    setWindowIcon(programmSymbol());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    beenden = [] { QCoreApplication::quit(); };
+    plattform_.popupEltern = this;
+    plattform_.zelleZeichnen = [this](int i) {
+        if (i < 1 || i > 81) return;
+        lblFeld[i]->setZelle(f_.lblFeld[i]);
+        lblFeld[i]->repaint();
+    };
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(fensterSchrift());
+    client->setFixedSize(px(ClientBreite), px(ClientHoehe));
+    setCentralWidget(client);
+
+    menüsAnlegen();
+    werkzeugleisteAnlegen();
+    brettAnlegen();
+    knöpfeAnlegen();
+
+    StatusBar1 = new QStatusBar(client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, px(7080), px(ClientBreite), px(375));
+
+    panelsAnlegen();
+
+    // Fixed size: the client area plus the menu bar above it.
+    setFixedSize(px(ClientBreite), px(ClientHoehe) + menuBar()->sizeHint().height());
+    if (const QScreen* s = screen()) {
+        const QRect frei = s->availableGeometry();
+        move(frei.center() - QPoint(width() / 2, height() / 2));
+    }
+    abgleichen();
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::menüsAnlegen() {
+    mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
+    mnuNeu = mnuDatei->addAction(QStringLiteral("&Neu"));
+    mnuNeu->setObjectName(QStringLiteral("mnuNeu"));
+    mnuNeu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuStrich1"));
+    mnuÖffnen = mnuDatei->addAction(QStringLiteral("&Öffnen"));
+    mnuÖffnen->setObjectName(QStringLiteral("mnuÖffnen"));
+    mnuÖffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSpeichern = mnuDatei->addAction(QStringLiteral("&Speichern"));
+    mnuSpeichern->setObjectName(QStringLiteral("mnuSpeichern"));
+    mnuSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuStrich2"));
+    mnuEnde = mnuDatei->addAction(QStringLiteral("&Beenden"));
+    mnuEnde->setObjectName(QStringLiteral("mnuEnde"));
+
+    mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
+    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+    mnuInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    // A menu-bar entry without items; choosing it does nothing.
+    mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + QString::fromUtf8(Copyright));
+    mnuCopyright->setObjectName(QStringLiteral("mnuCopyright"));
+
+    connect(mnuNeu, &QAction::triggered, this, [this] { ausführen([this] { f_.mnuNeu_Click(); }); });
+    connect(mnuÖffnen, &QAction::triggered, this, [this] { ausführen([this] { f_.mnuÖffnen_Click(); }); });
+    connect(mnuSpeichern, &QAction::triggered, this,
+            [this] { ausführen([this] { f_.mnuSpeichern_Click(); }); });
+    connect(mnuEnde, &QAction::triggered, this, [this] { beenden(); });
+    connect(mnuInfo, &QAction::triggered, this, [this] { infoZeigen(); });
+}
+
+void Hauptfenster::werkzeugleisteAnlegen() {
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setGeometry(0, 0, px(ClientBreite), px(660));
+    Toolbar1->setIconSize(QSize(32, 32));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    struct Knopf {
+        const char* beschreibung;
+        const char* weitererText;
+        Werkzeugbild bild;
+    };
+    const Knopf werkzeuge[4] = {{"neu", "neu", Werkzeugbild::Neu},
+                                {"öffnen", "öffnen", Werkzeugbild::Oeffnen},
+                                {"speichern", "speichern", Werkzeugbild::Speichern},
+                                {"", "löschen", Werkzeugbild::Loeschen}};
+
+    Toolbar1Knopf[1] = Toolbar1->addSeparator();
+    for (int k = 0; k < 4; ++k) {
+        QAction* a = Toolbar1->addAction(QIcon(werkzeugBild(werkzeuge[k].bild)),
+                                         QString::fromUtf8(werkzeuge[k].beschreibung));
+        a->setToolTip(QString::fromUtf8(werkzeuge[k].weitererText));
+        Toolbar1Knopf[2 + k] = a;
+    }
+    Toolbar1Knopf[5]->setEnabled(false);  // never available to the user
+    Toolbar1Knopf[6] = Toolbar1->addSeparator();
+    for (int d = 1; d <= 9; ++d) {
+        QAction* a = Toolbar1->addAction(QIcon(ziffernBild(d)), QString::number(d));
+        a->setCheckable(true);
+        Toolbar1Knopf[6 + d] = a;
+    }
+    for (int pos = 1; pos <= 15; ++pos) {
+        Toolbar1Knopf[pos]->setObjectName(QStringLiteral("Toolbar1_%1").arg(pos));
+        if (pos == 1 || pos == 5 || pos == 6) continue;
+        connect(Toolbar1Knopf[pos], &QAction::triggered, this, [this, pos] {
+            ausführen([this, pos] { f_.Toolbar1_ButtonClick(pos); });
+        });
+    }
+}
+
+void Hauptfenster::brettAnlegen() {
+    for (int i = 1; i <= 81; ++i) {
+        auto* feld = new Zellenfeld(i, client);
+        feld->setGeometry(zellenRechteck(i));
+        feld->setZelle(f_.lblFeld[i]);
+        feld->beiMausGedrueckt = [this, i](int knopf, int umschalt, float x, float y) {
+            const int vorher = plattform_.popupZähler;
+            ausführen([&] {
+                f_.lblFeld_MouseDown(static_cast<i16>(i), knopf, umschalt, x * TwipsJePixel, y * TwipsJePixel);
+            });
+            return plattform_.popupZähler != vorher;
+        };
+        feld->beiKlick = [this, i] { ausführen([this, i] { f_.lblFeld_Click(static_cast<i16>(i)); }); };
+        lblFeld[i] = feld;
+    }
+    struct Linie {
+        int x1, y1, x2, y2;
+    };
+    const Linie linien[9] = {{},
+                             {90, 765, 6270, 765},    {90, 2835, 6270, 2835}, {90, 4905, 6270, 4905},
+                             {90, 6990, 6270, 6990},  {90, 765, 90, 6990},    {2145, 765, 2145, 6990},
+                             {4230, 765, 4230, 6990}, {6285, 765, 6285, 6990}};
+    for (int k = 1; k <= 8; ++k) {
+        auto* l = new QWidget(client);
+        l->setObjectName(QStringLiteral("Line%1").arg(k));
+        l->setGeometry(linienRechteck(linien[k].x1, linien[k].y1, linien[k].x2, linien[k].y2));
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        l->setPalette(pal);
+        Line[k] = l;
+    }
+}
+
+void Hauptfenster::knöpfeAnlegen() {
+    struct Farbe {
+        Farbknopf* Hauptfenster::*knopf;
+        const char* name;
+        Farbwert wert;
+        int x, y;
+        bool sichtbar;
+        void (Formular::*handler)();
+    };
+    const Farbe farben[10] = {
+        {&Hauptfenster::cmdHellGrün, "cmdHellGrün", Palette::cmdHellGrün, 6720, 900, false, nullptr},
+        {&Hauptfenster::cmdHellBlau, "cmdHellBlau", Palette::cmdHellBlau, 7320, 900, false, nullptr},
+        {&Hauptfenster::cmdWeiss, "cmdWeiss", Palette::cmdWeiss, 7920, 900, false, nullptr},
+        {&Hauptfenster::cmdOrange, "cmdOrange", Palette::cmdOrange, 7920, 1320, false, nullptr},
+        {&Hauptfenster::cmdGrün, "cmdGrün", Palette::cmdGrün, 6720, 1350, true, &Formular::cmdGrün_Click},
+        {&Hauptfenster::cmdGelb, "cmdGelb", Palette::cmdGelb, 7320, 1350, true, &Formular::cmdGelb_Click},
+        {&Hauptfenster::cmdBlau, "cmdBlau", Palette::cmdBlau, 6720, 1830, true, &Formular::cmdBlau_Click},
+        {&Hauptfenster::cmdRot, "cmdRot", Palette::cmdRot, 7320, 1830, true, &Formular::cmdRot_Click},
+        {&Hauptfenster::cmdRosa, "cmdRosa", Palette::cmdRosa, 6720, 2310, true, &Formular::cmdRosa_Click},
+        {&Hauptfenster::cmdGrau, "cmdGrau", Palette::cmdGrau, 7320, 2310, true, &Formular::cmdGrau_Click},
+    };
+    for (const Farbe& f : farben) {
+        auto* k = new Farbknopf(f.wert, client);
+        k->setObjectName(QString::fromUtf8(f.name));
+        k->setGeometry(twipsRechteck(f.x, f.y, 495, 375));
+        k->setVisible(f.sichtbar);
+        if (f.handler) {
+            const auto handler = f.handler;
+            connect(k, &QPushButton::clicked, this, [this, handler] { ausführen([this, handler] { (f_.*handler)(); }); });
+        }
+        this->*(f.knopf) = k;
+    }
+
+    Shape1 = new Rahmen(client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(twipsRechteck(6600, 2880, 1575, 1935));
+    Label1 = new QLabel(QStringLiteral("Lösen"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(px(6840), px(2970));
+    Label1->adjustSize();  // sized to its text
+
+    struct Knopf {
+        QPushButton* Hauptfenster::*knopf;
+        const char* name;
+        const char* beschriftung;
+        int y;
+        std::function<void()> handler;
+    };
+    const Knopf knöpfe[4] = {
+        {&Hauptfenster::cmdHinweis, "cmdHinweis", "Hinweis", 3240, [this] { f_.cmdHinweis_Click(); }},
+        {&Hauptfenster::cmdLösen, "cmdLösen", "Einzelschritt", 3750, [this] { f_.cmdLösen_Click(); }},
+        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", "rekursiv suchen", 4230, [this] { f_.cmdRekursiv_Click(); }},
+        {&Hauptfenster::cmdLöschen, "cmdLöschen", "neu", 5190, [this] { f_.cmdLöschen_Click(); }},
+    };
+    for (const Knopf& k : knöpfe) {
+        auto* b = new QPushButton(QString::fromUtf8(k.beschriftung), client);
+        b->setObjectName(QString::fromUtf8(k.name));
+        b->setGeometry(twipsRechteck(6720, k.y, 1335, 375));
+        connect(b, &QPushButton::clicked, this, [this, h = k.handler] { ausführen(h); });
+        this->*(k.knopf) = b;
+    }
+
+    chkHinweise = new QCheckBox(QStringLiteral("Möglichkeiten zeigen"), client);
+    chkHinweise->setObjectName(QStringLiteral("chkHinweise"));
+    chkHinweise->setGeometry(twipsRechteck(6600, 6060, 1875, 195));
+    connect(chkHinweise, &QCheckBox::toggled, this,
+            [this](bool an) { ausführen([this, an] { f_.chkHinweise_Setzen(an ? 1 : 0); }); });
+}
+
+void Hauptfenster::panelsAnlegen() {
+    auto panel = [this](const char* name, QRect lage) {
+        auto* fra = new QFrame(client);
+        fra->setObjectName(QString::fromUtf8(name));
+        fra->setFrameShape(QFrame::NoFrame);
+        fra->setAutoFillBackground(true);
+        fra->setGeometry(lage);
+        fra->hide();
+        return fra;
+    };
+    auto knopf = [](QWidget* eltern, const char* name, const char* beschriftung, QRect lage) {
+        auto* b = new QPushButton(QString::fromUtf8(beschriftung), eltern);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setGeometry(lage);
+        return b;
+    };
+    auto meldung = [](QWidget* eltern, const char* name, QRect lage) {
+        auto* l = new QLabel(eltern);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setGeometry(lage);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+        l->setPalette(pal);
+        return l;
+    };
+
+    fraÖffnen = panel("fraÖffnen", twipsRechteck(30, 660, 8910, 6795));
+    filOpen = new QListWidget(fraÖffnen);
+    filOpen->setObjectName(QStringLiteral("filOpen"));
+    filOpen->setGeometry(twipsRechteck(360, 360, 4455, 3990));
+    cmdÖffnen = knopf(fraÖffnen, "cmdÖffnen", "&Öffnen", twipsRechteck(600, 4800, 1575, 375));
+    cmdAbbrechen = knopf(fraÖffnen, "cmdAbbrechen", "&Abbrechen", twipsRechteck(2880, 4800, 1455, 375));
+    lblÖffnenMeldung = meldung(fraÖffnen, "lblÖffnenMeldung", twipsRechteck(360, 5400, 7800, 900));
+
+    fraSpeichern = panel("fraSpeichern", twipsRechteck(0, 660, 8880, 6855));
+    filListe = new QListWidget(fraSpeichern);
+    filListe->setObjectName(QStringLiteral("filListe"));
+    filListe->setGeometry(twipsRechteck(360, 120, 4455, 3405));
+    txtSpeichern = new QLineEdit(fraSpeichern);
+    txtSpeichern->setObjectName(QStringLiteral("txtSpeichern"));
+    txtSpeichern->setGeometry(twipsRechteck(360, 4200, 4455, 285));
+    cmdSpeichern = knopf(fraSpeichern, "cmdSpeichern", "&Speichern", twipsRechteck(600, 4800, 1575, 375));
+    cmdAbbrechen2 = knopf(fraSpeichern, "cmdAbbrechen2", "&Abbrechen", twipsRechteck(2880, 4800, 1455, 375));
+    lblSpeichernMeldung = meldung(fraSpeichern, "lblSpeichernMeldung", twipsRechteck(360, 5400, 7800, 900));
+
+    // The open panel: the selection is the list's index; a double-click opens the entry.
+    connect(filOpen, &QListWidget::currentRowChanged, this, [this](int zeile) { f_.filOpen.ListIndex = zeile; });
+    connect(filOpen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {
+        ausführen([this, e] {
+            f_.filOpen.ListIndex = filOpen->row(e);
+            f_.filOpen_DblClick();
+        }, Dateiaktion::Laden);
+    });
+    connect(cmdÖffnen, &QPushButton::clicked, this, [this] { ausführen([this] { f_.cmdÖffnen_Click(); }, Dateiaktion::Laden); });
+    connect(cmdAbbrechen, &QPushButton::clicked, this,
+            [this] { ausführen([this] { f_.cmdAbbrechen_Click(); }); });
+
+    // The save panel: a click on a name copies it into the name box.
+    auto nameGewählt = [this](int zeile) {
+        if (zeile < 0) return;
+        ausführen([this, zeile] {
+            f_.filListe.ListIndex = zeile;
+            f_.filListe_Click();
+        });
+    };
+    connect(filListe, &QListWidget::currentRowChanged, this, nameGewählt);
+    connect(filListe, &QListWidget::itemClicked, this,
+            [this, nameGewählt](QListWidgetItem* e) { nameGewählt(filListe->row(e)); });
+    connect(txtSpeichern, &QLineEdit::textEdited, this,
+            [this](const QString& t) { f_.txtSpeichern = t.toStdString(); });
+    connect(cmdSpeichern, &QPushButton::clicked, this, [this] {
+        ausführen([this] {
+            f_.txtSpeichern = txtSpeichern->text().toStdString();
+            f_.cmdSpeichern_Click();
+        }, Dateiaktion::Sichern);
+    });
+    connect(txtSpeichern, &QLineEdit::returnPressed, cmdSpeichern, &QPushButton::click);
+    connect(cmdAbbrechen2, &QPushButton::clicked, this,
+            [this] { ausführen([this] { f_.cmdAbbrechen2_Click(); }); });
+
+    Abbruchtaste = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    Abbruchtaste->setContext(Qt::WindowShortcut);
+    connect(Abbruchtaste, &QShortcut::activated, this,
+            [this] { ausführen([this] { f_.Abbruchtaste(); }); });
+}
+
+void Hauptfenster::ausführen(const std::function<void()>& handler, Dateiaktion aktion) {
+    handler();
+    abgleichen(aktion);
+}
+
+void Hauptfenster::abgleichen(Dateiaktion aktion) {
+    for (int i = 1; i <= 81; ++i) lblFeld[i]->setZelle(f_.lblFeld[i]);
+    {
+        QSignalBlocker sperre(chkHinweise);
+        chkHinweise->setChecked(f_.chkHinweise == 1);
+    }
+    for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(f_.ToolbarGedrückt[pos]);
+
+    const QString meldung = aktion == Dateiaktion::Keine ? QString() : text(f_.Dateimeldung);
+    const QString status = !meldung.isEmpty() ? meldung : text(f_.StatusText);
+    if (status != statusAnzeige_) {
+        statusAnzeige_ = status;
+        if (status.isEmpty())
+            StatusBar1->clearMessage();
+        else
+            StatusBar1->showMessage(status);
+    }
+
+    listeAbgleichen(filOpen, f_.filOpen);
+    listeAbgleichen(filListe, f_.filListe);
+    if (txtSpeichern->text() != text(f_.txtSpeichern)) txtSpeichern->setText(text(f_.txtSpeichern));
+    // The panels cover the status bar, so each shows the message of its own failed action.
+    if (aktion == Dateiaktion::Laden) lblÖffnenMeldung->setText(meldung);
+    if (aktion == Dateiaktion::Sichern) lblSpeichernMeldung->setText(meldung);
+
+    // A panel that appears comes to the front, with the focus on its list or name box.
+    if (f_.fraÖffnen_Visible != öffnenSichtbar_) {
+        öffnenSichtbar_ = f_.fraÖffnen_Visible;
+        fraÖffnen->setVisible(öffnenSichtbar_);
+        if (öffnenSichtbar_) {
+            lblÖffnenMeldung->clear();
+            fraÖffnen->raise();
+            filOpen->setFocus();
+        }
+    }
+    if (f_.fraSpeichern_Visible != speichernSichtbar_) {
+        speichernSichtbar_ = f_.fraSpeichern_Visible;
+        fraSpeichern->setVisible(speichernSichtbar_);
+        if (speichernSichtbar_) {
+            lblSpeichernMeldung->clear();
+            fraSpeichern->raise();
+            txtSpeichern->setFocus();
+        }
+    }
+}
+
+void Hauptfenster::starten() {
+    ausführen([this] { f_.Form_Load(); });
+    show();
+    infoZeigen();
+    // The rest of the start-up: the labels centre their captions from the start, and the
+    // numbering tables are constants of the core.
+    startFertig_ = true;
+}
+
+void Hauptfenster::infoZeigen() {
+    Infofenster info(plattform_, this);
+    if (infoGeöffnet) infoGeöffnet(info);
+    info.exec();
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* e) {
+    // Nothing is saved and nothing is asked.
+    e->accept();
+    beenden();
+}
+
+}  // namespace zahlino::shell

@@ -1,0 +1,137 @@
+// The main window frmZahlino. It owns the form state of the core, forwards every user event to
+// the core's handler of that name, and after each handler brings its widgets up to date from
+// the core's state. It holds no game logic of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "model/formular.h"
+#include "shell/qtplattform.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QShortcut;
+class QStatusBar;
+class QToolBar;
+
+namespace zahlino::shell {
+
+class Zellenfeld;
+class Infofenster;
+
+// A colour button of the palette, drawn in graphical style: the face shows the colour.
+class Farbknopf : public QPushButton {
+public:
+    Farbknopf(Farbwert wert, QWidget* eltern) : QPushButton(eltern), wert_(wert) {}
+    Farbwert wert() const { return wert_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Farbwert wert_;
+};
+
+class Hauptfenster : public QMainWindow {
+public:
+    Hauptfenster();
+    ~Hauptfenster() override;
+
+    // The start-up: the Load handler's settings, the window on screen, the About box modally
+    // in front of it; returns once "ok" has closed the box and the start-up has finished.
+    void starten();
+    bool startFertig() const { return startFertig_; }
+
+    Formular& formular() { return f_; }
+    QtPlattform& plattform() { return plattform_; }
+
+    // Ends the program at once (close box and "Beenden"). Replaceable for tests.
+    std::function<void()> beenden;
+    // Called with the About box right before it runs modally (tests close it from here).
+    std::function<void(Infofenster&)> infoGeöffnet;
+
+    // "Info": the About box, modal.
+    void infoZeigen();
+    // What a handler did with files: a load or a save reports its failure in the status bar
+    // and in its own panel.
+    enum class Dateiaktion { Keine, Laden, Sichern };
+    // Brings every widget up to date from the core's state.
+    void abgleichen(Dateiaktion aktion = Dateiaktion::Keine);
+
+    // ---- the controls, by the names the program gives them
+    QWidget* client = nullptr;  // the client area below the menu bar, 8415 x 7455 twips
+    QToolBar* Toolbar1 = nullptr;
+    std::array<QAction*, 16> Toolbar1Knopf{};  // buttons 1..15, separators included
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<Zellenfeld*, 82> lblFeld{};  // 1..81
+    std::array<QWidget*, 9> Line{};         // 1..8
+    Farbknopf* cmdHellGrün = nullptr;
+    Farbknopf* cmdHellBlau = nullptr;
+    Farbknopf* cmdWeiss = nullptr;
+    Farbknopf* cmdOrange = nullptr;
+    Farbknopf* cmdGrün = nullptr;
+    Farbknopf* cmdGelb = nullptr;
+    Farbknopf* cmdBlau = nullptr;
+    Farbknopf* cmdRot = nullptr;
+    Farbknopf* cmdRosa = nullptr;
+    Farbknopf* cmdGrau = nullptr;
+    QWidget* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* cmdHinweis = nullptr;
+    QPushButton* cmdLösen = nullptr;
+    QPushButton* cmdRekursiv = nullptr;
+    QPushButton* cmdLöschen = nullptr;
+    QCheckBox* chkHinweise = nullptr;
+
+    QFrame* fraÖffnen = nullptr;
+    QListWidget* filOpen = nullptr;
+    QPushButton* cmdÖffnen = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
+    QLabel* lblÖffnenMeldung = nullptr;
+    QFrame* fraSpeichern = nullptr;
+    QListWidget* filListe = nullptr;
+    QLineEdit* txtSpeichern = nullptr;
+    QPushButton* cmdSpeichern = nullptr;
+    QPushButton* cmdAbbrechen2 = nullptr;
+    QLabel* lblSpeichernMeldung = nullptr;
+    QShortcut* Abbruchtaste = nullptr;  // Esc: the window's cancel button
+
+    QMenu* mnuDatei = nullptr;
+    QAction* mnuNeu = nullptr;
+    QAction* mnuÖffnen = nullptr;
+    QAction* mnuSpeichern = nullptr;
+    QAction* mnuEnde = nullptr;
+    QMenu* mnuHilfe = nullptr;
+    QAction* mnuInfo = nullptr;
+    QAction* mnuCopyright = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    void menüsAnlegen();
+    void werkzeugleisteAnlegen();
+    void brettAnlegen();
+    void knöpfeAnlegen();
+    void panelsAnlegen();
+    // Runs a handler of the core, then brings the window up to date.
+    void ausführen(const std::function<void()>& handler, Dateiaktion aktion = Dateiaktion::Keine);
+
+    QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
+    Formular f_;
+    bool startFertig_ = false;
+    QString statusAnzeige_;
+    bool öffnenSichtbar_ = false;
+    bool speichernSichtbar_ = false;
+};
+
+}  // namespace zahlino::shell

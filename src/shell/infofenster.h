@@ -1,0 +1,37 @@
+// The About box frmInfo: two headings, the two links to the maker's pages and "ok".
+// Modal, fixed on the screen, without title-bar buttons: only "ok" closes it.
+#pragma once
+
+#include <QDialog>
+
+#include "model/formular.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zahlino::shell {
+
+// The copyright notice: the About box's title and, after five blanks, the menu-bar entry.
+inline constexpr const char* Copyright = "© 2025 Die Zahlino-Entwickler";
+
+class Infofenster : public QDialog {
+public:
+    Infofenster(Plattform& plattform, QWidget* eltern = nullptr);
+
+    QLabel* Label1;       // heading of the games page
+    QLabel* Label5;       // link to the games page
+    QLabel* Label2;       // heading of the tools page
+    QLabel* Label3;       // link to the tools page
+    QPushButton* Command1;  // "ok"
+
+    void reject() override;  // Esc does not close the box
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    Plattform& plattform_;
+};
+
+}  // namespace zahlino::shell

@@ -1,0 +1,102 @@
+#include "shell/zellenfeld.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "shell/aussehen.h"
+
+namespace zahlino::shell {
+
+Zellenfeld::Zellenfeld(int index, QWidget* eltern) : QWidget(eltern), index_(index) {
+    setObjectName(QStringLiteral("lblFeld%1").arg(index));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Zellenfeld::setZelle(const Zelle& z) {
+    if (z == zelle_) return false;
+    zelle_ = z;
+    update();
+    return true;
+}
+
+QString Zellenfeld::anzeigeText(const std::u16string& caption) {
+    QString t = QString::fromStdU16String(caption);
+    t.replace(QChar(0x0D), QChar(QChar::LineSeparator));
+    t.replace(QChar(0x0A), QChar(QChar::LineSeparator));
+    return t;
+}
+
+void Zellenfeld::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), farbe(zelle_.BackColor, palette()));
+
+    const QRect innen = rect().adjusted(1, 1, -1, -1);
+    if (!zelle_.Caption.empty()) {
+        const QFont schrift = zellenSchrift(zelle_.FontSize);
+        // Centre every line with its blanks: a no-break space keeps the place of a missing
+        // candidate, so the trailing ones must count in the width as well.
+        QTextLayout satz(anzeigeText(zelle_.Caption), schrift, this);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        satz.setTextOption(option);
+        satz.beginLayout();
+        qreal y = 0;
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+            zeile.setLineWidth(innen.width());
+            zeile.setPosition(QPointF((innen.width() - zeile.naturalTextWidth()) / 2, y));
+            y += zeile.height();
+        }
+        satz.endLayout();
+        p.setPen(farbe(zelle_.ForeColor, palette()));
+        p.setClipRect(innen);
+        satz.draw(&p, innen.topLeft());
+        p.setClipping(false);
+    }
+
+    p.setPen(QPen(palette().color(QPalette::Shadow), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+int knopfNummer(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+int umschaltNummer(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+void Zellenfeld::mousePressEvent(QMouseEvent* e) {
+    const int knopf = knopfNummer(e->button());
+    if (knopf == 0) return;
+    gedrueckt_ = e->button();
+    ohneKlick_ = false;
+    if (beiMausGedrueckt) {
+        const QPointF pos = e->position();
+        // The popup's modal loop may run inside this call.
+        ohneKlick_ = beiMausGedrueckt(knopf, umschaltNummer(e->modifiers()),
+                                      static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+    }
+}
+
+// A quick second press counts as a press of its own.
+void Zellenfeld::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void Zellenfeld::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != gedrueckt_) return;
+    gedrueckt_ = Qt::NoButton;
+    const bool klick = (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) &&
+                       !ohneKlick_ && rect().contains(e->position().toPoint());
+    ohneKlick_ = false;
+    if (klick && beiKlick) beiKlick();
+}
+
+}  // namespace zahlino::shell

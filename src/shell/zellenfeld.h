@@ -1,0 +1,42 @@
+// One label of the board: draws a cell record and reports presses and clicks.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "model/zelle.h"
+
+namespace zahlino::shell {
+
+class Zellenfeld : public QWidget {
+public:
+    Zellenfeld(int index, QWidget* eltern);
+
+    int index() const { return index_; }
+    const Zelle& zelle() const { return zelle_; }
+    // Takes the record over; repaints (later) only when it differs from the one shown.
+    bool setZelle(const Zelle& z);
+
+    // MouseDown: button as 1 left, 2 right, 4 middle. Returns true when the press opened the
+    // popup, so that its release raises no Click.
+    std::function<bool(int knopf, int umschalt, float x, float y)> beiMausGedrueckt;
+    // Click: a left or right press and its release on this label.
+    std::function<void()> beiKlick;
+
+    // The text as it is laid out: CR becomes a line break.
+    static QString anzeigeText(const std::u16string& caption);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    int index_;
+    Zelle zelle_;
+    Qt::MouseButton gedrueckt_ = Qt::NoButton;
+    bool ohneKlick_ = false;
+};
+
+}  // namespace zahlino::shell

@@ -1,0 +1,753 @@
+// The window as a user drives it: QTest mouse and key events on the real labels, buttons,
+// toolbar, menus, popup and panels, offscreen. Every test starts the program afresh, with the
+// About box closed by a click on its "ok".
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "shell/einstellungen.h"
+#include "shell/hauptfenster.h"
+#include "shell/infofenster.h"
+#include "shell/zellenfeld.h"
+
+using zahlino::Formular;
+using zahlino::i16;
+using zahlino::shell::Hauptfenster;
+using zahlino::shell::Infofenster;
+namespace Palette = zahlino::Palette;
+
+namespace {
+
+// A puzzle that the steps alone leave stuck: "rekursiv suchen" has to guess twice.
+const char* const MitRaten = "..1...8..7851.....9.6..4...41.5....8.....691...84....7....7..3.....3.1.....9.8...";
+const char* const MitRatenLösung = "341752896785169243926384751412597368537826914698413527869271435274635189153948672";
+// From the expert sample: the puzzle with the most steps behind one "rekursiv suchen" (the
+// three-guess search gives up on it), and the one with the most steps among those it solves.
+const char* const Schwerstes = "8....9.1.....6...4......9..4.5....3.....2...8.3.1.56.2..2......51.8.......9..15.3";
+const char* const SchwerstesGelöstes = "..7....6.......1....5.1..2...8.9...55..78.....1.63.9..63.9...72....7.3.....8.....";
+
+// The file text of a puzzle given as 81 characters: per cell its digit, or " 0 ", and CR LF.
+std::string Dateitext(const std::string& rätsel) {
+    std::string t;
+    for (char c : rätsel) t += (c >= '1' && c <= '9') ? std::string(1, c) + "\r\n" : std::string(" 0 \r\n");
+    return t;
+}
+
+std::string Lesen(const QString& pfad) {
+    std::ifstream f(pfad.toStdString(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Schreiben(const QString& pfad, const std::string& text) {
+    std::ofstream f(pfad.toStdString(), std::ios::binary);
+    f << text;
+}
+
+std::string Gitter(const Formular& f) {
+    std::string s;
+    for (int i = 1; i <= 81; ++i) {
+        const int d = zahlino::ZifferVon(f.lblFeld[i].Caption);
+        s += d ? char('0' + d) : '.';
+    }
+    return s;
+}
+
+// The 18-character candidate display of a candidate mask.
+std::u16string Anzeige(i16 maske) {
+    std::u16string s;
+    for (int d = 1; d <= 9; ++d) {
+        s += (maske & zahlino::Bit[d]) ? char16_t(u'0' + d) : u'\u00A0';
+        s += (d % 3 == 0) ? u'\r' : u'\u00A0';
+    }
+    return s;
+}
+
+double ProzessSekundenSeitStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string alles((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream rest(alles.substr(alles.rfind(')') + 2));
+    std::string feld;
+    unsigned long long start = 0;
+    for (int k = 3; k <= 22 && rest >> feld; ++k)
+        if (k == 22) start = std::stoull(feld);
+    std::ifstream uptime("/proc/uptime");
+    double seit = 0;
+    uptime >> seit;
+    return seit - double(start) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Runs once the modal About box is up: prüfen, then a click on its "ok".
+void OkSobaldSichtbar(std::function<void(Infofenster&)> prüfen, int versuche = 400) {
+    QTimer::singleShot(5, [prüfen, versuche] {
+        auto* info = dynamic_cast<Infofenster*>(QApplication::activeModalWidget());
+        if ((info == nullptr || !info->isVisible()) && versuche > 0) {
+            OkSobaldSichtbar(prüfen, versuche - 1);
+            return;
+        }
+        if (info == nullptr) return;
+        if (prüfen) prüfen(*info);
+        QTest::mouseClick(info->Command1, Qt::LeftButton);
+    });
+}
+
+// Runs once the cell popup is open: records its visible items ("-" for a separator) and clicks
+// the item named by wahl, or closes the menu with Esc when wahl is empty.
+void PopupBedienen(QString wahl, QStringList* gesehen, int versuche = 400) {
+    QTimer::singleShot(5, [wahl, gesehen, versuche] {
+        auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menü == nullptr) {
+            if (versuche > 0) PopupBedienen(wahl, gesehen, versuche - 1);
+            return;
+        }
+        gesehen->clear();
+        QAction* ziel = nullptr;
+        for (QAction* a : menü->actions()) {
+            if (!a->isVisible()) continue;
+            gesehen->append(a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->text() == wahl) ziel = a;
+        }
+        if (ziel)
+            QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(ziel).center());
+        else
+            QTest::keyClick(menü, Qt::Key_Escape);
+    });
+}
+
+QStringList ErwartetesPopup(i16 möglich, i16 ausschluss) {
+    QStringList s;
+    for (int k = 1; k <= 9; ++k)
+        if (möglich & zahlino::Bit[k]) s << QStringLiteral("%1 ausschließen").arg(k);
+    s << QStringLiteral("-");
+    for (int k = 1; k <= 9; ++k)
+        if (ausschluss & zahlino::Bit[k]) s << QStringLiteral("%1 einschließen").arg(k);
+    if (ausschluss > 0) s << QStringLiteral("-");
+    s << QStringLiteral("alle Ausschlüsse löschen");
+    return s;
+}
+
+}  // namespace
+
+class FensterTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FensterTest(const QElapsedTimer& seitMain) : seitMain_(seitMain) {}
+
+private:
+    const QElapsedTimer& seitMain_;
+    std::unique_ptr<Hauptfenster> w;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::vector<std::string> geöffnet;  // addresses handed to the browser
+    int beendet = 0;
+
+    // What the start-up showed while the About box was up.
+    struct Beim {
+        bool infoSichtbar = false, hauptSichtbar = false, startFertig = true, einsGedrückt = false;
+        bool nachEscSichtbar = false, nachCloseSichtbar = false;
+        i16 Ziffer = 0;
+        qint64 msSeitFenster = -1;
+    } beim;
+
+    Formular& f() { return w->formular(); }
+    QString pfad(const char* name) const { return dir->filePath(QString::fromUtf8(name)); }
+
+    QToolButton* toolbarKnopf(int pos) {
+        return qobject_cast<QToolButton*>(w->Toolbar1->widgetForAction(w->Toolbar1Knopf[pos]));
+    }
+    void ziffer(int d) { QTest::mouseClick(toolbarKnopf(6 + d), Qt::LeftButton); }
+    void klick(int i) { QTest::mouseClick(w->lblFeld[i], Qt::LeftButton); }
+    void rechtsklick(int i) {
+        QTest::mousePress(w->lblFeld[i], Qt::RightButton);
+        QTest::mouseRelease(w->lblFeld[i], Qt::RightButton);
+    }
+    void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(ziel, k, m);
+    }
+    void listenKlick(QListWidget* l, int zeile, bool doppelt = false) {
+        const QPoint p = l->visualItemRect(l->item(zeile)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+        if (doppelt) {  // as the desktop delivers it: press, release, double-click, release
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, p);
+        }
+    }
+    // Loads a puzzle the way a user does: a file in the working directory, Ctrl+O, "Öffnen".
+    void laden(const std::string& rätsel) {
+        for (const QString& alt : QDir(dir->path()).entryList({QStringLiteral("*.dat")})) QFile::remove(dir->filePath(alt));
+        Schreiben(pfad("raetsel.dat"), Dateitext(rätsel));
+        taste(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(w->fraÖffnen->isVisible());
+        QCOMPARE(w->filOpen->currentRow(), 0);
+        QTest::mouseClick(w->cmdÖffnen, Qt::LeftButton);
+        QVERIFY(!w->fraÖffnen->isVisible());
+    }
+    // Every label shows its record.
+    void prüfeLabels() {
+        for (int i = 1; i <= 81; ++i)
+            QVERIFY2(w->lblFeld[i]->zelle() == f().lblFeld[i], qPrintable(QStringLiteral("lblFeld(%1)").arg(i)));
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startupShowsAboutFirst();
+    void geometryFollowsTwips();
+    void menusAndShortcuts();
+    void enteringPuzzleByToolbarAndClicks();
+    void rightButtonClearAndSwallowedClick();
+    void popupExcludesAndIncludes();
+    void stepHintSearchAndNew();
+    void saveAndLoadThroughPanels();
+    void brokenFileIsRefused();
+    void escapeHidesPanelShownLast();
+    void screenshotAndTimings();
+};
+
+void FensterTest::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    geöffnet.clear();
+    beendet = 0;
+    beim = {};
+
+    QElapsedTimer uhr;
+    uhr.start();
+    w = std::make_unique<Hauptfenster>();
+    w->formular().Arbeitsverzeichnis = dir->path().toStdString();
+    w->beenden = [this] { ++beendet; };
+    w->plattform().adresseÖffnen = [this](const std::string& a) { geöffnet.push_back(a); };
+
+    static bool erster = true;
+    OkSobaldSichtbar([this, &uhr](Infofenster& info) {
+        beim.msSeitFenster = uhr.elapsed();
+        if (erster) {
+            qInfo("Start bis zum Info-Fenster: %lld ms seit main(), %.0f ms seit dem Prozessstart, "
+                  "%lld ms seit dem Anlegen des Fensters",
+                  seitMain_.elapsed(), ProzessSekundenSeitStart() * 1000, beim.msSeitFenster);
+            erster = false;
+        }
+        beim.infoSichtbar = info.isVisible() && QApplication::activeModalWidget() == &info;
+        beim.hauptSichtbar = w->isVisible();
+        beim.startFertig = w->startFertig();
+        beim.Ziffer = w->formular().Ziffer;
+        beim.einsGedrückt = w->Toolbar1Knopf[7]->isChecked();
+        // Neither Esc nor the desktop's close command closes the box.
+        QTest::keyClick(&info, Qt::Key_Escape);
+        beim.nachEscSichtbar = info.isVisible();
+        info.close();
+        beim.nachCloseSichtbar = info.isVisible();
+    });
+    w->starten();
+    QVERIFY(w->startFertig());
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void FensterTest::cleanup() {
+    w.reset();
+    dir.reset();
+}
+
+void FensterTest::cleanupTestCase() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    qInfo("Höchster Speicherbedarf des Prozesses (ru_maxrss): %.1f MB", r.ru_maxrss / 1024.0);
+}
+
+void FensterTest::startupShowsAboutFirst() {
+    // The main window is on screen behind the modal About box, with digit 1 selected; the
+    // start-up finishes only after "ok".
+    QVERIFY(beim.infoSichtbar);
+    QVERIFY(beim.hauptSichtbar);
+    QVERIFY(!beim.startFertig);
+    QCOMPARE(beim.Ziffer, i16(1));
+    QVERIFY(beim.einsGedrückt);
+    QVERIFY(beim.nachEscSichtbar);
+    QVERIFY(beim.nachCloseSichtbar);
+    QCOMPARE(f().Farbe, Palette::cmdGrau);
+    for (int pos = 8; pos <= 15; ++pos) QVERIFY(!w->Toolbar1Knopf[pos]->isChecked());
+    QVERIFY(!w->chkHinweise->isChecked());
+    QVERIFY(w->StatusBar1->currentMessage().isEmpty());
+    QVERIFY(!w->fraÖffnen->isVisible() && !w->fraSpeichern->isVisible());
+    prüfeLabels();
+
+    // The box itself, as "Info" shows it: position, size, texts, fonts, colours and links.
+    bool gesehen = false;
+    OkSobaldSichtbar([&](Infofenster& info) {
+        gesehen = true;
+        QCOMPARE(info.size(), QSize(329, 185));
+        QCOMPARE(info.pos(), QPoint(86, 110));
+        const Qt::WindowFlags fl = info.windowFlags();
+        QVERIFY(!(fl & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+        QCOMPARE(info.palette().color(QPalette::Window), QColor(224, 224, 224));
+        QCOMPARE(info.Label1->text(), QStringLiteral("Kostenlose Denk- und Knobelspiele"));
+        QCOMPARE(info.Label2->text(), QStringLiteral("Kostenlose Tools"));
+        QCOMPARE(info.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(info.Label1->font().bold());
+        QCOMPARE(info.Label5->text(), QString::fromUtf8(zahlino::einstellungen::SpieleSeite));
+        QCOMPARE(info.Label3->text(), QString::fromUtf8(zahlino::einstellungen::ToolsSeite));
+        for (QLabel* l : {info.Label5, info.Label3}) {
+            QVERIFY(l->font().bold() && l->font().underline());
+            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
+        }
+        // Each link sits below its heading and opens its own page; the box stays open.
+        QVERIFY(info.Label5->y() > info.Label1->y() && info.Label5->y() < info.Label2->y());
+        QVERIFY(info.Label3->y() > info.Label2->y());
+        QTest::mouseClick(info.Label5, Qt::LeftButton);
+        QTest::mouseClick(info.Label3, Qt::LeftButton);
+        QVERIFY(info.isVisible());
+    });
+    taste(Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(gesehen);
+    QCOMPARE(geöffnet, (std::vector<std::string>{zahlino::einstellungen::SpieleSeite,
+                                                 zahlino::einstellungen::ToolsSeite}));
+}
+
+void FensterTest::geometryFollowsTwips() {
+    // Client area 8415 x 7455 twips below the menu bar, fixed, close button only.
+    QCOMPARE(w->client->size(), QSize(561, 497));
+    QCOMPARE(w->client->mapTo(w.get(), QPoint(0, 0)), QPoint(0, w->menuBar()->height()));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->size(), QSize(561, 497 + w->menuBar()->height()));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
+    QVERIFY(!w->windowIcon().isNull());
+
+    // Cells: left 120 + 660(c-1) + 90((c-1) div 3), top 810 + 660(r-1) + 90((r-1) div 3), 660 square.
+    QCOMPARE(w->lblFeld[1]->geometry(), QRect(8, 54, 44, 44));
+    QCOMPARE(w->lblFeld[3]->geometry(), QRect(96, 54, 44, 44));
+    QCOMPARE(w->lblFeld[4]->geometry(), QRect(146, 54, 44, 44));    // 2190 twips: a box gap
+    QCOMPARE(w->lblFeld[31]->geometry(), QRect(146, 192, 44, 44));  // row 4: 2880 twips
+    QCOMPARE(w->lblFeld[81]->geometry(), QRect(372, 418, 44, 44));
+    // The eight 2-pixel lines, centred on their twip coordinates.
+    QCOMPARE(w->Line[1]->geometry(), QRect(5, 50, 414, 2));    // 90,765 - 6270,765
+    QCOMPARE(w->Line[2]->geometry(), QRect(5, 188, 414, 2));   // y 2835 = 189 px
+    QCOMPARE(w->Line[4]->geometry(), QRect(5, 465, 414, 2));   // y 6990 = 466 px
+    QCOMPARE(w->Line[5]->geometry(), QRect(5, 50, 2, 417));    // x 90
+    QCOMPARE(w->Line[6]->geometry(), QRect(142, 50, 2, 417));  // x 2145 = 143 px
+    QCOMPARE(w->Line[8]->geometry(), QRect(418, 50, 2, 417));  // x 6285 = 419 px
+    // The lines run in the gaps: no line touches a cell.
+    for (int k = 1; k <= 8; ++k)
+        for (int i = 1; i <= 81; ++i) QVERIFY(!w->Line[k]->geometry().intersects(w->lblFeld[i]->geometry()));
+
+    QCOMPARE(w->Toolbar1->geometry(), QRect(0, 0, 561, 44));
+    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 472, 561, 25));
+    QCOMPARE(w->cmdGrün->geometry(), QRect(448, 90, 33, 25));
+    QCOMPARE(w->cmdGrau->geometry(), QRect(488, 154, 33, 25));
+    QCOMPARE(w->cmdRekursiv->geometry(), QRect(448, 282, 89, 25));
+    QCOMPARE(w->chkHinweise->geometry(), QRect(440, 404, 125, 13));
+    QCOMPARE(w->Shape1->geometry(), QRect(440, 192, 105, 129));
+    QCOMPARE(w->fraÖffnen->geometry(), QRect(2, 44, 594, 453));
+    QCOMPARE(w->filOpen->geometry(), QRect(24, 24, 297, 266));
+    QCOMPARE(w->txtSpeichern->geometry(), QRect(24, 280, 297, 19));
+    for (auto* k : {w->cmdGrün, w->cmdGelb, w->cmdBlau, w->cmdRot, w->cmdRosa, w->cmdGrau}) QVERIFY(k->isVisible());
+    for (auto* k : {w->cmdHellGrün, w->cmdHellBlau, w->cmdWeiss, w->cmdOrange}) QVERIFY(!k->isVisible());
+
+    // Texts of the controls and the toolbar's order: separator, 4 tools, separator, 9 digits.
+    QCOMPARE(w->cmdHinweis->text(), QStringLiteral("Hinweis"));
+    QCOMPARE(w->cmdLösen->text(), QStringLiteral("Einzelschritt"));
+    QCOMPARE(w->cmdLöschen->text(), QStringLiteral("neu"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("Lösen"));
+    QVERIFY(w->Toolbar1Knopf[1]->isSeparator() && w->Toolbar1Knopf[6]->isSeparator());
+    QVERIFY(!w->Toolbar1Knopf[5]->isEnabled());
+    const char* tipps[] = {"neu", "öffnen", "speichern", "löschen"};
+    for (int pos = 2; pos <= 5; ++pos) QCOMPARE(w->Toolbar1Knopf[pos]->toolTip(), QString::fromUtf8(tipps[pos - 2]));
+    for (int d = 1; d <= 9; ++d) QVERIFY(w->Toolbar1Knopf[6 + d]->isCheckable());
+}
+
+void FensterTest::menusAndShortcuts() {
+    const QList<QAction*> leiste = w->menuBar()->actions();
+    QCOMPARE(leiste.size(), 3);
+    QCOMPARE(leiste[0]->text(), QStringLiteral("&Datei"));
+    QCOMPARE(leiste[1]->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(leiste[2]->text().startsWith(QStringLiteral("     ")) && leiste[2]->text().size() > 5);
+    QVERIFY(leiste[2]->menu() == nullptr);
+    QStringList datei;
+    for (QAction* a : w->mnuDatei->actions()) datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(datei, (QStringList{"&Neu", "-", "&Öffnen", "&Speichern", "-", "&Beenden"}));
+    QCOMPARE(w->mnuInfo->text(), QStringLiteral("&Info"));
+
+    // Ctrl+N empties the board, Ctrl+O and Ctrl+S show the panels, Ctrl+I the About box.
+    klick(1);
+    QCOMPARE(f().lblFeld[1].Caption, u"1");
+    taste(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(f().lblFeld[1].Caption, u"");
+    prüfeLabels();
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w->fraÖffnen->isVisible());
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w->fraSpeichern->isVisible());
+    QCOMPARE(w->txtSpeichern->text(), QStringLiteral("ZAHLINO.dat"));
+    bool info = false;
+    OkSobaldSichtbar([&](Infofenster&) { info = true; });
+    taste(Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(info);
+
+    // The copyright entry does nothing; "Beenden" and the close box end the program.
+    const std::string vorher = Gitter(f());
+    w->mnuCopyright->trigger();
+    QCOMPARE(Gitter(f()), vorher);
+    QCOMPARE(beendet, 0);
+    w->mnuEnde->trigger();
+    QCOMPARE(beendet, 1);
+    w->close();
+    QCOMPARE(beendet, 2);
+}
+
+void FensterTest::enteringPuzzleByToolbarAndClicks() {
+    // Digit 5 from the toolbar: exactly its button is pressed.
+    ziffer(5);
+    QCOMPARE(f().Ziffer, i16(5));
+    for (int d = 1; d <= 9; ++d) QCOMPARE(w->Toolbar1Knopf[6 + d]->isChecked(), d == 5);
+    // Clicking the pressed button again keeps it pressed.
+    ziffer(5);
+    QVERIFY(w->Toolbar1Knopf[11]->isChecked());
+    QCOMPARE(f().Ziffer, i16(5));
+
+    klick(1);
+    QCOMPARE(f().lblFeld[1].Caption, u"5");
+    QCOMPARE(f().lblFeld[1].BackColor, Palette::cmdGrau);
+    QCOMPARE(f().lblFeld[1].ForeColor, Palette::Schwarz);
+    QCOMPARE(f().lblFeld[1].FontSize, 28.0);
+
+    // A paint colour, then another digit.
+    QTest::mouseClick(w->cmdGrün, Qt::LeftButton);
+    ziffer(3);
+    klick(11);
+    QCOMPARE(f().lblFeld[11].Caption, u"3");
+    QCOMPARE(f().lblFeld[11].BackColor, Palette::cmdGrün);
+    prüfeLabels();
+
+    // Refused digits beep and change nothing: 3 again in the same box, and any digit on a digit cell.
+    const int piep = w->plattform().piepZähler;
+    const zahlino::Zelle vorher = f().lblFeld[2];
+    klick(2);
+    QCOMPARE(w->plattform().piepZähler, piep + 1);
+    QVERIFY(f().lblFeld[2] == vorher);
+    klick(1);
+    QCOMPARE(w->plattform().piepZähler, piep + 2);
+    QCOMPARE(f().lblFeld[1].Caption, u"5");
+
+    // With the candidate display on, a cell with one candidate takes it whatever the digit:
+    // cell 1, with 2 to 9 in its row.
+    laden(".23456789" + std::string(72, '.'));
+    QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+    QVERIFY(w->chkHinweise->isChecked());
+    QCOMPARE(f().lblFeld[1].Caption, Anzeige(zahlino::Bit[1]));
+    ziffer(7);
+    klick(1);
+    QCOMPARE(f().lblFeld[1].Caption, u"1");
+    QCOMPARE(f().lblFeld[1].BackColor, Palette::cmdGrün);
+    // A cell with several candidates takes the selected digit only if it is one of them.
+    klick(10);
+    QCOMPARE(f().lblFeld[10].Caption, u"7");
+    klick(11);
+    QCOMPARE(w->plattform().piepZähler, piep + 3);
+    QCOMPARE(f().lblFeld[11].Caption.size(), std::size_t(18));
+    prüfeLabels();
+}
+
+void FensterTest::rightButtonClearAndSwallowedClick() {
+    laden(MitRaten);
+    // Display off: the digit goes, the old background stays, and the release's Click is
+    // swallowed (digit 1 would fit the emptied cell 3: it held the 1 of its row).
+    QCOMPARE(f().lblFeld[3].Caption, u"1");
+    QCOMPARE(f().Ziffer, i16(1));
+    const int piep = w->plattform().piepZähler;
+    rechtsklick(3);
+    QCOMPARE(f().lblFeld[3].Caption, u"");
+    QCOMPARE(f().lblFeld[3].BackColor, Palette::cmdHellBlau);
+    QCOMPARE(f().KlickSperre, i16(0));
+    QCOMPARE(w->plattform().piepZähler, piep);
+    prüfeLabels();
+    // The next left click places again.
+    klick(3);
+    QCOMPARE(f().lblFeld[3].Caption, u"1");
+
+    // Display on: the cleared cell shows its candidates at once; again no digit lands.
+    QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+    rechtsklick(3);
+    f().MatrixFüllen();
+    QCOMPARE(f().lblFeld[3].Caption, Anzeige(f().Moeglich[3]));
+    QCOMPARE(f().lblFeld[3].BackColor, Palette::cmdHellGrün);
+    QCOMPARE(f().lblFeld[3].FontSize, 8.0);
+    QVERIFY(f().Moeglich[3] & zahlino::Bit[1]);
+    prüfeLabels();
+
+    // A press that leaves the label before its release raises no Click: the lock stays.
+    QTest::mousePress(w->lblFeld[12], Qt::RightButton);
+    QTest::mouseRelease(w->lblFeld[12], Qt::RightButton, {}, QPoint(-5, -5));
+    QCOMPARE(f().KlickSperre, i16(1));
+}
+
+void FensterTest::popupExcludesAndIncludes() {
+    laden(MitRaten);
+    QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+    const int i = 2;  // an empty cell, now a candidate display
+    QVERIFY(f().lblFeld[i].Caption.size() == 18);
+    const i16 vorher = f().Moeglich[i];
+    i16 k = 0;
+    for (int d = 9; d >= 1; --d)
+        if (vorher & zahlino::Bit[d]) k = static_cast<i16>(d);
+    QVERIFY(k > 0);
+
+    QStringList gesehen;
+    PopupBedienen(QStringLiteral("%1 ausschließen").arg(k), &gesehen);
+    QTest::mousePress(w->lblFeld[i], Qt::RightButton);
+    QCOMPARE(gesehen, ErwartetesPopup(vorher, 0));
+    QCOMPARE(f().PopupFeld, i16(i));
+    QCOMPARE(f().Ausschluss[i], zahlino::Bit[k]);
+    QCOMPARE(f().lblFeld[i].Caption, Anzeige(static_cast<i16>(vorher & ~zahlino::Bit[k])));
+    // The release of the press that opened the popup raises no Click: nothing is placed.
+    QTest::mouseRelease(w->lblFeld[i], Qt::RightButton);
+    QCOMPARE(f().lblFeld[i].Caption.size(), std::size_t(18));
+    prüfeLabels();
+
+    // The next popup offers the digit back; choosing nothing changes nothing.
+    PopupBedienen(QString(), &gesehen);
+    QTest::mousePress(w->lblFeld[i], Qt::RightButton);
+    QTest::mouseRelease(w->lblFeld[i], Qt::RightButton);
+    QCOMPARE(gesehen, ErwartetesPopup(static_cast<i16>(vorher & ~zahlino::Bit[k]), zahlino::Bit[k]));
+    QCOMPARE(f().Ausschluss[i], zahlino::Bit[k]);
+
+    PopupBedienen(QStringLiteral("%1 einschließen").arg(k), &gesehen);
+    QTest::mousePress(w->lblFeld[i], Qt::RightButton);
+    QTest::mouseRelease(w->lblFeld[i], Qt::RightButton);
+    QCOMPARE(f().Ausschluss[i], i16(0));
+    QCOMPARE(f().lblFeld[i].Caption, Anzeige(vorher));
+    prüfeLabels();
+}
+
+void FensterTest::stepHintSearchAndNew() {
+    laden(MitRaten);
+    // "Hinweis": the cell of the next placement turns orange; nothing is written.
+    QTest::mouseClick(w->cmdHinweis, Qt::LeftButton);
+    QCOMPARE(f().lblFeld[27].BackColor, Palette::cmdOrange);
+    QCOMPARE(f().lblFeld[27].Caption, u"");
+    QVERIFY(w->StatusBar1->currentMessage().isEmpty());
+    prüfeLabels();
+    // "Einzelschritt" places it: a 1 in row 3, column 9, on white.
+    QTest::mouseClick(w->cmdLösen, Qt::LeftButton);
+    QCOMPARE(f().lblFeld[27].Caption, u"1");
+    QCOMPARE(f().lblFeld[27].BackColor, Palette::cmdWeiss);
+    QCOMPARE(f().lblFeld[27].FontSize, 28.0);
+    // Fifteen steps more, then the next deduction is a strike: "Hinweis" marks its cell and
+    // announces it.
+    for (int n = 0; n < 15; ++n) QTest::mouseClick(w->cmdLösen, Qt::LeftButton);
+    const std::string vorHinweis = Gitter(f());
+    QTest::mouseClick(w->cmdHinweis, Qt::LeftButton);
+    QCOMPARE(f().lblFeld[16].BackColor, Palette::cmdOrange);
+    QCOMPARE(w->StatusBar1->currentMessage(), QStringLiteral("Ausschluss möglich!"));
+    QCOMPARE(Gitter(f()), vorHinweis);
+    prüfeLabels();
+
+    // "rekursiv suchen" solves it, guessing on the way; the check box comes back as it was.
+    QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+    QTest::mouseClick(w->cmdRekursiv, Qt::LeftButton);
+    QCOMPARE(Gitter(f()), std::string(MitRatenLösung));
+    QVERIFY(f().zähler.Rateversuche > 0);
+    QVERIFY(w->chkHinweise->isChecked());
+    QCOMPARE(f().Ziffer, i16(1));
+    QVERIFY(w->Toolbar1Knopf[7]->isChecked());
+    prüfeLabels();
+
+    // "neu" empties all 81 cells on the button face; the check box stays ticked.
+    QTest::mouseClick(w->cmdLöschen, Qt::LeftButton);
+    for (int i = 1; i <= 81; ++i) {
+        QCOMPARE(f().lblFeld[i].Caption, u"");
+        QCOMPARE(f().lblFeld[i].BackColor, Palette::cmdGrau);
+    }
+    QVERIFY(w->chkHinweise->isChecked());
+    prüfeLabels();
+    // So does the toolbar's "neu".
+    klick(40);
+    QTest::mouseClick(toolbarKnopf(2), Qt::LeftButton);
+    QCOMPARE(f().lblFeld[40].Caption, u"");
+}
+
+void FensterTest::saveAndLoadThroughPanels() {
+    // Digits only in cells 1 and 81: the file has 401 bytes.
+    klick(1);
+    ziffer(9);
+    klick(81);
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w->fraSpeichern->isVisible());
+    QCOMPARE(w->filListe->count(), 0);
+    QCOMPARE(w->txtSpeichern->text(), QStringLiteral("ZAHLINO.dat"));
+    QTest::mouseClick(w->cmdSpeichern, Qt::LeftButton);
+    QVERIFY(!w->fraSpeichern->isVisible());
+    std::string erwartet = "1\r\n";
+    for (int i = 2; i <= 80; ++i) erwartet += " 0 \r\n";
+    erwartet += "9\r\n";
+    QCOMPARE(Lesen(pfad("ZAHLINO.dat")), erwartet);
+    QCOMPARE(erwartet.size(), std::size_t(401));
+
+    // A name picked in the save list goes into the name box; saving replaces that file.
+    Schreiben(pfad("alt.dat"), "x");
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w->filListe->count(), 2);
+    QCOMPARE(w->filListe->item(0)->text(), QStringLiteral("alt.dat"));
+    listenKlick(w->filListe, 0);
+    QCOMPARE(w->txtSpeichern->text(), QStringLiteral("alt.dat"));
+    QTest::mouseClick(w->cmdSpeichern, Qt::LeftButton);
+    QCOMPARE(Lesen(pfad("alt.dat")), erwartet);
+    // A typed name is used as typed; Enter in the name box saves.
+    taste(Qt::Key_S, Qt::ControlModifier);
+    w->txtSpeichern->clear();
+    QTest::keyClicks(w->txtSpeichern, QStringLiteral("neu.dat"));
+    QTest::keyClick(w->txtSpeichern, Qt::Key_Return);
+    QVERIFY(!w->fraSpeichern->isVisible());
+    QCOMPARE(Lesen(pfad("neu.dat")), erwartet);
+
+    // Back: "neu", then the open panel with the first file selected; a double-click loads.
+    QTest::mouseClick(w->cmdLöschen, Qt::LeftButton);
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w->fraÖffnen->isVisible());
+    QCOMPARE(w->filOpen->count(), 3);
+    QCOMPARE(w->filOpen->currentRow(), 0);
+    listenKlick(w->filOpen, 2, true);  // ZAHLINO.dat
+    QVERIFY(!w->fraÖffnen->isVisible());
+    QCOMPARE(f().lblFeld[1].Caption, u"1");
+    QCOMPARE(f().lblFeld[81].Caption, u"9");
+    QCOMPARE(f().lblFeld[1].BackColor, Palette::cmdHellBlau);
+    QCOMPARE(f().lblFeld[40].BackColor, Palette::cmdGrau);
+    prüfeLabels();
+
+    // A save that cannot be made keeps its panel open and says why.
+    taste(Qt::Key_S, Qt::ControlModifier);
+    w->txtSpeichern->setText(QStringLiteral("fehlt/da.dat"));
+    QTest::mouseClick(w->cmdSpeichern, Qt::LeftButton);
+    QVERIFY(w->fraSpeichern->isVisible());
+    QVERIFY(!f().Dateimeldung.empty());
+    QCOMPARE(w->StatusBar1->currentMessage(), QString::fromStdString(f().Dateimeldung));
+    QCOMPARE(w->lblSpeichernMeldung->text(), QString::fromStdString(f().Dateimeldung));
+}
+
+void FensterTest::brokenFileIsRefused() {
+    laden(MitRaten);
+    QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+    const auto vorher = f().lblFeld;
+    Schreiben(pfad("kaputt.dat"), "1 2 3\r\n");
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(w->filOpen->item(0)->text(), QStringLiteral("kaputt.dat"));
+    listenKlick(w->filOpen, 0);
+    QTest::mouseClick(w->cmdÖffnen, Qt::LeftButton);
+    // Refused: the board is as it was, the panel stays open and shows the reason, so does the
+    // status bar.
+    QVERIFY(f().lblFeld == vorher);
+    QVERIFY(w->fraÖffnen->isVisible());
+    const QString meldung = QString::fromStdString(f().Dateimeldung);
+    QVERIFY(!meldung.isEmpty());
+    QCOMPARE(w->StatusBar1->currentMessage(), meldung);
+    QCOMPARE(w->lblÖffnenMeldung->text(), meldung);
+    prüfeLabels();
+    // Cancelling closes the panel; shown again, it starts without the old message.
+    QTest::mouseClick(w->cmdAbbrechen, Qt::LeftButton);
+    QVERIFY(!w->fraÖffnen->isVisible());
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w->lblÖffnenMeldung->text().isEmpty());
+}
+
+void FensterTest::escapeHidesPanelShownLast() {
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w->fraÖffnen->isVisible());
+    taste(Qt::Key_Escape);
+    QVERIFY(!w->fraÖffnen->isVisible());
+
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w->fraSpeichern->isVisible());
+    QVERIFY(w->txtSpeichern->hasFocus());
+    taste(Qt::Key_Escape);
+    QVERIFY(!w->fraSpeichern->isVisible());
+
+    // Both shown: Esc hides the one shown last, and a second Esc leaves the other one alone.
+    taste(Qt::Key_O, Qt::ControlModifier);
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w->fraÖffnen->isVisible() && w->fraSpeichern->isVisible());
+    taste(Qt::Key_Escape);
+    QVERIFY(w->fraÖffnen->isVisible());
+    QVERIFY(!w->fraSpeichern->isVisible());
+    taste(Qt::Key_Escape);
+    QVERIFY(w->fraÖffnen->isVisible());
+    QTest::mouseClick(w->cmdAbbrechen, Qt::LeftButton);
+    QVERIFY(!w->fraÖffnen->isVisible());
+    // The open panel's cancel role: shown last, Esc hides it.
+    taste(Qt::Key_S, Qt::ControlModifier);
+    taste(Qt::Key_O, Qt::ControlModifier);
+    taste(Qt::Key_Escape);
+    QVERIFY(!w->fraÖffnen->isVisible());
+    QVERIFY(w->fraSpeichern->isVisible());
+}
+
+void FensterTest::screenshotAndTimings() {
+    // The window after loading a puzzle with the candidate display on, saved for a look.
+    laden(MitRaten);
+    QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+    QTest::mouseClick(w->cmdHinweis, Qt::LeftButton);
+    const QString bild = QStringLiteral(ZAHLINO_AUSGABE "/zahlino_fenster.png");
+    QVERIFY(w->grab().save(bild));
+    qInfo("Bildschirmfoto: %s", qPrintable(bild));
+
+    // "rekursiv suchen" on the hardest puzzles of the expert sample, with the redraw.
+    struct Fall {
+        const char* name;
+        const char* rätsel;
+        bool anzeige;
+    };
+    for (const Fall& fall : {Fall{"schwerstes", Schwerstes, false}, Fall{"schwerstes", Schwerstes, true},
+                             Fall{"schwerstes gelöstes", SchwerstesGelöstes, true}}) {
+        const bool anzeige = fall.anzeige;
+        laden(fall.rätsel);
+        if (w->chkHinweise->isChecked() != anzeige) QTest::mouseClick(w->chkHinweise, Qt::LeftButton);
+        w->repaint();
+        f().zähler = {};
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::mouseClick(w->cmdRekursiv, Qt::LeftButton);
+        w->repaint();
+        const double ms = uhr.nsecsElapsed() / 1e6;
+        qInfo("\"rekursiv suchen\", %s Expertenrätsel, Möglichkeiten %s: %.1f ms mit dem Neuzeichnen, "
+              "%ld Schritte, %ld Rateversuche, %s",
+              fall.name, anzeige ? "an" : "aus", ms, f().zähler.Schritte, f().zähler.Rateversuche,
+              f().gelöst() ? "gelöst" : "ungelöst");
+    }
+    QVERIFY(w->grab().save(QStringLiteral(ZAHLINO_AUSGABE "/zahlino_nach_suche.png")));
+    prüfeLabels();
+}
+
+int main(int argc, char** argv) {
+    QElapsedTimer seitMain;
+    seitMain.start();
+    QApplication app(argc, argv);
+    FensterTest test(seitMain);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "fenster_test.moc"
