@@ -17,7 +17,8 @@ void Formular::Setzen(i16 Pos, i16 Wert) {
         lblFeld[Pos].BackColor = Palette::cmdOrange;
         return;
     }
-    MatrixFüllen();
+    if (!ModellFrisch) MatrixFüllen();
+    ModellFrisch = false;
     if ((Moeglich[Pos] & Bit[Wert]) == 0) return;  // refused
     Zelle& z = lblFeld[Pos];
     z.Caption.assign(1, static_cast<char16_t>(u'0' + Wert));
@@ -58,6 +59,9 @@ Schritt Formular::cmdLösen_Click() {
         s.Ziel = fund.Pos;
         s.Wert = fund.Wert;
         if (r.Platzierung) {
+            // From rule 4 on, the step's own model is complete (rule 4 finishes its pass before
+            // it places, outside hint mode), the same as a rebuild would make it.
+            ModellFrisch = r.Nummer >= 4;
             Setzen(fund.Pos, fund.Wert);
             s.Art = Hinweismodus != 0 ? Wirkung::HinweisSetzen
                     : Gesetzt != 0    ? Wirkung::Platziert

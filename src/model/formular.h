@@ -108,6 +108,12 @@ public:
     std::array<i16, 10> Anzahl{};
     std::array<i16, 10> AnzahlKopie{};
     std::array<i16, 4> Gruppe{};
+    // Step scratch: the last empty cell of each row, column and box in its scan order, 0 for none.
+    std::array<i16, 10> LetzteLeereZeile{}, LetzteLeereSpalte{}, LetzteLeereBlock{};
+    // Set by the step just before Setzen when the model already holds exactly what MatrixFüllen
+    // would build from the current captions (after rule 4 has run to its end), so that Setzen
+    // can skip the rebuild. Setzen clears it.
+    bool ModellFrisch = false;
 
     // Form-level scalars.
     i16 Ziffer = 0;

@@ -17,35 +17,31 @@ void Formular::Form_Load() {
 }
 
 void Formular::MatrixFüllen() {
+    // Cell bits; then the masks of rows, columns and boxes (each 1 OR the bits of its cells);
+    // then every empty cell's candidates: the digits in none of its units and not excluded.
+    // One pass over the cells builds all 27 unit masks at once.
+    int Z[10], S[10], B[10];
+    for (int u = 0; u <= 9; ++u) Z[u] = S[u] = B[u] = 1;
     for (int i = 1; i <= 81; ++i) {
         const int d = ZifferVon(lblFeld[i].Caption);
-        FeldBit[i] = d != 0 ? Bit[d] : i16{1};
+        const int fb = d != 0 ? Bit[d] : 1;
+        FeldBit[i] = static_cast<i16>(fb);
+        const Zellenlage l = Lage[i];
+        Z[l.Zeile] |= fb;
+        S[l.Spalte] |= fb;
+        B[l.Block] |= fb;
     }
-    for (int r = 1; r <= 9; ++r) {
-        i16 m = 1;
-        for (int c = 1; c <= 9; ++c) m |= FeldBit[(r - 1) * 9 + c];
-        Zeile[r] = m;
+    for (int u = 1; u <= 9; ++u) {
+        Zeile[u] = static_cast<i16>(Z[u]);
+        Spalte[u] = static_cast<i16>(S[u]);
+        Block[u] = static_cast<i16>(B[u]);
     }
-    for (int c = 1; c <= 9; ++c) {
-        i16 m = 1;
-        for (int r = 0; r < 9; ++r) m |= FeldBit[c + 9 * r];
-        Spalte[c] = m;
+    for (int i = 1; i <= 81; ++i) {
+        const Zellenlage l = Lage[i];
+        Moeglich[i] = FeldBit[i] == 1
+                          ? static_cast<i16>((Alle - (B[l.Block] | S[l.Spalte] | Z[l.Zeile])) & (Ausschluss[i] ^ Alle))
+                          : i16{0};
     }
-    for (int R = 0; R <= 6; R += 3)
-        for (int C = 0; C <= 6; C += 3) {
-            i16 m = 1;
-            for (int l = 0; l <= 2; ++l)
-                for (int k = 1; k <= 3; ++k) m |= FeldBit[R * 9 + C + l * 9 + k];
-            Block[C / 3 + R + 1] = m;
-        }
-    Moeglich.fill(0);
-    for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c <= 9; ++c) {
-            const int i = (r - 1) * 9 + c;
-            if (FeldBit[i] == 1)
-                Moeglich[i] = static_cast<i16>(Alle - (Block[BlockVon(i)] | Spalte[c] | Zeile[r]));
-        }
-    for (int i = 1; i <= 81; ++i) Moeglich[i] = static_cast<i16>(Moeglich[i] & (Ausschluss[i] ^ Alle));
 }
 
 void Formular::BitCount(i16 Wert) {

@@ -45,6 +45,18 @@ constexpr int SpalteVon(int i) { return (i - 1) % 9 + 1; }
 constexpr int BlockVon(int i) { return ((i - 1) / 27) * 3 + ((i - 1) % 9) / 3 + 1; }
 constexpr int FeldVon(int r, int c) { return (r - 1) * 9 + c; }
 
+// Row, column and box of every cell, by table: Lage[i] = {row, column, box}.
+struct Zellenlage {
+    std::uint8_t Zeile, Spalte, Block;
+};
+inline constexpr std::array<Zellenlage, 82> Lage = [] {
+    std::array<Zellenlage, 82> t{};
+    for (int i = 1; i <= 81; ++i)
+        t[i] = {static_cast<std::uint8_t>(ZeileVon(i)), static_cast<std::uint8_t>(SpalteVon(i)),
+                static_cast<std::uint8_t>(BlockVon(i))};
+    return t;
+}();
+
 // Number of set bits of a 10-bit value, by table (no popcount instruction is assumed).
 inline constexpr std::array<std::uint8_t, 1024> Bitzahl = [] {
     std::array<std::uint8_t, 1024> t{};
