@@ -13,12 +13,13 @@ bool Formular::EineZiffer(i16 x, i16& d) {
 }
 
 void Formular::Setzen(i16 Pos, i16 Wert) {
+    const bool frisch = ModellFrisch;
+    ModellFrisch = false;
     if (Hinweismodus != 0) {
         lblFeld[Pos].BackColor = Palette::cmdOrange;
         return;
     }
-    if (!ModellFrisch) MatrixFüllen();
-    ModellFrisch = false;
+    if (!frisch) MatrixFüllen();
     if ((Moeglich[Pos] & Bit[Wert]) == 0) return;  // refused
     Zelle& z = lblFeld[Pos];
     z.Caption.assign(1, static_cast<char16_t>(u'0' + Wert));
