@@ -85,7 +85,7 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    beenden = [] { QCoreApplication::quit(); };
+    beenden = [] { QCoreApplication::exit(0); };
     plattform_.popupEltern = this;
     plattform_.zelleZeichnen = [this](int i) {
         if (i < 1 || i > 81) return;

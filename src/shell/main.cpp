@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     bool beendet = false;
     fenster.beenden = [&beendet] {
         beendet = true;
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     };
     fenster.starten();
     if (beendet) return 0;

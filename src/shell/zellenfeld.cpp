@@ -38,7 +38,7 @@ void Zellenfeld::paintEvent(QPaintEvent*) {
         // candidate, so the trailing ones must count in the width as well.
         QTextLayout satz(anzeigeText(zelle_.Caption), schrift, this);
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(QTextOption::WordWrap);  // a word too wide stays whole, centred and clipped
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         satz.setTextOption(option);
         satz.beginLayout();

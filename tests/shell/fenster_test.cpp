@@ -264,7 +264,7 @@ void FensterTest::init() {
     });
     w->starten();
     QVERIFY(w->startFertig());
-    QApplication::setActiveWindow(w.get());
+    w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
