@@ -217,6 +217,7 @@ private slots:
 
     void startupShowsAboutFirst();
     void geometryFollowsTwips();
+    void labelsDrawTheirRecords();
     void menusAndShortcuts();
     void enteringPuzzleByToolbarAndClicks();
     void rightButtonClearAndSwallowedClick();
@@ -380,6 +381,52 @@ void FensterTest::geometryFollowsTwips() {
     const char* tipps[] = {"neu", "öffnen", "speichern", "löschen"};
     for (int pos = 2; pos <= 5; ++pos) QCOMPARE(w->Toolbar1Knopf[pos]->toolTip(), QString::fromUtf8(tipps[pos - 2]));
     for (int d = 1; d <= 9; ++d) QVERIFY(w->Toolbar1Knopf[6 + d]->isCheckable());
+}
+
+// The region of a label's picture that differs from its background.
+QRect Tinte(const QImage& bild, const QColor& grund) {
+    QRect r;
+    for (int y = 1; y < bild.height() - 1; ++y)
+        for (int x = 1; x < bild.width() - 1; ++x)
+            if (bild.pixelColor(x, y) != grund) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+void FensterTest::labelsDrawTheirRecords() {
+    // An untouched cell and cmdGrau share the style's button face.
+    const QColor knopf = w->palette().color(QPalette::Button);
+    QCOMPARE(w->lblFeld[1]->grab().toImage().pixelColor(22, 40), knopf);
+    QCOMPARE(w->cmdGrau->grab().toImage().pixelColor(16, 12), knopf);
+    QCOMPARE(w->cmdGrün->grab().toImage().pixelColor(16, 12), QColor(0, 192, 0));
+    QCOMPARE(w->cmdBlau->grab().toImage().pixelColor(16, 12), QColor(128, 128, 255));
+
+    // A candidate display stands as a 3 x 3 block: each digit in its own column and line, the
+    // missing ones kept as blanks, whatever candidates are left.
+    zahlino::shell::Zellenfeld feld(1, nullptr);
+    feld.resize(44, 44);
+    const QColor grün(192, 255, 192);
+    QRect ort[10];
+    for (int d = 1; d <= 9; ++d) {
+        zahlino::Zelle z{Anzeige(zahlino::Bit[d]), Palette::cmdHellGrün, Palette::cmdBlau, 8};
+        feld.setZelle(z);
+        ort[d] = Tinte(feld.grab().toImage(), grün);
+        QVERIFY2(!ort[d].isEmpty(), qPrintable(QString::number(d)));
+    }
+    for (int d = 1; d <= 9; ++d) {
+        const int spalte = (d - 1) % 3, zeile = (d - 1) / 3;
+        if (spalte > 0) QVERIFY(ort[d].left() > ort[d - 1].right());      // right of its left neighbour
+        if (zeile > 0) QVERIFY(ort[d].top() > ort[d - 3].bottom());       // below the digit above
+        QCOMPARE(ort[d].center().x(), ort[1 + spalte].center().x());      // columns line up
+    }
+    // The block is centred in the cell.
+    QVERIFY(qAbs(ort[2].center().x() - 22) <= 2);
+
+    // A digit: black on its background, size 28, not clipped by the border.
+    feld.setZelle({u"8", Palette::cmdHellBlau, Palette::Schwarz, 28});
+    const QImage bild = feld.grab().toImage();
+    const QRect ziffer = Tinte(bild, QColor(192, 255, 255));
+    QVERIFY(ziffer.width() > 12 && ziffer.height() > 20);
+    QVERIFY(ziffer.left() > 1 && ziffer.right() < 42 && ziffer.top() > 1 && ziffer.bottom() < 42);
 }
 
 void FensterTest::menusAndShortcuts() {
