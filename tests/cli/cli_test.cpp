@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+// GCC 12 warns of a maybe-uninitialized std::function inside <regex> in sanitizer builds.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <sstream>
 #include <string>
 #include <vector>

@@ -1,0 +1,33 @@
+# Sourced by run.sh and test.sh: installs the Debian packages that the build and the tests need,
+# when some are missing. apt-get runs as root, through sudo otherwise; the package lists are
+# updated once, and only when something is to be installed.
+
+zahlino_pakete=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev fonts-liberation
+  clang libclang-rt-14-dev
+)
+
+pakete_installieren() {
+  local fehlend=() p
+  for p in "${zahlino_pakete[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || fehlend+=("$p")
+  done
+  ((${#fehlend[@]} == 0)) && return 0
+
+  echo "== installing: ${fehlend[*]}"
+  local als=()
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "missing packages (${fehlend[*]}), and neither root nor sudo to install them" >&2
+      return 1
+    fi
+    als=(sudo)
+  fi
+  "${als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${fehlend[@]}"
+}
+
+# Build jobs: all cores, or ZAHLINO_JOBS.
+zahlino_jobs() { echo "${ZAHLINO_JOBS:-$(nproc)}"; }

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test:
+#   1. a Release build with the window and all tests (build/), ctest;
+#   2. the core and tool tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (build-asan/); any sanitizer report fails the run;
+#   3. with clang++, the puzzle-file fuzzer (build-fuzz/) for 30 seconds.
+#
+#   bash scripts/test.sh
+#
+# ZAHLINO_BUILD names the release build folder (default: build; the others get -asan and -fuzz
+# appended), ZAHLINO_JOBS the build jobs (default: all cores), ZAHLINO_FUZZ_SECONDS the fuzzing
+# time (default: 30).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+source scripts/pakete.sh
+pakete_installieren
+
+build=$root/${ZAHLINO_BUILD:-build}
+jobs=$(zahlino_jobs)
+# The tests start processes and windows of their own; more than 8 at a time gains nothing.
+testjobs=$((jobs < 8 ? jobs : 8))
+export QT_QPA_PLATFORM=offscreen
+
+echo "== release build with the window and all tests: $build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DZAHLINO_GUI=ON -DZAHLINO_TESTS=ON -DZAHLINO_BENCH=ON -DZAHLINO_SANITIZE=OFF
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$testjobs"
+# The benchmarks are only built and started once, briefly: they print figures, nothing more.
+"$build/bench/zahlino_bench" --benchmark_filter='Einzelschritt' --benchmark_min_time=0.001 >/dev/null
+
+echo "== core and tool tests with AddressSanitizer and UndefinedBehaviorSanitizer: $build-asan"
+cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZAHLINO_SANITIZE=ON -DZAHLINO_GUI=OFF -DZAHLINO_BENCH=OFF -DZAHLINO_TESTS=ON
+cmake --build "$build-asan" -j "$jobs"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir "$build-asan" --output-on-failure -j "$testjobs"
+# A report in a process whose test still passed (a tool run inside a test) fails the run too.
+if grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$build-asan/Testing/Temporary/LastTest.log"; then
+  echo "sanitizer report in $build-asan/Testing/Temporary/LastTest.log" >&2
+  exit 1
+fi
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+if command -v clang++ >/dev/null 2>&1 && [[ -f fuzz/CMakeLists.txt ]]; then
+  seconds=${ZAHLINO_FUZZ_SECONDS:-30}
+  echo "== fuzzing the puzzle-file reader for $seconds s: $build-fuzz"
+  CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZAHLINO_FUZZ=ON -DZAHLINO_GUI=OFF -DZAHLINO_TESTS=OFF -DZAHLINO_BENCH=OFF
+  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  mkdir -p "$scratch/corpus" "$scratch/artefakte"
+  if ! "$build-fuzz/fuzz/fuzz_puzzledatei" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$scratch/artefakte/" "$scratch/corpus" fuzz/corpus; then
+    mkdir -p "$build-fuzz/artefakte"
+    cp -r "$scratch/artefakte/." "$build-fuzz/artefakte/"
+    echo "the fuzzer found a crash; its input is in $build-fuzz/artefakte/" >&2
+    exit 1
+  fi
+else
+  echo "== no clang++ (or no fuzz/): fuzzing skipped"
+fi
+
+echo "== all tests passed"
