@@ -52,6 +52,7 @@ printf '%-24s %8s | %12s %8s %8s | %12s %8s %8s\n' collection puzzles \
   "zahlino/s" solved unsolved "qqwing/s" solved unsolved
 shopt -s nullglob
 for file in "$puzzles"/sudoku17.txt "$puzzles"/qqwing-*.txt; do
+  [[ -f $file ]] || continue
   name=$(basename "$file" .txt)
   # One puzzle per line, as batch finds them.
   perl -ne 'while (/([0-9.]+)/g) { if (length($1) == 81) { print "$1\n"; last } }' "$file" >"$tmp/in.txt"
