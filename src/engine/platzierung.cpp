@@ -48,36 +48,56 @@ bool Versteckter(Formular& f, int Art, Fund& fund) {
 
 }  // namespace
 
-// Rule 1 builds the masks of all 27 units (1 OR the bits of their cells) and the last empty
-// cell of each in its scan order, in one pass in cell order: each unit's scan order (rows left
-// to right, columns top to bottom, boxes row by row) visits its cells in increasing index, so
-// the last empty cell seen is the unit's last in its own order. Rules 2 and 3 read the same
-// values. Units of a later rule that rule 1 computes early hold what that rule would store;
-// nothing reads them before the next rebuild when rule 1 fires.
-bool LetztesFeldZeile(Formular& f, Fund& fund) {
-    int Z[10], S[10], B[10], LZ[10], LS[10], LB[10];
-    for (int u = 0; u <= 9; ++u) Z[u] = S[u] = B[u] = 1, LZ[u] = LS[u] = LB[u] = 0;
-    for (int r = 1, i = 1; r <= 9; ++r) {
-        const int b0 = 3 * ((r - 1) / 3);
-        for (int c = 1; c <= 9; ++c, ++i) {
-            const int fb = f.FeldBit[i];
-            const int b = b0 + (c - 1) / 3 + 1;
-            Z[r] |= fb;
+// The step reads the board once: every cell's bit from its caption, and in the same pass the
+// masks of all 27 units (1 OR the bits of their cells) and the last empty cell of each unit in
+// its scan order. Each unit's scan order (rows left to right, columns top to bottom, boxes row
+// by row) visits its cells in increasing index, so the last empty cell seen in cell order is
+// the unit's last in its own order. Rules 1 to 3 then only read these values. The masks of a
+// unit that rule 1 or 2 would not have reached before firing hold what the later rule would
+// store; nothing reads them before the next rebuild.
+void Einheitenbilden(Formular& f) {
+    int S[10], B[10], LS[10], LB[10];
+    for (int u = 0; u <= 9; ++u) S[u] = B[u] = 1, LS[u] = LB[u] = 0;
+    // Fully unrolled, every index below is a constant and the masks stay in registers.
+#pragma GCC unroll 9
+    for (int r = 1; r <= 9; ++r) {
+        int Z = 1, LZ = 0;
+#pragma GCC unroll 9
+        for (int c = 1; c <= 9; ++c) {
+            const int i = (r - 1) * 9 + c;
+            const int b = 3 * ((r - 1) / 3) + (c - 1) / 3 + 1;
+            const std::u16string& t = f.lblFeld[i].Caption;
+            const unsigned d = t.size() == 1 ? static_cast<unsigned>(t[0] - u'0') : 0u;
+            const int fb = d - 1u < 9u ? Bit[d] : 1;
+            f.FeldBit[i] = static_cast<i16>(fb);
+            Z |= fb;
             S[c] |= fb;
             B[b] |= fb;
-            if (fb == 1) LZ[r] = LS[c] = LB[b] = i;
+            if (fb == 1) LZ = LS[c] = LB[b] = i;
         }
+        f.Zeile[r] = static_cast<i16>(Z);
+        f.LetzteLeereZeile[r] = static_cast<i16>(LZ);
     }
     for (int u = 1; u <= 9; ++u) {
-        f.Zeile[u] = static_cast<i16>(Z[u]);
         f.Spalte[u] = static_cast<i16>(S[u]);
         f.Block[u] = static_cast<i16>(B[u]);
-        f.LetzteLeereZeile[u] = static_cast<i16>(LZ[u]);
         f.LetzteLeereSpalte[u] = static_cast<i16>(LS[u]);
         f.LetzteLeereBlock[u] = static_cast<i16>(LB[u]);
     }
-    return LetztesFeld(f.Zeile, f.LetzteLeereZeile, fund);
 }
+
+// Every cell's candidates from the unit masks, as a rebuild computes them.
+void MoeglichAusEinheiten(Formular& f) {
+    f.Moeglich[0] = 0;
+    for (int i = 1; i <= 81; ++i) {
+        const Zellenlage l = Lage[i];
+        f.Moeglich[i] = f.FeldBit[i] == 1
+                            ? static_cast<i16>(Alle - (f.Ausschluss[i] | f.Block[l.Block] | f.Spalte[l.Spalte] | f.Zeile[l.Zeile]))
+                            : i16{0};
+    }
+}
+
+bool LetztesFeldZeile(Formular& f, Fund& fund) { return LetztesFeld(f.Zeile, f.LetzteLeereZeile, fund); }
 bool LetztesFeldSpalte(Formular& f, Fund& fund) { return LetztesFeld(f.Spalte, f.LetzteLeereSpalte, fund); }
 bool LetztesFeldBlock(Formular& f, Fund& fund) { return LetztesFeld(f.Block, f.LetzteLeereBlock, fund); }
 

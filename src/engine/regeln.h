@@ -25,7 +25,12 @@ struct Regel {
     Regelfunktion prüfe;
 };
 
-// Placement rules (placement.cpp)
+// Reading the board at the start of a step (platzierung.cpp): FeldBit, the unit masks and
+// each unit's last empty cell; and all candidates from the unit masks.
+void Einheitenbilden(Formular&);
+void MoeglichAusEinheiten(Formular&);
+
+// Placement rules (platzierung.cpp)
 bool LetztesFeldZeile(Formular&, Fund&);    // 1
 bool LetztesFeldSpalte(Formular&, Fund&);   // 2
 bool LetztesFeldBlock(Formular&, Fund&);    // 3

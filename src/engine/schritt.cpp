@@ -46,10 +46,7 @@ Schritt Formular::cmdLösen_Click() {
     Meldung.clear();
     StatusText.clear();
     Gesetzt = 0;
-    for (int i = 1; i <= 81; ++i) {
-        const int d = ZifferVon(lblFeld[i].Caption);
-        FeldBit[i] = d != 0 ? Bit[d] : i16{1};
-    }
+    Einheitenbilden(*this);  // FeldBit from the captions, with the unit masks of rules 1-3
 
     Schritt s;
     for (const Regel& r : Regeln) {
@@ -60,9 +57,14 @@ Schritt Formular::cmdLösen_Click() {
         s.Ziel = fund.Pos;
         s.Wert = fund.Wert;
         if (r.Platzierung) {
-            // From rule 4 on, the step's own model is complete (rule 4 finishes its pass before
-            // it places, outside hint mode), the same as a rebuild would make it.
-            ModellFrisch = r.Nummer >= 4;
+            // Setzen rebuilds the model before its check. The step's own model already holds
+            // the cell bits and unit masks of the current captions; with the candidates added
+            // (rules 1-3) or completed (rule 4 finishes its pass before it places) it is exactly
+            // what the rebuild would make, so the rebuild is skipped. Hint mode rebuilds nothing.
+            if (Hinweismodus == 0) {
+                if (r.Nummer <= 3) MoeglichAusEinheiten(*this);
+                ModellFrisch = true;
+            }
             Setzen(fund.Pos, fund.Wert);
             s.Art = Hinweismodus != 0 ? Wirkung::HinweisSetzen
                     : Gesetzt != 0    ? Wirkung::Platziert
