@@ -342,7 +342,9 @@ TEST(Einzelziffer, PassesForExactlyOneBit) {
         i16 d = -1;
         const bool ok = Formular::EineZiffer(static_cast<i16>(x), d);
         EXPECT_EQ(ok, __builtin_popcount(x) == 1) << x;
-        if (ok) EXPECT_EQ(1 << d, x);
+        if (ok) {
+            EXPECT_EQ(1 << d, x);
+        }
     }
 }
 

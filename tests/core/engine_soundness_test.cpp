@@ -24,13 +24,19 @@ TEST(Soundness, TracesNeverContradictTheSolution) {
             const Schritt s = f.cmdLösen_Click();
             if (s.Regel == 0) break;
             ASSERT_NE(s.Art, Wirkung::Abgelehnt) << p;
-            if (s.Art == Wirkung::Platziert) ASSERT_EQ('0' + s.Wert, l[s.Ziel - 1]) << p << " step " << n + 1;
-            if (s.Art == Wirkung::Gestrichen)
+            if (s.Art == Wirkung::Platziert) {
+                ASSERT_EQ('0' + s.Wert, l[s.Ziel - 1]) << p << " step " << n + 1;
+            }
+            if (s.Art == Wirkung::Gestrichen) {
                 ASSERT_EQ(s.Wert & Bit[l[s.Ziel - 1] - '0'], 0) << p << " step " << n + 1 << " R" << s.Regel;
+            }
         }
         const std::string g = brett::Gitter(f);
-        for (int i = 0; i < 81; ++i)
-            if (g[i] != '0') ASSERT_EQ(g[i], l[i]) << p;
+        for (int i = 0; i < 81; ++i) {
+            if (g[i] != '0') {
+                ASSERT_EQ(g[i], l[i]) << p;
+            }
+        }
     }
     EXPECT_GE(Rätsel, 20);
 }
