@@ -1,5 +1,7 @@
 #include "shell/hauptfenster.h"
 
+#include "view/toolbar.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -166,33 +168,27 @@ void Hauptfenster::werkzeugleisteAnlegen() {
     Toolbar1->setFloatable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    struct Knopf {
-        const char* beschreibung;
-        const char* weitererText;
-        Werkzeugbild bild;
+    // The buttons as the core's table lists them (separators, push buttons, the one button the
+    // user can never click, and the check-style digit group); pictures 1..9 are the digits,
+    // 10..13 the file pictures.
+    const auto text = [](std::u16string_view t) {
+        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
     };
-    const Knopf werkzeuge[4] = {{"neu", "neu", Werkzeugbild::Neu},
-                                {"öffnen", "öffnen", Werkzeugbild::Oeffnen},
-                                {"speichern", "speichern", Werkzeugbild::Speichern},
-                                {"", "löschen", Werkzeugbild::Loeschen}};
-
-    Toolbar1Knopf[1] = Toolbar1->addSeparator();
-    for (int k = 0; k < 4; ++k) {
-        QAction* a = Toolbar1->addAction(QIcon(werkzeugBild(werkzeuge[k].bild)),
-                                         QString::fromUtf8(werkzeuge[k].beschreibung));
-        a->setToolTip(QString::fromUtf8(werkzeuge[k].weitererText));
-        Toolbar1Knopf[2 + k] = a;
-    }
-    Toolbar1Knopf[5]->setEnabled(false);  // never available to the user
-    Toolbar1Knopf[6] = Toolbar1->addSeparator();
-    for (int d = 1; d <= 9; ++d) {
-        QAction* a = Toolbar1->addAction(QIcon(ziffernBild(d)), QString::number(d));
-        a->setCheckable(true);
-        Toolbar1Knopf[6 + d] = a;
-    }
-    for (int pos = 1; pos <= 15; ++pos) {
+    for (int pos = 1; pos <= ToolbarKnöpfe; ++pos) {
+        const Toolbarknopf& k = Toolbar1Knöpfe[pos];
+        if (k.Art == Knopfart::Trenner) {
+            Toolbar1Knopf[pos] = Toolbar1->addSeparator();
+        } else {
+            const QPixmap bild = k.Bild <= 9 ? ziffernBild(k.Bild)
+                                             : werkzeugBild(static_cast<Werkzeugbild>(k.Bild - 10));
+            QAction* a = Toolbar1->addAction(QIcon(bild), text(k.Beschreibung));
+            if (!k.Zusatztext.empty()) a->setToolTip(text(k.Zusatztext));
+            a->setCheckable(k.Art == Knopfart::Umschalter);
+            a->setEnabled(k.Art != Knopfart::Gesperrt);  // button 5 is never available to the user
+            Toolbar1Knopf[pos] = a;
+        }
         Toolbar1Knopf[pos]->setObjectName(QStringLiteral("Toolbar1_%1").arg(pos));
-        if (pos == 1 || pos == 5 || pos == 6) continue;
+        if (k.Art == Knopfart::Trenner || k.Art == Knopfart::Gesperrt) continue;
         connect(Toolbar1Knopf[pos], &QAction::triggered, this, [this, pos] {
             ausführen([this, pos] { f_.Toolbar1_ButtonClick(pos); });
         });
