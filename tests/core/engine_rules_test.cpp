@@ -175,6 +175,14 @@ std::vector<Fall> Fälle() {
     return v;
 }
 
+// The first fixture of a rule.
+Fall FallDerRegel(int Regel) {
+    for (const Fall& k : Fälle())
+        if (k.Regel == Regel) return k;
+    ADD_FAILURE() << "no fixture for rule " << Regel;
+    return {};
+}
+
 class JedeRegel : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(JedeRegel, FiresFirstOnItsTarget) {
@@ -239,8 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Regeln, JedeRegel, ::testing::ValuesIn(Fälle()), [](co
 });
 
 TEST(Schritt, PointingStrikesOneCellPerStep) {
-    Fall fall = Fälle()[8];
-    ASSERT_EQ(fall.Regel, 8);
+    const Fall fall = FallDerRegel(8);
     Formular f;
     Aufbauen(f, fall);
     EXPECT_EQ(f.cmdLösen_Click().Ziel, Z(4, 2));
@@ -252,9 +259,7 @@ TEST(Schritt, PointingStrikesOneCellPerStep) {
 }
 
 TEST(Schritt, XWingStrikesItsTargetsInScanOrder) {
-    Fall fall;
-    for (const Fall& k : Fälle())
-        if (k.Regel == 18) fall = k;
+    const Fall fall = FallDerRegel(18);
     Formular f;
     Aufbauen(f, fall);
     EXPECT_EQ(f.cmdLösen_Click().Ziel, Z(5, 2));
@@ -319,7 +324,7 @@ TEST(Schritt, BoardsWhereNoRuleFires) {
 }
 
 TEST(Schritt, EndOfStepRedrawsCandidatesAndRepaintsTheHint) {
-    Fall fall = Fälle()[8];  // pointing strike of 5 at (4,2)
+    const Fall fall = FallDerRegel(8);  // pointing strike of 5 at (4,2)
     Formular f;
     Aufbauen(f, fall);
     f.chkHinweise = 1;
