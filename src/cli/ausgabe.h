@@ -38,7 +38,7 @@ private:
 
 // The digit character of a cell: '1'..'9', or Leer for an empty cell.
 inline char Zeichen(const Formular& f, int i, char Leer) {
-    const int d = ZifferVon(f.lblFeld[i].Caption);
+    const int d = f.Modell().Ziffer(i);
     return d != 0 ? static_cast<char>('0' + d) : Leer;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
-#include "engine/regeln.h"
+#include "engine/erklaerung.h"
 
 namespace zahlino::cli {
 
@@ -14,48 +14,10 @@ namespace {
 
 constexpr long TraceGrenze = 2000;  // steps of one trace at most
 
-std::string_view Regelname(int Nummer) {
-    for (const Regel& r : Regeln)
-        if (r.Nummer == Nummer) return r.Name;
-    return "unbekannte Regel";
-}
-
-void Ziffernliste(Puffer& p, int Maske) {
-    bool erste = true;
-    for (int d = 1; d <= 9; ++d)
-        if (Maske & Bit[d]) {
-            if (!erste) p << std::string_view(", ");
-            p << static_cast<char>('0' + d);
-            erste = false;
-        }
-}
-
-// One step in words: "Schritt 3: Regel 5 (…), Zeile 2, Spalte 7: setzt 4".
+// One step in words: "Schritt 3: Regel 5 (…), Zeile 2, Spalte 7: setzt 4, weil …".
 void Beschreibung(Puffer& p, const Schritt& s, long n, bool Hinweis) {
     p << (Hinweis ? std::string_view("Hinweis ") : std::string_view("Schritt ")) << n
-      << std::string_view(": ");
-    if (s.Art == Wirkung::Keine) {
-        p << std::string_view("keine Regel greift\n");
-        return;
-    }
-    p << std::string_view("Regel ") << static_cast<int>(s.Regel) << std::string_view(" (")
-      << Regelname(s.Regel) << std::string_view("), Zeile ") << ZeileVon(s.Ziel)
-      << std::string_view(", Spalte ") << SpalteVon(s.Ziel) << std::string_view(": ");
-    switch (s.Art) {
-    case Wirkung::Platziert: p << std::string_view("setzt ") << static_cast<int>(s.Wert); break;
-    case Wirkung::Abgelehnt: p << static_cast<int>(s.Wert) << std::string_view(" abgelehnt"); break;
-    case Wirkung::Gestrichen: p << std::string_view("streicht "); Ziffernliste(p, s.Wert); break;
-    case Wirkung::HinweisSetzen:
-        p << std::string_view("hier ") << static_cast<int>(s.Wert) << std::string_view(" setzen");
-        break;
-    case Wirkung::HinweisStreichen:
-        p << std::string_view("hier ");
-        Ziffernliste(p, s.Wert);
-        p << std::string_view(" streichen");
-        break;
-    case Wirkung::Keine: break;
-    }
-    p << '\n';
+      << std::string_view(": ") << Erklärung(s) << '\n';
 }
 
 // The board of one command; a Formular is too large for the stack of every platform.
@@ -64,7 +26,7 @@ std::unique_ptr<Formular> Brett(const std::string& Rätsel, std::string& Grund) 
     Grund = RätselLesen(Rätsel, z);
     if (!Grund.empty()) return nullptr;
     auto f = std::make_unique<Formular>();
-    Laden(*f, z);
+    f->Starten(z);
     return f;
 }
 
@@ -122,7 +84,7 @@ int Verlauf(const std::string& Rätsel) {
     p << std::string_view("\nexcl ");
     for (int i = 1; i <= 81; ++i) {
         if (i > 1) p << ',';
-        p << static_cast<int>(f->Ausschluss[i]);
+        p << static_cast<int>(f->Ausschluss(i));
     }
     p << '\n';
     return Ausgeben(p);

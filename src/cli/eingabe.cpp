@@ -56,29 +56,6 @@ bool StandardeingabeLesen(std::string& Inhalt) {
     }
 }
 
-std::string DateiLesen(const std::string& Name, std::string& Inhalt) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(Name, ec);
-    if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
-    if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
-    struct Zu {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    errno = 0;
-    std::unique_ptr<std::FILE, Zu> f(std::fopen(Name.c_str(), "rb"));
-    if (!f) {
-        const int e = errno != 0 ? errno : EIO;
-        return "Datei " + Name + " lässt sich nicht öffnen: " + std::strerror(e) + ".";
-    }
-    Inhalt.clear();
-    char Stück[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(Stück, 1, sizeof Stück, f.get())) > 0) Inhalt.append(Stück, n);
-    if (std::ferror(f.get())) return "Datei " + Name + ": Lesefehler.";
-    return {};
-}
-
 std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen) {
     if (Argument == "-") {
         std::string Inhalt;
@@ -111,11 +88,6 @@ const char* RätselInZeile(const char* Anfang, const char* Ende) {
         if (p - Lauf == 81) return Lauf;
     }
     return nullptr;
-}
-
-void Laden(Formular& f, const Zahlenfeld& Zahlen) {
-    f.Form_Load();
-    f.Übernehmen(Zahlen);
 }
 
 }  // namespace zahlino::cli

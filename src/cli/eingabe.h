@@ -19,14 +19,9 @@ std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
 
 // All of standard input. False on a read error.
 bool StandardeingabeLesen(std::string& Inhalt);
-// A whole file. "" on success, otherwise a one-line German reason.
-std::string DateiLesen(const std::string& Name, std::string& Inhalt);
 
 // The puzzle of one line of a collection: the first maximal run of exactly 81 characters from
 // "0-9." (shorter and longer runs are not puzzles). Returns its start, or nullptr.
 const char* RätselInZeile(const char* Anfang, const char* Ende);
-
-// A fresh board in the tool's start state, holding the puzzle.
-void Laden(Formular& f, const Zahlenfeld& Zahlen);
 
 }  // namespace zahlino::cli

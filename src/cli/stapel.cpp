@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,7 +48,6 @@ struct Auftrag {
 
 void Arbeiten(Auftrag& a) {
     auto f = std::make_unique<Formular>();
-    f->Form_Load();
     Puffer p(Zeilenplatz);
     Zahlenfeld z{};
     for (;;) {
@@ -63,10 +63,7 @@ void Arbeiten(Auftrag& a) {
         std::size_t gelöst = 0;
         for (std::size_t r = von; r < bis; ++r) {
             ZeichenketteLesen(std::string_view(a.Rätsel[r], 81), z);
-            f->zähler = {};
-            f->Hinweismodus = 0;
-            f->KlickSperre = 0;
-            f->Übernehmen(z);
+            f->Starten(z);
             f->cmdRekursiv_Click();
             const bool g = f->gelöst();
             gelöst += g;
@@ -106,7 +103,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter) {
     std::string Inhalt;
     if (Datei == "-") {
         if (!StandardeingabeLesen(Inhalt)) return Fehler(Unlesbar, "Standardeingabe: Lesefehler.");
-    } else if (const std::string Grund = DateiLesen(Datei, Inhalt); !Grund.empty()) {
+    } else if (const std::string Grund = DateiLesen(Datei, Inhalt, SIZE_MAX, false); !Grund.empty()) {
         return Fehler(Unlesbar, Grund);
     }
 

@@ -7,12 +7,18 @@ namespace zahlino {
 
 namespace {
 
-// A unit of a rule: its three mini-lines, and for each the targets in scan order.
+// A unit of a rule: its three mini-lines, each with the crossing unit and the targets in scan
+// order (the crossing unit's cells outside the mini-line).
 struct Sperreinheit {
-    std::array<std::array<i16, 3>, 4> Linie{};  // [k 1..3][cell]
-    std::array<std::array<i16, 6>, 4> Ziele{};  // [k 1..3][target]
+    std::uint8_t Einheit = 0;                     // the unit that is scanned (0..26)
+    std::array<std::uint8_t, 3> Kreuz{};          // crossing unit of mini-line k (0..2)
+    std::array<std::array<std::uint8_t, 3>, 3> Linie{};  // [k][cell], cells in increasing order
+    std::array<std::array<std::uint8_t, 6>, 3> Ziele{};  // [k][target]
 };
 using Sperrtabelle = std::array<Sperreinheit, 9>;  // units in the rule's order
+
+constexpr std::uint8_t E(Einheitsart a, int n) { return static_cast<std::uint8_t>(EinheitVon(a, n)); }
+constexpr std::uint8_t F(int i) { return static_cast<std::uint8_t>(i); }
 
 // Rule 8: boxes 1..9; mini-line k is the box's k-th column; targets are that column's cells
 // in rows 1..9 outside the box.
@@ -20,11 +26,13 @@ constexpr Sperrtabelle BlockSpalteTabelle = [] {
     Sperrtabelle t{};
     for (int b = 1; b <= 9; ++b) {
         const int R = 3 * ((b - 1) / 3), C = 3 * ((b - 1) % 3);
-        for (int k = 1; k <= 3; ++k) {
-            for (int j = 0; j < 3; ++j) t[b - 1].Linie[k][j] = static_cast<i16>(FeldVon(R + 1 + j, C + k));
+        t[b - 1].Einheit = E(Einheitsart::Block, b);
+        for (int k = 0; k < 3; ++k) {
+            t[b - 1].Kreuz[k] = E(Einheitsart::Spalte, C + k + 1);
+            for (int j = 0; j < 3; ++j) t[b - 1].Linie[k][j] = F(FeldVon(R + 1 + j, C + k + 1));
             int n = 0;
             for (int r = 1; r <= 9; ++r)
-                if (r <= R || r > R + 3) t[b - 1].Ziele[k][n++] = static_cast<i16>(FeldVon(r, C + k));
+                if (r <= R || r > R + 3) t[b - 1].Ziele[k][n++] = F(FeldVon(r, C + k + 1));
         }
     }
     return t;
@@ -38,43 +46,49 @@ constexpr Sperrtabelle BlockZeileTabelle = [] {
     for (int n0 = 0; n0 < 9; ++n0) {
         const int b = Reihenfolge[n0];
         const int R = 3 * ((b - 1) / 3), C = 3 * ((b - 1) % 3);
-        for (int k = 1; k <= 3; ++k) {
-            for (int j = 0; j < 3; ++j) t[n0].Linie[k][j] = static_cast<i16>(FeldVon(R + k, C + 1 + j));
+        t[n0].Einheit = E(Einheitsart::Block, b);
+        for (int k = 0; k < 3; ++k) {
+            t[n0].Kreuz[k] = E(Einheitsart::Zeile, R + k + 1);
+            for (int j = 0; j < 3; ++j) t[n0].Linie[k][j] = F(FeldVon(R + k + 1, C + 1 + j));
             int n = 0;
             for (int c = 1; c <= 9; ++c)
-                if (c <= C || c > C + 3) t[n0].Ziele[k][n++] = static_cast<i16>(FeldVon(R + k, c));
+                if (c <= C || c > C + 3) t[n0].Ziele[k][n++] = F(FeldVon(R + k + 1, c));
         }
     }
     return t;
 }();
 
 // Rule 16: columns 1..9; mini-line k is the column's cells in band k; targets are the cells of
-// box 3(k-1) + stack at BlockFeld positions 1..9, outside the column.
+// the box there, by box position, outside the column.
 constexpr Sperrtabelle SpalteBlockTabelle = [] {
     Sperrtabelle t{};
     for (int c = 1; c <= 9; ++c) {
-        for (int k = 1; k <= 3; ++k) {
-            for (int j = 0; j < 3; ++j) t[c - 1].Linie[k][j] = static_cast<i16>(FeldVon(3 * (k - 1) + 1 + j, c));
-            const int b = 3 * (k - 1) + (c - 1) / 3 + 1;
+        t[c - 1].Einheit = E(Einheitsart::Spalte, c);
+        for (int k = 0; k < 3; ++k) {
+            for (int j = 0; j < 3; ++j) t[c - 1].Linie[k][j] = F(FeldVon(3 * k + 1 + j, c));
+            const int b = 3 * k + (c - 1) / 3 + 1;
+            t[c - 1].Kreuz[k] = E(Einheitsart::Block, b);
             int n = 0;
             for (int p = 1; p <= 9; ++p)
-                if (SpalteVon(BlockFeld[b][p]) != c) t[c - 1].Ziele[k][n++] = BlockFeld[b][p];
+                if (SpalteVon(BlockFeld[b][p]) != c) t[c - 1].Ziele[k][n++] = F(BlockFeld[b][p]);
         }
     }
     return t;
 }();
 
-// Rule 17: rows 1..9; mini-line k is the row's cells in stack k; targets are the cells of box
-// 3(band-1) + k at BlockFeld positions 1..9, outside the row.
+// Rule 17: rows 1..9; mini-line k is the row's cells in stack k; targets are the cells of the
+// box there, by box position, outside the row.
 constexpr Sperrtabelle ZeileBlockTabelle = [] {
     Sperrtabelle t{};
     for (int r = 1; r <= 9; ++r) {
-        for (int k = 1; k <= 3; ++k) {
-            for (int j = 0; j < 3; ++j) t[r - 1].Linie[k][j] = static_cast<i16>(FeldVon(r, 3 * (k - 1) + 1 + j));
-            const int b = 3 * ((r - 1) / 3) + k;
+        t[r - 1].Einheit = E(Einheitsart::Zeile, r);
+        for (int k = 0; k < 3; ++k) {
+            for (int j = 0; j < 3; ++j) t[r - 1].Linie[k][j] = F(FeldVon(r, 3 * k + 1 + j));
+            const int b = 3 * ((r - 1) / 3) + k + 1;
+            t[r - 1].Kreuz[k] = E(Einheitsart::Block, b);
             int n = 0;
             for (int p = 1; p <= 9; ++p)
-                if (ZeileVon(BlockFeld[b][p]) != r) t[r - 1].Ziele[k][n++] = BlockFeld[b][p];
+                if (ZeileVon(BlockFeld[b][p]) != r) t[r - 1].Ziele[k][n++] = F(BlockFeld[b][p]);
         }
     }
     return t;
@@ -82,29 +96,36 @@ constexpr Sperrtabelle ZeileBlockTabelle = [] {
 
 // Units in order; within a unit the lowest mini-line k, then the lowest digit d confined to it
 // that some target holds, then the first such target.
-bool Gesperrt(Formular& f, const Sperrtabelle& t, Fund& fund) {
-    const auto& M = f.Moeglich;
+bool Gesperrt(const Brett& b, const Sperrtabelle& t, Fund& fund) {
+    auto M = [&b](int i) { return static_cast<unsigned>(b.Kandidaten(i)); };
     for (const Sperreinheit& e : t) {
-        int g[4];
-        int einmal = 0, mehrmals = 0;
-        for (int k = 1; k <= 3; ++k) {
-            g[k] = M[e.Linie[k][0]] | M[e.Linie[k][1]] | M[e.Linie[k][2]];
+        unsigned g[3];
+        unsigned einmal = 0, mehrmals = 0;
+        for (int k = 0; k < 3; ++k) {
+            g[k] = M(e.Linie[k][0]) | M(e.Linie[k][1]) | M(e.Linie[k][2]);
             mehrmals |= einmal & g[k];
             einmal |= g[k];
         }
-        const int allein = einmal & ~mehrmals;
+        const unsigned allein = einmal & ~mehrmals;
         if (allein == 0) continue;
-        for (int k = 1; k <= 3; ++k) {
-            const int kand = g[k] & allein;
+        for (int k = 0; k < 3; ++k) {
+            const unsigned kand = g[k] & allein;
             if (kand == 0) continue;
             const auto& z = e.Ziele[k];
-            const int außen = M[z[0]] | M[z[1]] | M[z[2]] | M[z[3]] | M[z[4]] | M[z[5]];
-            const int x = kand & außen;
+            const unsigned außen = M(z[0]) | M(z[1]) | M(z[2]) | M(z[3]) | M(z[4]) | M(z[5]);
+            const unsigned x = kand & außen;
             if (x == 0) continue;
-            const int d = NiedrigsteZiffer(x);
-            for (const i16 T : z)
-                if (M[T] & Bit[d]) {
-                    fund = {T, Bit[d]};
+            const int d = NiedrigstesBit(x);
+            for (const std::uint8_t T : z)
+                if (M(T) & Bit[d]) {
+                    fund.Pos = T;
+                    fund.Wert = Bit[d];
+                    fund.Grund.Einheiten[0] = e.Einheit;
+                    fund.Grund.Einheiten[1] = e.Kreuz[k];
+                    fund.Grund.Ziffern = Bit[d];
+                    int n = 0;
+                    for (const std::uint8_t i : e.Linie[k])
+                        if (M(i) & Bit[d]) fund.Grund.Felder[n++] = i;
                     return true;
                 }
         }
@@ -114,9 +135,9 @@ bool Gesperrt(Formular& f, const Sperrtabelle& t, Fund& fund) {
 
 }  // namespace
 
-bool BlockAufSpalte(Formular& f, Fund& fund) { return Gesperrt(f, BlockSpalteTabelle, fund); }
-bool BlockAufZeile(Formular& f, Fund& fund) { return Gesperrt(f, BlockZeileTabelle, fund); }
-bool SpalteAufBlock(Formular& f, Fund& fund) { return Gesperrt(f, SpalteBlockTabelle, fund); }
-bool ZeileAufBlock(Formular& f, Fund& fund) { return Gesperrt(f, ZeileBlockTabelle, fund); }
+bool BlockAufSpalte(const Brett& b, Fund& fund) { return Gesperrt(b, BlockSpalteTabelle, fund); }
+bool BlockAufZeile(const Brett& b, Fund& fund) { return Gesperrt(b, BlockZeileTabelle, fund); }
+bool SpalteAufBlock(const Brett& b, Fund& fund) { return Gesperrt(b, SpalteBlockTabelle, fund); }
+bool ZeileAufBlock(const Brett& b, Fund& fund) { return Gesperrt(b, ZeileBlockTabelle, fund); }
 
 }  // namespace zahlino

@@ -45,23 +45,16 @@ std::error_code Letzter(int Ersatz = EIO) {
 
 // ---- load and save -------------------------------------------------------------------------
 
-void Formular::Übernehmen(const std::array<i16, 82>& Zahlen) {
+void Formular::Übernehmen(const Zahlenfeld& Zahlen) {
     SucheAktiv = 0;
-    Ausschluss.fill(0);
+    std::array<Beschriftung, 82> Captions{};
     for (int i = 1; i <= 81; ++i) {
-        Zelle& z = lblFeld[i];
         const i16 n = Zahlen[i];
-        if (n != 0) {
-            const std::string t = std::to_string(n);
-            z.Caption.assign(t.begin(), t.end());
-            z.BackColor = Palette::cmdHellBlau;
-            z.ForeColor = Palette::Schwarz;
-            z.FontSize = SchriftZiffer;
-        } else {
-            z.Caption.clear();
-            z.BackColor = Palette::cmdGrau;
-        }
+        Captions[i] = Beschriftung::Zahl(n);
+        if (n != 0) stil_[i] = {Palette::cmdHellBlau, Palette::Schwarz, SchriftZiffer};
+        else stil_[i].BackColor = Palette::cmdGrau;
     }
+    brett_.Übernehmen(Captions, {});
     if (chkHinweise == 1) zeigen();
 }
 

@@ -132,17 +132,19 @@ std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen) {
     return Satz(TextLesen(Inhalt, Zahlen));
 }
 
-std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
+std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t Grenze, bool NurGewöhnlich) {
     const std::string Name = DateinameFürMeldung(Datei);
     std::error_code ec;
     const fs::file_status st = fs::status(Datei, ec);
     if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
     if (ec) return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
     if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
-    // Only regular files: a device or a pipe could block or never end.
-    if (!fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
-    const auto Größe = fs::file_size(Datei, ec);
-    if (!ec && Größe > MaxDateigröße) return "Datei " + Name + ": " + ZuGroß + ".";
+    // A device or a pipe could block or never end.
+    if (NurGewöhnlich && !fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
+    if (fs::is_regular_file(st)) {
+        const auto Größe = fs::file_size(Datei, ec);
+        if (!ec && Größe > Grenze) return "Datei " + Name + ": " + ZuGroß + ".";
+    }
 
     errno = 0;
     std::unique_ptr<std::FILE, DateiSchließen> f(std::fopen(Datei.c_str(), "rb"));
@@ -150,19 +152,26 @@ std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
         const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
         return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(grund) + ".";
     }
-    // Read one byte past the limit, so that a file that grew since its size was asked is
+    // Reads one byte past the limit, so that a file that grew since its size was asked is
     // still recognised as too large.
-    std::string Inhalt(MaxDateigröße + 1, '\0');
-    std::size_t gelesen = 0;
-    while (gelesen < Inhalt.size()) {
-        const std::size_t n = std::fread(Inhalt.data() + gelesen, 1, Inhalt.size() - gelesen, f.get());
-        gelesen += n;
-        if (n == 0) break;
+    Inhalt.clear();
+    char Stück[1 << 16];
+    for (;;) {
+        const std::size_t Rest = Grenze - Inhalt.size();  // Inhalt never grows past Grenze + 1
+        const std::size_t n = std::fread(Stück, 1, Rest < sizeof Stück ? Rest + 1 : sizeof Stück, f.get());
+        Inhalt.append(Stück, n);
+        if (n == 0 || Inhalt.size() > Grenze) break;
     }
     if (std::ferror(f.get())) return "Datei " + Name + ": Lesefehler.";
-    Inhalt.resize(gelesen);
+    if (Inhalt.size() > Grenze) return "Datei " + Name + ": " + ZuGroß + ".";
+    return {};
+}
+
+std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
+    std::string Inhalt;
+    if (std::string Grund = DateiLesen(Datei, Inhalt, MaxDateigröße, true); !Grund.empty()) return Grund;
     const std::string Grund = TextLesen(Inhalt, Zahlen);
-    if (!Grund.empty()) return "Datei " + Name + ": " + Grund + ".";
+    if (!Grund.empty()) return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
     return {};
 }
 
@@ -170,9 +179,9 @@ std::string DateiText(const Formular& f) {
     std::string s;
     s.reserve(81 * 5);
     for (int i = 1; i <= 81; ++i) {
-        const std::u16string& c = f.lblFeld[i].Caption;
-        if (c.size() == 1 && c[0] >= u'0' && c[0] <= u'9') {
-            s += static_cast<char>(c[0]);
+        const int d = f.lblFeld(i).Caption.ZifferWert();
+        if (d != 0) {
+            s += static_cast<char>('0' + d);
             s += "\r\n";
         } else {
             s += " 0 \r\n";

@@ -29,8 +29,6 @@
 
 namespace zahlino {
 
-using Zahlenfeld = std::array<i16, 82>;  // 1..81
-
 // The most a puzzle file may hold. A real one has at most a few hundred bytes; anything larger
 // than this is refused unread rather than read whole.
 inline constexpr std::size_t MaxDateigröße = std::size_t{1} << 20;  // 1 MiB
@@ -43,11 +41,14 @@ std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
 
-// The file text of the board: per cell its one-character caption, or " 0 ", and CR LF.
-// A one-character caption is written as itself when it is a decimal digit ("1".."9", or "0",
-// which reads back as empty). Any other one-character caption (a blank, a letter) counts as an
-// empty cell and is written as " 0 " like one: written as itself it would give a line without
-// a number (a blank) or a line that is no number, and the file would not read back.
+// Reads a whole file into Inhalt, at most Grenze bytes; a larger file is refused as too large
+// for a puzzle file. NurGewöhnlich refuses everything but regular files (and links to them).
+// Returns "" on success, otherwise a German message that names the file.
+std::string DateiLesen(const std::filesystem::path& Datei, std::string& Inhalt, std::size_t Grenze,
+                       bool NurGewöhnlich);
+
+// The file text of the board: per cell its digit "1".."9", or " 0 " for every other caption
+// (empty, a candidate display, another number), each followed by CR LF.
 std::string DateiText(const Formular& f);
 
 // Names of the "*.dat" entries of a directory (empty path: the working directory), sorted.

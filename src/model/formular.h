@@ -1,15 +1,20 @@
-// The form state of the main window: the 81 cell records and the exclusion masks (the state
-// of record), the grid model derived from them, the form-level flags, and every handler of the
-// program. The handlers are defined in the folder of their subsystem:
+// The form state of the main window and every handler of the program. Nothing here knows about
+// a window toolkit; what the core needs from the desktop goes through Plattform.
 //
-//   model/   MatrixFüllen, BitCount, BC, BitsZählen, gelöst
+// The state falls into five groups, in this order below:
+//   1. the state of record: the board (captions and Ausschluss, with the model kept beside them)
+//      and how each label looks;
+//   2. the tables of the grid model as the last rebuild left them, and the counting helpers;
+//   3. the form-level scalars of the step, the search and the editing handlers;
+//   4. the window side: toolbar, popup, the open and save panels;
+//   5. the search's snapshot slots and counters.
+//
+// The handlers are defined in the folder of their subsystem:
+//   model/   MatrixFüllen, gelöst, starting a puzzle
 //   engine/  cmdLösen_Click, cmdHinweis_Click, Setzen, Streichen, the 19 rules
 //   view/    zeigen, the check box, the toolbar, colour buttons, cell clicks, popup, "neu"
 //   search/  cmdRekursiv_Click, Suchen, Wiederherstellen
 //   files/   the open and save panels, load and save
-//
-// Nothing here knows about a window toolkit. What the core needs from the desktop goes through
-// the small interface Plattform below.
 #pragma once
 
 #include <array>
@@ -18,68 +23,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/fund.h"
+#include "model/brett.h"
+#include "model/plattform.h"
 #include "model/tabellen.h"
 #include "model/zelle.h"
 
 namespace zahlino {
 
-// ---- what a step did -----------------------------------------------------------------------
-
-enum class Wirkung : std::uint8_t {
-    Keine,           // no rule fired
-    Platziert,       // a placement rule wrote its digit
-    Abgelehnt,       // a placement rule fired but Setzen refused the digit
-    Gestrichen,      // an elimination rule struck the mask from the target
-    HinweisSetzen,   // hint mode: a placement rule marked its target
-    HinweisStreichen // hint mode: an elimination rule marked its target
-};
-
-struct Schritt {
-    i16 Regel = 0;  // 1..19, 0 when no rule fired
-    i16 Ziel = 0;   // target cell 1..81
-    i16 Wert = 0;   // digit (rules 1-7) or digit mask (rules 8-19)
-    Wirkung Art = Wirkung::Keine;
-    bool operator==(const Schritt&) const = default;
-};
-
-// ---- the cell popup ----------------------------------------------------------------------------
-
-// Visibility of the items of mnuPopup. Index 1..9 of the two arrays is the digit.
-struct PopupMenü {
-    std::array<bool, 10> mnuAusschließen{false, true, true, true, true, true, true, true, true, true};
-    bool mnuStrich = true;
-    std::array<bool, 10> mnuEinschließen{};  // hidden until the first popup
-    bool mnuStrich3 = false;                 // hidden until the first popup
-    bool mnuAusschlüsseLöschen = true;
-};
-
-struct PopupWahl {
-    enum Art : std::uint8_t { Keine, Ausschließen, Einschließen, AlleLöschen };
-    Art art = Keine;
-    i16 Ziffer = 0;  // 1..9 for Ausschließen / Einschließen
-};
-
-// ---- the desktop, as far as the core needs it ---------------------------------------------------
-
-class Plattform {
-public:
-    virtual ~Plattform() = default;
-    virtual void Piep() {}                                   // the system beep
-    virtual void EreignisseVerarbeiten() {}                  // process pending events once
-    virtual void ZelleSofortZeichnen(i16 /*Index*/) {}       // repaint one label at once
-    virtual PopupWahl PopupZeigen(const PopupMenü&) { return {}; }  // modal, at the pointer
-    virtual void AdresseÖffnen(const std::string& /*Adresse*/) {}
-};
-
-// ---- counters of a search, read by the tool and the tests -------------------------------------
-
+// Counters of a search, read by the tool and the tests.
 struct Zähler {
     long Schritte = 0;      // calls of cmdLösen_Click
     long Rateversuche = 0;  // calls of lblFeld_Click made by Suchen
 };
 
-// ---- the open and save panels ------------------------------------------------------------------
-
+// A file list of the open or save panel.
 struct Dateiliste {
     std::vector<std::string> Einträge;  // names only, sorted
     int ListIndex = -1;                 // selected entry, -1 for none
@@ -87,35 +45,42 @@ struct Dateiliste {
 
 enum class Abbruchknopf : std::uint8_t { cmdAbbrechen, cmdAbbrechen2 };
 
-// ---- the form ----------------------------------------------------------------------------------
-
 class Formular {
 public:
     Formular();
     explicit Formular(Plattform& p) : Formular() { plattform = &p; }
 
-    // State of record.
-    std::array<Zelle, 82> lblFeld{};      // 1..81
-    std::array<i16, 82> Ausschluss{};     // 1..81
+    // ==== 1. State of record ======================================================================
+    // Cell i as its label shows it. Captions and exclusions are written only through the
+    // functions below, which keep the board's model.
+    Zelle lblFeld(int i) const {
+        const Darstellung& s = stil_[i];
+        return {brett_.Caption(i), s.BackColor, s.ForeColor, s.FontSize};
+    }
+    i16 Ausschluss(int i) const { return brett_.Ausschluss(i); }
+    const Brett& Modell() const { return brett_; }
+    void Beschriften(int i, Beschriftung b) { brett_.Beschriften(i, b); }
+    void AusschlussSetzen(int i, i16 Maske) { brett_.AusschlussSetzen(i, Maske); }
+    // Colours and font size: presentation only, free to write.
+    Darstellung& Stil(int i) { return stil_[i]; }
+    const Darstellung& Stil(int i) const { return stil_[i]; }
 
-    // Grid model (caches of the captions and Ausschluss).
-    std::array<i16, 82> FeldBit{};
-    std::array<i16, 10> Zeile{};
-    std::array<i16, 10> Spalte{};
-    std::array<i16, 10> Block{};
-    std::array<i16, 82> Moeglich{};
-    std::array<i16, 82> MoeglichAnzahl{};
-    std::array<i16, 10> Anzahl{};
-    std::array<i16, 10> AnzahlKopie{};
-    std::array<i16, 4> Gruppe{};
-    // Step scratch: the last empty cell of each row, column and box in its scan order, 0 for none.
-    std::array<i16, 10> LetzteLeereZeile{}, LetzteLeereSpalte{}, LetzteLeereBlock{};
-    // Set by the step just before Setzen when the model already holds exactly what MatrixFüllen
-    // would build from the current captions (after rule 4 has run to its end), so that Setzen
-    // can skip the rebuild. Setzen clears it.
-    bool ModellFrisch = false;
+    // Starts a puzzle from 81 numbers, as the program does after start-up: Ziffer 1, Farbe grey,
+    // display off, no exclusions, counters at 0; then the numbers are loaded (Übernehmen).
+    // Every puzzle the tool, the tests and the benchmarks run starts here.
+    void Starten(const Zahlenfeld& Zahlen);
 
-    // Form-level scalars.
+    // ==== 2. Grid model ===========================================================================
+    // Moeglich as the last rebuild left it: MatrixFüllen, the naked-single rule's scan, and the
+    // in-place patches of a strike or the popup. The popup reads it without a rebuild. Every
+    // other reader works on the board's kept model (Modell()).
+    i16 Moeglich(int i) const { return moeglich_[i]; }
+    i16 MoeglichAnzahl(int i) const { return static_cast<i16>(Ziffernzahl(static_cast<std::uint16_t>(moeglich_[i]))); }
+
+    void MatrixFüllen();
+    bool gelöst();
+
+    // ==== 3. Form-level scalars ===================================================================
     i16 Ziffer = 0;
     Farbwert Farbe = 0;
     i16 Gesetzt = 0;       // -1 progress, 0 none
@@ -127,18 +92,9 @@ public:
     std::string StatusText;  // StatusBar1 (UTF-8)
     i16 chkHinweise = 0;     // "Möglichkeiten zeigen": 1 ticked, 0 not
 
-    // Toolbar1: pressed state of the check-style buttons 7..15 (digits 1..9).
-    std::array<bool, 16> ToolbarGedrückt{};
+    // ==== 4. Window side ==========================================================================
+    std::array<bool, 16> ToolbarGedrückt{};  // check-style buttons 7..15 (digits 1..9)
     PopupMenü mnuPopup;
-
-    // Snapshot slots of the search, [cell 0..81][slot 1..3]. The exclusion masks are kept as
-    // their values; the decimal text they would be written as reads back to the same value.
-    std::array<std::array<std::u16string, 4>, 82> SicherText{};
-    std::array<std::array<i16, 4>, 82> SicherAusschluss{};
-
-    Zähler zähler;
-
-    // Open and save panels.
     std::filesystem::path Arbeitsverzeichnis;  // empty: the process's working directory
     bool fraÖffnen_Visible = false;
     bool fraSpeichern_Visible = false;
@@ -147,18 +103,13 @@ public:
     std::string txtSpeichern = "ZAHLINO.dat";
     Abbruchknopf Abbrechen = Abbruchknopf::cmdAbbrechen2;
     std::string Dateimeldung;  // German message of the last failed load or save, "" otherwise
-
     Plattform* plattform;
 
-    // ---- start-up (Load handler of the main window, the parts that concern the state)
-    void Form_Load();  // Ziffer 1, Farbe = cmdGrau, button "1" pressed
+    // ==== 5. Search ===============================================================================
+    Zähler zähler;
 
-    // ---- grid model
-    void MatrixFüllen();
-    void BitCount(i16 Wert);
-    i16 BC() const;
-    void BitsZählen();
-    bool gelöst();
+    // ---- start-up (the parts of the main window's Load handler that concern the state)
+    void Form_Load();  // Ziffer 1, Farbe = cmdGrau
 
     // ---- step engine
     Schritt cmdLösen_Click();    // "Einzelschritt"
@@ -211,10 +162,19 @@ public:
     std::string Speichern(const std::filesystem::path& Datei) const;
     // The board part of a load, for numbers already read (Zahlen[1..81]): SucheAktiv off, all
     // exclusions cleared, captions and colours written, zeigen when the check box is ticked.
-    void Übernehmen(const std::array<i16, 82>& Zahlen);
+    void Übernehmen(const Zahlenfeld& Zahlen);
 
 private:
+    // Moeglich as a rebuild leaves it: the kept candidates of cells 1..bis, 0 after them.
+    void MoeglichAbbilden(int bis = 81);
     void Sichern(i16 Index);  // snapshot into slot Index
+    i16 ErstesLeeresFeld();
+    bool Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten);
+
+    Brett brett_;
+    std::array<Darstellung, 82> stil_{};
+    std::array<i16, 82> moeglich_{};
+    std::array<Brett, 4> sicher_{};  // snapshot slots 1..3: captions, exclusions and their model
 };
 
 }  // namespace zahlino

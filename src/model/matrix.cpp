@@ -1,5 +1,5 @@
-// The grid model: rebuilding the caches from the captions and the exclusion masks, and the
-// counting helpers that the rules share.
+// The grid model as the handlers see it: the tables a rebuild leaves behind, copied from the
+// board's kept model.
 #include "model/formular.h"
 
 namespace zahlino {
@@ -16,63 +16,26 @@ void Formular::Form_Load() {
     // Bit and BlockFeld are constant tables (model/tabellen.h).
 }
 
-void Formular::MatrixFüllen() {
-    // Cell bits; then the masks of rows, columns and boxes (each 1 OR the bits of its cells);
-    // then every empty cell's candidates: the digits in none of its units and not excluded.
-    // One pass over the cells builds all 27 unit masks at once.
-    int Z[10], S[10], B[10];
-    for (int u = 0; u <= 9; ++u) Z[u] = S[u] = B[u] = 1;
-    for (int i = 1; i <= 81; ++i) {
-        const int d = ZifferVon(lblFeld[i].Caption);
-        const int fb = d != 0 ? Bit[d] : 1;
-        FeldBit[i] = static_cast<i16>(fb);
-        const Zellenlage l = Lage[i];
-        Z[l.Zeile] |= fb;
-        S[l.Spalte] |= fb;
-        B[l.Block] |= fb;
-    }
-    for (int u = 1; u <= 9; ++u) {
-        Zeile[u] = static_cast<i16>(Z[u]);
-        Spalte[u] = static_cast<i16>(S[u]);
-        Block[u] = static_cast<i16>(B[u]);
-    }
-    for (int i = 1; i <= 81; ++i) {
-        const Zellenlage l = Lage[i];
-        Moeglich[i] = FeldBit[i] == 1
-                          ? static_cast<i16>((Alle - (B[l.Block] | S[l.Spalte] | Z[l.Zeile])) & (Ausschluss[i] ^ Alle))
-                          : i16{0};
-    }
+void Formular::Starten(const Zahlenfeld& Zahlen) {
+    Plattform* p = plattform;
+    *this = Formular();
+    plattform = p;
+    Form_Load();
+    Übernehmen(Zahlen);
 }
 
-void Formular::BitCount(i16 Wert) {
-    if (Wert == 1) return;
-    int Maske = 512;
-    for (int d = 9; d >= 1; --d) {
-        if ((Wert & Maske) == Maske) ++Anzahl[d];
-        Maske /= 2;
-    }
+void Formular::MoeglichAbbilden(int bis) {
+    for (int i = 1; i <= bis; ++i) moeglich_[i] = brett_.Kandidaten(i);
+    for (int i = bis + 1; i <= 81; ++i) moeglich_[i] = 0;
 }
 
-i16 Formular::BC() const {
-    i16 s = 0;
-    for (int d = 1; d <= 9; ++d)
-        if (Anzahl[d] == 1) s = static_cast<i16>(s + Bit[d]);
-    return s;
-}
-
-void Formular::BitsZählen() {
-    // Per cell: clear Anzahl, BitCount(Moeglich(i)), sum. Only the counts of the last cell stay
-    // in Anzahl, so they are counted once, at the end.
-    for (int i = 1; i <= 81; ++i) MoeglichAnzahl[i] = static_cast<i16>(Ziffernzahl(Moeglich[i]));
-    Anzahl.fill(0);
-    BitCount(Moeglich[81]);
-}
+// A rebuild computes, from the captions and Ausschluss, what the board's model already holds;
+// of it only Moeglich is a table of its own, kept as this rebuild leaves it.
+void Formular::MatrixFüllen() { MoeglichAbbilden(); }
 
 bool Formular::gelöst() {
     MatrixFüllen();
-    for (int i = 1; i <= 81; ++i)
-        if (FeldBit[i] == 1) return false;
-    return true;
+    return brett_.LeereFelder().leer();
 }
 
 }  // namespace zahlino

@@ -5,19 +5,6 @@
 
 namespace zahlino {
 
-void Möglichkeitentext(i16 Moeglich, char16_t* Ziel) {
-    for (int d = 1; d <= 9; ++d) {
-        Ziel[2 * d - 2] = (Moeglich & Bit[d]) != 0 ? static_cast<char16_t>(u'0' + d) : Festabstand;
-        Ziel[2 * d - 1] = d % 3 == 0 ? Zeilenende : Festabstand;
-    }
-}
-
-std::u16string Möglichkeitentext(i16 Moeglich) {
-    std::u16string s(Möglichkeitenlänge, Festabstand);
-    Möglichkeitentext(Moeglich, s.data());
-    return s;
-}
-
 int ZahlAmAnfang(std::u16string_view s) {
     int n = 0;
     for (char16_t c : s) {
@@ -32,13 +19,9 @@ void Formular::zeigen() {
     if (chkHinweise == 0) return;
     MatrixFüllen();
     for (int i = 1; i <= 81; ++i) {
-        Zelle& z = lblFeld[i];
-        if (ZifferVon(z.Caption) != 0) continue;  // a digit cell keeps all it has
-        z.ForeColor = Palette::cmdBlau;
-        z.Caption.resize(Möglichkeitenlänge);
-        Möglichkeitentext(Moeglich[i], z.Caption.data());
-        z.BackColor = Palette::cmdHellGrün;
-        z.FontSize = SchriftMöglich;
+        if (brett_.Ziffer(i) != 0) continue;  // a digit cell keeps all it has
+        brett_.Beschriften(i, Beschriftung::Anzeige(moeglich_[i]));
+        stil_[i] = {Palette::cmdHellGrün, Palette::cmdBlau, SchriftMöglich};
     }
 }
 
@@ -47,13 +30,11 @@ void Formular::chkHinweise_Click() {
         zeigen();
         return;
     }
-    for (int i = 1; i <= 81; ++i) {
-        Zelle& z = lblFeld[i];
-        if (z.Caption.size() > 1) {
-            z.Caption.clear();
-            z.BackColor = Palette::cmdGrau;
+    for (int i = 1; i <= 81; ++i)
+        if (brett_.Caption(i).Länge() > 1) {
+            brett_.Beschriften(i, {});
+            stil_[i].BackColor = Palette::cmdGrau;
         }
-    }
 }
 
 void Formular::chkHinweise_Setzen(i16 Wert) {

@@ -9,13 +9,6 @@
 
 namespace zahlino {
 
-namespace {
-
-// A one-character caption "1".."9", written into the existing string (no allocation).
-void ZifferSchreiben(std::u16string& Caption, int d) { Caption.assign(1, static_cast<char16_t>(u'0' + d)); }
-
-}  // namespace
-
 // ---- toolbar -----------------------------------------------------------------------------------
 
 void Formular::Toolbar1_ButtonClick(int Position) {
@@ -60,34 +53,28 @@ void Formular::lblFeld_Click(i16 Index) {
     }
     if (Index < 1 || Index > 81) return;
     MatrixFüllen();
-    BitsZählen();
-    Zelle& z = lblFeld[Index];
     int d;
-    if (MoeglichAnzahl[Index] == 1 && chkHinweise == 1) {
+    if (MoeglichAnzahl(Index) == 1 && chkHinweise == 1) {
         // The sole candidate, read from the display: the first character that is neither a
         // no-break space nor a CR.
-        std::u16string_view s = z.Caption;
+        const std::u16string Text = brett_.Caption(Index).Text();
+        std::u16string_view s = Text;
         while (!s.empty() && (s.front() == Festabstand || s.front() == Zeilenende)) s.remove_prefix(1);
         d = ZahlAmAnfang(s);
         if (d < 1 || d > 9) {
             // Not a display of this cell (cannot happen while the box is ticked, as every redraw
             // rewrites the empty cells): take the candidate from the mask instead.
-            i16 e = 0;
-            for (int k = 1; k <= 9; ++k)
-                if ((Moeglich[Index] & Bit[k]) != 0) e = static_cast<i16>(k);
-            d = e;
+            d = HöchstesBit(static_cast<unsigned>(moeglich_[Index]));
         }
     } else {
-        if (Ziffer < 1 || Ziffer > 9 || (Moeglich[Index] & Bit[Ziffer]) == 0) {
+        if (Ziffer < 1 || Ziffer > 9 || (moeglich_[Index] & Bit[Ziffer]) == 0) {
             plattform->Piep();
             return;
         }
         d = Ziffer;
     }
-    ZifferSchreiben(z.Caption, d);
-    z.BackColor = Farbe;
-    z.ForeColor = Palette::Schwarz;
-    z.FontSize = SchriftZiffer;
+    brett_.Beschriften(Index, Beschriftung::Ziffer(d));
+    stil_[Index] = {Farbe, Palette::Schwarz, SchriftZiffer};
     zeigen();
 }
 
@@ -96,21 +83,20 @@ void Formular::lblFeld_Click(i16 Index) {
 void Formular::lblFeld_MouseDown(i16 Index, int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (Button != 2) return;
     if (Index < 1 || Index > 81) return;
-    Zelle& z = lblFeld[Index];
-    if (z.Caption.size() <= 1) {
+    if (brett_.Caption(Index).Länge() <= 1) {
         // Clear the cell. The Click that the same press and release raises must not fill it again.
-        z.Caption.clear();
+        brett_.Beschriften(Index, {});
         plattform->ZelleSofortZeichnen(Index);
         KlickSperre = 1;
         zeigen();
         return;
     }
     // A candidate display: open the popup on the masks as the last rebuild left them.
-    const i16 a = Moeglich[Index];
+    const i16 a = moeglich_[Index];
     for (int k = 1; k <= 9; ++k) mnuPopup.mnuAusschließen[k] = (a & Bit[k]) > 0;
     mnuPopup.mnuStrich = true;
     PopupFeld = Index;
-    const i16 b = Ausschluss[Index];
+    const i16 b = brett_.Ausschluss(Index);
     for (int k = 1; k <= 9; ++k) mnuPopup.mnuEinschließen[k] = (b & Bit[k]) > 0;
     mnuPopup.mnuStrich3 = b > 0;
     mnuPopup.mnuAusschlüsseLöschen = true;
@@ -137,23 +123,23 @@ void Formular::lblFeld_MouseDown(i16 Index, int Button, int /*Shift*/, float /*X
 void Formular::mnuAusschließen_Click(i16 Index) {
     const i16 P = PopupFeld;
     if (P < 1 || P > 81 || Index < 1 || Index > 9) return;
-    Ausschluss[P] = static_cast<i16>(Ausschluss[P] | Bit[Index]);
-    Moeglich[P] = static_cast<i16>(Moeglich[P] & (Ausschluss[P] ^ Alle));
+    brett_.AusschlussSetzen(P, static_cast<i16>(brett_.Ausschluss(P) | Bit[Index]));
+    moeglich_[P] = static_cast<i16>(moeglich_[P] & (brett_.Ausschluss(P) ^ Alle));
     zeigen();
 }
 
 void Formular::mnuEinschließen_Click(i16 Index) {
     const i16 P = PopupFeld;
     if (P < 1 || P > 81 || Index < 1 || Index > 9) return;
-    Ausschluss[P] = static_cast<i16>((Alle - Bit[Index]) & Ausschluss[P]);
-    Moeglich[P] = static_cast<i16>(Moeglich[P] & (Ausschluss[P] ^ Alle));
+    brett_.AusschlussSetzen(P, static_cast<i16>((Alle - Bit[Index]) & brett_.Ausschluss(P)));
+    moeglich_[P] = static_cast<i16>(moeglich_[P] & (brett_.Ausschluss(P) ^ Alle));
     zeigen();  // gives the digit back through the rebuild, unless a unit rules it out
 }
 
 void Formular::mnuAusschlüsseLöschen_Click() {
     const i16 P = PopupFeld;
     if (P < 1 || P > 81) return;
-    Ausschluss[P] = 0;
+    brett_.AusschlussSetzen(P, 0);
     MatrixFüllen();
     zeigen();
 }
@@ -161,11 +147,8 @@ void Formular::mnuAusschlüsseLöschen_Click() {
 // ---- "neu" -------------------------------------------------------------------------------------
 
 void Formular::cmdLöschen_Click() {
-    Ausschluss.fill(0);
-    for (int i = 1; i <= 81; ++i) {
-        lblFeld[i].Caption.clear();
-        lblFeld[i].BackColor = Palette::cmdGrau;
-    }
+    brett_.Übernehmen({}, {});
+    for (int i = 1; i <= 81; ++i) stil_[i].BackColor = Palette::cmdGrau;
     SucheAktiv = 0;
 }
 

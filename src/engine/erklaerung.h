@@ -1,0 +1,15 @@
+// A step in words, for the tool's step command and the window's status bar.
+#pragma once
+
+#include <string>
+
+#include "engine/fund.h"
+
+namespace zahlino {
+
+// "Regel 10 (nacktes Paar in einer Spalte), Zeile 5, Spalte 4: streicht 2, 7, weil in Spalte 4
+// die Felder in Zeile 3 und Zeile 8 nur 2 und 7 zulassen". A refused placement ends with its
+// verdict and no reason; a step in which no rule fired reads "keine Regel greift".
+std::string Erklärung(const Schritt& s);
+
+}  // namespace zahlino

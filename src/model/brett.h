@@ -1,0 +1,106 @@
+// The board: the state of record (the 81 captions and the exclusion masks Ausschluss) together
+// with a compact model of the grid that every write keeps up to date, so that no reader has to
+// rebuild it from the captions.
+//
+// The model holds, for the current captions and exclusions:
+//   - the digit of each cell (the caption's digit by the one rule: "1".."9", else 0);
+//   - each cell's candidate mask: the digits 1..9 that stand in none of its units and are not
+//     excluded; 0 for a filled cell. This is exactly the Moeglich that a rebuild computes;
+//   - each unit's mask (1 OR the bits of its digits), kept through a count per unit and digit,
+//     so that clearing one of two clashing copies of a digit keeps its bit;
+//   - each unit's empty cells and, per digit, the cells that hold it as a candidate, as position
+//     masks (bit p for position p of the unit);
+//   - the sets of empty cells and of cells with exactly one candidate, as 81-bit sets.
+// The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
+// Übernehmen, which keep all of it. Gleich(Neuaufbau(...)) is the invariant the tests check.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/bits.h"
+#include "model/tabellen.h"
+#include "model/zelle.h"
+
+namespace zahlino {
+
+// A set of cells 1..81: cell i is bit i-1 of two 64-bit words.
+struct Feldmenge {
+    std::uint64_t w[2] = {0, 0};
+    constexpr void setzen(int i, bool an) {
+        const std::uint64_t b = std::uint64_t{1} << ((i - 1) & 63);
+        if (an) w[(i - 1) >> 6] |= b;
+        else w[(i - 1) >> 6] &= ~b;
+    }
+    constexpr bool hat(int i) const { return (w[(i - 1) >> 6] >> ((i - 1) & 63)) & 1u; }
+    constexpr bool leer() const { return (w[0] | w[1]) == 0; }
+    // The lowest cell of the set, 0 when it is empty.
+    constexpr int erstes() const {
+        if (w[0]) return std::countr_zero(w[0]) + 1;
+        if (w[1]) return std::countr_zero(w[1]) + 65;
+        return 0;
+    }
+    constexpr bool operator==(const Feldmenge&) const = default;
+};
+
+class Brett {
+public:
+    Brett() { Neuaufbau(); }
+
+    // ---- the state of record
+    Beschriftung Caption(int i) const { return caption_[i]; }
+    i16 Ausschluss(int i) const { return aus_[i]; }
+
+    // Writes a caption. Only a change of the cell's digit touches the model.
+    void Beschriften(int i, Beschriftung b);
+    // Writes an exclusion mask (bits 1..9).
+    void AusschlussSetzen(int i, i16 Maske);
+    // Writes all 81 captions and exclusions at once and builds the model anew.
+    void Übernehmen(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
+
+    // ---- the kept model
+    int Ziffer(int i) const { return ziffer_[i]; }
+    i16 Kandidaten(int i) const { return kand_[i]; }
+    // FeldBit as a rebuild computes it: Bit(d) for digit d, 1 for an empty cell.
+    i16 FeldBit(int i) const { return ziffer_[i] ? Bit[ziffer_[i]] : i16{1}; }
+    // Unit mask: 1 OR the bits of the digits standing in unit u (0..26).
+    i16 Maske(int u) const { return maske_[u]; }
+    i16 Zeile(int r) const { return maske_[EinheitVon(Einheitsart::Zeile, r)]; }
+    i16 Spalte(int c) const { return maske_[EinheitVon(Einheitsart::Spalte, c)]; }
+    i16 Block(int b) const { return maske_[EinheitVon(Einheitsart::Block, b)]; }
+    // Positions of the empty cells of unit u.
+    std::uint16_t Leer(int u) const { return leer_[u]; }
+    // Positions of the cells of unit u that hold digit d as a candidate.
+    std::uint16_t Orte(int u, int d) const { return orte_[u][d]; }
+    const Feldmenge& LeereFelder() const { return leerfelder_; }
+    const Feldmenge& EinzelneFelder() const { return einzeln_; }  // exactly one candidate
+
+    // The model built from nothing but the captions and the exclusions, the plain way.
+    static Brett Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
+    // True when every part of the model and of the state of record is the same.
+    bool operator==(const Brett&) const = default;
+    // True when the kept model is what a rebuild from this board's captions and exclusions makes.
+    bool Stimmig() const;
+
+    const std::array<Beschriftung, 82>& Captions() const { return caption_; }
+    const std::array<i16, 82>& Ausschlüsse() const { return aus_; }
+
+private:
+    void Neuaufbau();                    // the model from caption_ and aus_
+    i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
+    void KandidatenSetzen(int i, i16 neu);
+
+    std::array<Beschriftung, 82> caption_{};
+    std::array<i16, 82> aus_{};
+
+    std::array<std::uint8_t, 82> ziffer_{};
+    std::array<i16, 82> kand_{};
+    std::array<i16, 27> maske_{};
+    std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
+    std::array<std::uint16_t, 27> leer_{};
+    std::array<std::array<std::uint16_t, 10>, 27> orte_{};
+    Feldmenge leerfelder_;
+    Feldmenge einzeln_;
+};
+
+}  // namespace zahlino
