@@ -57,7 +57,7 @@ std::string FeldInEinheit(int i, int u) {
 std::string Grund(const Schritt& s) {
     const Beleg& b = s.Grund;
     const int d = s.Regel <= 7 ? s.Wert : 0;
-    const std::string Ziffer = Zahl(b.Ziffern != 0 ? __builtin_ctz(static_cast<unsigned>(b.Ziffern)) : d);
+    const std::string Ziffer = Zahl(b.Ziffern != 0 ? NiedrigstesBit(static_cast<unsigned>(b.Ziffern)) : d);
     switch (s.Regel) {
     case 1:
     case 2:

@@ -9,19 +9,18 @@ std::uint8_t Einheitsnummer(int u) { return static_cast<std::uint8_t>(u); }
 
 // Rules 1-3: a unit with one missing digit and an empty cell places that digit in its last
 // empty cell. Candidates and exclusions play no part: Setzen may refuse the digit. (With
-// clashing givens a unit can miss one digit and still have two empty cells.)
+// clashing givens a unit can miss one digit and still have two empty cells.) The board keeps
+// the set of such units, so the rule only takes the first of its kind.
 bool LetztesFeld(const Brett& b, Einheitsart Art, Fund& fund) {
-    for (int n = 1; n <= 9; ++n) {
-        const int u = EinheitVon(Art, n);
-        const unsigned fehlt = static_cast<unsigned>(Alle & ~b.Maske(u));
-        if (b.Leer(u) == 0 || !EinBit(fehlt)) continue;
-        fund.Pos = Einheit[u][HöchstesBit(b.Leer(u))];
-        fund.Wert = static_cast<i16>(NiedrigstesBit(fehlt));
-        fund.Grund.Einheiten[0] = Einheitsnummer(u);
-        fund.Grund.Ziffern = static_cast<i16>(fehlt);
-        return true;
-    }
-    return false;
+    const unsigned x = (b.LetzteLücken() >> EinheitVon(Art, 1)) & 0x1FFu;
+    if (x == 0) return false;
+    const int u = EinheitVon(Art, 1) + NiedrigstesBit(x);
+    const unsigned fehlt = static_cast<unsigned>(Alle & ~b.Maske(u));
+    fund.Pos = Einheit[u][HöchstesBit(b.Leer(u))];
+    fund.Wert = static_cast<i16>(NiedrigstesBit(fehlt));
+    fund.Grund.Einheiten[0] = Einheitsnummer(u);
+    fund.Grund.Ziffern = static_cast<i16>(fehlt);
+    return true;
 }
 
 // Rules 5-7: a digit that is a candidate in exactly one cell of the unit. The unit's cells are
@@ -29,17 +28,13 @@ bool LetztesFeld(const Brett& b, Einheitsart Art, Fund& fund) {
 bool Versteckter(const Brett& b, Einheitsart Art, Fund& fund) {
     for (int n = 1; n <= 9; ++n) {
         const int u = EinheitVon(Art, n);
-        unsigned h = 0, Stellen = 0;
-        for (int d = 1; d <= 9; ++d)
-            if (EinBit(b.Orte(u, d))) {
-                h |= 1u << d;
-                Stellen |= b.Orte(u, d);
-            }
-        for (; Stellen != 0; Stellen = OhneNiedrigstes(Stellen)) {
-            const int i = Einheit[u][NiedrigstesBit(Stellen)];
-            const unsigned x = static_cast<unsigned>(b.Kandidaten(i)) & h;
+        const auto h = static_cast<unsigned>(b.EinzigeOrte(u));
+        if (h == 0) continue;
+        const auto& e = Einheit[u];
+        for (int p = 0; p < 9; ++p) {
+            const unsigned x = static_cast<unsigned>(b.Kandidaten(e[p])) & h;
             if (!EinBit(x)) continue;
-            fund.Pos = static_cast<i16>(i);
+            fund.Pos = e[p];
             fund.Wert = static_cast<i16>(NiedrigstesBit(x));
             fund.Grund.Einheiten[0] = Einheitsnummer(u);
             fund.Grund.Ziffern = static_cast<i16>(x);
@@ -57,7 +52,7 @@ bool LetztesFeldBlock(const Brett& b, Fund& fund) { return LetztesFeld(b, Einhei
 
 // Rule 4: the first cell, row by row, with a single candidate.
 bool NackterEinzelner(const Brett& b, Fund& fund) {
-    const int i = b.EinzelneFelder().erstes();
+    const int i = b.ErstesEinzelnes();
     if (i == 0) return false;
     const Zellenlage& l = Lage[i];
     fund.Pos = static_cast<i16>(i);

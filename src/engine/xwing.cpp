@@ -15,12 +15,13 @@ namespace {
 // board's Orte, which count across the line from 0.
 template <Einheitsart Basis, Einheitsart Quer>
 bool XWing(const Brett& b, Fund& fund) {
+    auto Orte = [&b](int L, int d) { return b.Orte(EinheitVon(Basis, L), d); };
     for (int L1 = 1; L1 <= 8; ++L1)
         for (int d = 1; d <= 9; ++d) {
-            const unsigned a = b.Orte(EinheitVon(Basis, L1), d);
+            const unsigned a = Orte(L1, d);
             if (Bitzahl(a) != 2) continue;
             for (int L2 = L1 + 1; L2 <= 9; ++L2) {
-                if (b.Orte(EinheitVon(Basis, L2), d) != a) continue;
+                if (Orte(L2, d) != a) continue;
                 const int P1 = NiedrigstesBit(a) + 1;
                 const int P2 = NiedrigstesBit(OhneNiedrigstes(a)) + 1;
                 for (int L = 1; L <= 9; ++L) {

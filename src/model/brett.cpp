@@ -4,6 +4,15 @@
 
 namespace zahlino {
 
+Brett::Brett() {
+    static const Brett Leer = [] {
+        Brett b(Roh{});
+        b.Neuaufbau();
+        return b;
+    }();
+    *this = Leer;
+}
+
 i16 Brett::Berechnet(int i) const {
     if (ziffer_[i] != 0) return 0;
     const Zellenlage& l = Lage[i];
@@ -11,7 +20,19 @@ i16 Brett::Berechnet(int i) const {
     return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle));
 }
 
-// A cell's candidates change: the position masks of its three units follow bit by bit.
+// Digit d gains or loses its place p in unit u.
+// The places of digit d in unit u become o; the digits with one place follow.
+inline void Brett::OrteSetzen(int u, int d, std::uint16_t o) {
+    orte_[u][d] = o;
+    einzig_[u] = static_cast<i16>((einzig_[u] & ~Bit[d]) | (static_cast<int>(EinBit(o)) << d));
+}
+
+// Digit d gains or loses its place p in unit u.
+inline void Brett::OrtUmschalten(int u, int d, int p) {
+    OrteSetzen(u, d, static_cast<std::uint16_t>(orte_[u][d] ^ (1u << p)));
+}
+
+// A cell's candidates change: the places of its three units follow bit by bit.
 void Brett::KandidatenSetzen(int i, i16 neu) {
     const i16 alt = kand_[i];
     if (alt == neu) return;
@@ -19,9 +40,16 @@ void Brett::KandidatenSetzen(int i, i16 neu) {
     const Zellenlage& l = Lage[i];
     for (unsigned x = static_cast<std::uint16_t>(alt ^ neu); x != 0; x = OhneNiedrigstes(x)) {
         const int d = NiedrigstesBit(x);
-        for (int k = 0; k < 3; ++k) orte_[l.Einheit[k]][d] ^= static_cast<std::uint16_t>(1u << l.Stelle[k]);
+        for (int k = 0; k < 3; ++k) OrtUmschalten(l.Einheit[k], d, l.Stelle[k]);
     }
     einzeln_.setzen(i, EinBit(static_cast<std::uint16_t>(neu)));
+}
+
+// The two unit sets after a change of unit u's mask or empty cells.
+inline void Brett::EinheitNachtragen(int u) {
+    const std::uint32_t b = 1u << u;
+    einer_ = EinBit(static_cast<unsigned>(Alle & ~maske_[u])) ? einer_ | b : einer_ & ~b;
+    offen_ = leer_[u] != 0 ? offen_ | b : offen_ & ~b;
 }
 
 void Brett::Beschriften(int i, Beschriftung b) {
@@ -36,14 +64,21 @@ void Brett::Beschriften(int i, Beschriftung b) {
         if (neu != 0 && zahl_[u][neu]++ == 0) maske_[u] = static_cast<i16>(maske_[u] | Bit[neu]);
         const auto p = static_cast<std::uint16_t>(1u << l.Stelle[k]);
         leer_[u] = neu == 0 ? static_cast<std::uint16_t>(leer_[u] | p) : static_cast<std::uint16_t>(leer_[u] & ~p);
+        EinheitNachtragen(u);
     }
     leerfelder_.setzen(i, neu == 0);
     KandidatenSetzen(i, Berechnet(i));
     if (alt == 0) {
         // A digit joins three units that lacked nothing else: its neighbours only lose it.
         const i16 weg = Bit[neu];
-        for (const std::uint8_t j : Nachbarn[i])
-            if (kand_[j] & weg) KandidatenSetzen(j, static_cast<i16>(kand_[j] & ~weg));
+        for (const std::uint8_t j : Nachbarn[i]) {
+            const i16 k = kand_[j];
+            if ((k & weg) == 0) continue;
+            kand_[j] = static_cast<i16>(k & ~weg);
+            einzeln_.setzen(j, EinBit(static_cast<std::uint16_t>(k & ~weg)));
+            const Zellenlage& n = Lage[j];
+            for (int e = 0; e < 3; ++e) OrtUmschalten(n.Einheit[e], neu, n.Stelle[e]);
+        }
     } else {
         for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, Berechnet(j));
     }
@@ -69,6 +104,7 @@ void Brett::Neuaufbau() {
     leer_.fill(0);
     for (auto& z : zahl_) z.fill(0);
     for (auto& o : orte_) o.fill(0);
+    einzig_.fill(0);
     leerfelder_ = {};
     einzeln_ = {};
     for (int i = 1; i <= 81; ++i) {
@@ -86,7 +122,21 @@ void Brett::Neuaufbau() {
         }
         leerfelder_.setzen(i, d == 0);
     }
-    for (int i = 1; i <= 81; ++i) KandidatenSetzen(i, Berechnet(i));
+    einer_ = offen_ = 0;
+    for (int u = 0; u < 27; ++u) EinheitNachtragen(u);
+    for (int i = 1; i <= 81; ++i) {
+        const i16 k = Berechnet(i);
+        kand_[i] = k;
+        einzeln_.setzen(i, EinBit(static_cast<std::uint16_t>(k)));
+        const Zellenlage& l = Lage[i];
+        for (unsigned x = static_cast<std::uint16_t>(k); x != 0; x = OhneNiedrigstes(x)) {
+            const int d = NiedrigstesBit(x);
+            for (int e = 0; e < 3; ++e) orte_[l.Einheit[e]][d] = static_cast<std::uint16_t>(orte_[l.Einheit[e]][d] | (1u << l.Stelle[e]));
+        }
+    }
+    for (int u = 0; u < 27; ++u)
+        for (int d = 1; d <= 9; ++d)
+            if (EinBit(orte_[u][d])) einzig_[u] = static_cast<i16>(einzig_[u] | Bit[d]);
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {

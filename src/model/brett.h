@@ -9,7 +9,8 @@
 //   - each unit's mask (1 OR the bits of its digits), kept through a count per unit and digit,
 //     so that clearing one of two clashing copies of a digit keeps its bit;
 //   - each unit's empty cells and, per digit, the cells that hold it as a candidate, as position
-//     masks (bit p for position p of the unit);
+//     masks (bit p for position p of the unit), with the digits that have exactly one place;
+//   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
 //   - the sets of empty cells and of cells with exactly one candidate, as 81-bit sets.
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
 // Übernehmen, which keep all of it. Gleich(Neuaufbau(...)) is the invariant the tests check.
@@ -45,7 +46,7 @@ struct Feldmenge {
 
 class Brett {
 public:
-    Brett() { Neuaufbau(); }
+    Brett();  // the empty board
 
     // ---- the state of record
     Beschriftung Caption(int i) const { return caption_[i]; }
@@ -61,6 +62,7 @@ public:
     // ---- the kept model
     int Ziffer(int i) const { return ziffer_[i]; }
     i16 Kandidaten(int i) const { return kand_[i]; }
+    const std::array<i16, 82>& AlleKandidaten() const { return kand_; }
     // FeldBit as a rebuild computes it: Bit(d) for digit d, 1 for an empty cell.
     i16 FeldBit(int i) const { return ziffer_[i] ? Bit[ziffer_[i]] : i16{1}; }
     // Unit mask: 1 OR the bits of the digits standing in unit u (0..26).
@@ -72,8 +74,14 @@ public:
     std::uint16_t Leer(int u) const { return leer_[u]; }
     // Positions of the cells of unit u that hold digit d as a candidate.
     std::uint16_t Orte(int u, int d) const { return orte_[u][d]; }
+    // The digits (bits 1..9) that are a candidate in exactly one cell of unit u.
+    i16 EinzigeOrte(int u) const { return einzig_[u]; }
+    // The units (bit u) that miss exactly one digit and still have an empty cell.
+    std::uint32_t LetzteLücken() const { return einer_ & offen_; }
     const Feldmenge& LeereFelder() const { return leerfelder_; }
-    const Feldmenge& EinzelneFelder() const { return einzeln_; }  // exactly one candidate
+    // The cells with exactly one candidate, and the first of them in cell order (0 for none).
+    const Feldmenge& EinzelneFelder() const { return einzeln_; }
+    int ErstesEinzelnes() const { return einzeln_.erstes(); }
 
     // The model built from nothing but the captions and the exclusions, the plain way.
     static Brett Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
@@ -86,9 +94,14 @@ public:
     const std::array<i16, 82>& Ausschlüsse() const { return aus_; }
 
 private:
+    struct Roh {};
+    explicit Brett(Roh) {}  // members as declared, model not yet built
     void Neuaufbau();                    // the model from caption_ and aus_
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
+    void OrtUmschalten(int u, int d, int p);
+    void OrteSetzen(int u, int d, std::uint16_t o);
+    void EinheitNachtragen(int u);
 
     std::array<Beschriftung, 82> caption_{};
     std::array<i16, 82> aus_{};
@@ -99,6 +112,9 @@ private:
     std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
     std::array<std::array<std::uint16_t, 10>, 27> orte_{};
+    std::array<i16, 27> einzig_{};
+    std::uint32_t einer_ = 0;  // units missing exactly one digit
+    std::uint32_t offen_ = 0;  // units with an empty cell
     Feldmenge leerfelder_;
     Feldmenge einzeln_;
 };

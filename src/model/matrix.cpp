@@ -2,6 +2,8 @@
 // board's kept model.
 #include "model/formular.h"
 
+#include <cstring>
+
 namespace zahlino {
 
 namespace {
@@ -25,8 +27,9 @@ void Formular::Starten(const Zahlenfeld& Zahlen) {
 }
 
 void Formular::MoeglichAbbilden(int bis) {
-    for (int i = 1; i <= bis; ++i) moeglich_[i] = brett_.Kandidaten(i);
-    for (int i = bis + 1; i <= 81; ++i) moeglich_[i] = 0;
+    const auto& k = brett_.AlleKandidaten();
+    std::memcpy(moeglich_.data(), k.data(), sizeof(i16) * static_cast<std::size_t>(bis + 1));
+    std::memset(moeglich_.data() + bis + 1, 0, sizeof(i16) * static_cast<std::size_t>(81 - bis));
 }
 
 // A rebuild computes, from the captions and Ausschluss, what the board's model already holds;

@@ -91,7 +91,7 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     plattform_.popupEltern = this;
     plattform_.zelleZeichnen = [this](int i) {
         if (i < 1 || i > 81) return;
-        lblFeld[i]->setZelle(f_.lblFeld[i]);
+        lblFeld[i]->setZelle(f_.lblFeld(i));
         lblFeld[i]->repaint();
     };
 
@@ -199,7 +199,7 @@ void Hauptfenster::brettAnlegen() {
     for (int i = 1; i <= 81; ++i) {
         auto* feld = new Zellenfeld(i, client);
         feld->setGeometry(zellenRechteck(i));
-        feld->setZelle(f_.lblFeld[i]);
+        feld->setZelle(f_.lblFeld(i));
         feld->beiMausGedrueckt = [this, i](int knopf, int umschalt, float x, float y) {
             const int vorher = plattform_.popupZähler;
             ausführen([&] {
@@ -381,6 +381,7 @@ void Hauptfenster::panelsAnlegen() {
             [this] { ausführen([this] { f_.cmdAbbrechen2_Click(); }); });
 
     Abbruchtaste = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    Abbruchtaste->setObjectName(QStringLiteral("Abbruchtaste"));
     Abbruchtaste->setContext(Qt::WindowShortcut);
     connect(Abbruchtaste, &QShortcut::activated, this,
             [this] { ausführen([this] { f_.Abbruchtaste(); }); });
@@ -392,7 +393,7 @@ void Hauptfenster::ausführen(const std::function<void()>& handler, Dateiaktion 
 }
 
 void Hauptfenster::abgleichen(Dateiaktion aktion) {
-    for (int i = 1; i <= 81; ++i) lblFeld[i]->setZelle(f_.lblFeld[i]);
+    for (int i = 1; i <= 81; ++i) lblFeld[i]->setZelle(f_.lblFeld(i));
     {
         QSignalBlocker sperre(chkHinweise);
         chkHinweise->setChecked(f_.chkHinweise == 1);

@@ -56,7 +56,8 @@ public:
 
     // Ends the program at once (close box and "Beenden"). Replaceable for tests.
     std::function<void()> beenden;
-    // Called with the About box right before it runs modally (tests close it from here).
+    // Called with the About box right before it runs modally (tests and the picture
+    // program close it from here).
     std::function<void(Infofenster&)> infoGeöffnet;
 
     // "Info": the About box, modal.
@@ -67,7 +68,13 @@ public:
     // Brings every widget up to date from the core's state.
     void abgleichen(Dateiaktion aktion = Dateiaktion::Keine);
 
-    // ---- the controls, by the names the program gives them
+protected:
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    // ---- the controls, by the names the program gives them. Each carries its name as its
+    // objectName too (the labels "lblFeld1".."lblFeld81", the toolbar's buttons
+    // "Toolbar1_1".."Toolbar1_15", the lines "Line1".."Line8"), which is how a test finds it.
     QWidget* client = nullptr;  // the client area below the menu bar, 8415 x 7455 twips
     QToolBar* Toolbar1 = nullptr;
     std::array<QAction*, 16> Toolbar1Knopf{};  // buttons 1..15, separators included
@@ -114,10 +121,6 @@ public:
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent*) override;
-
-private:
     void menüsAnlegen();
     void werkzeugleisteAnlegen();
     void brettAnlegen();

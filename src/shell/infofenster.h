@@ -18,12 +18,6 @@ class Infofenster : public QDialog {
 public:
     Infofenster(Plattform& plattform, QWidget* eltern = nullptr);
 
-    QLabel* Label1;       // heading of the games page
-    QLabel* Label5;       // link to the games page
-    QLabel* Label2;       // heading of the tools page
-    QLabel* Label3;       // link to the tools page
-    QPushButton* Command1;  // "ok"
-
     void reject() override;  // Esc does not close the box
 
 protected:
@@ -31,6 +25,12 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The controls; each carries its name as its objectName too.
+    QLabel* Label1;         // heading of the games page
+    QLabel* Label5;         // link to the games page
+    QLabel* Label2;         // heading of the tools page
+    QLabel* Label3;         // link to the tools page
+    QPushButton* Command1;  // "ok"
     Plattform& plattform_;
 };
 

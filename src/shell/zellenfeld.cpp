@@ -32,11 +32,11 @@ void Zellenfeld::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), farbe(zelle_.BackColor, palette()));
 
     const QRect innen = rect().adjusted(1, 1, -1, -1);
-    if (!zelle_.Caption.empty()) {
+    if (!zelle_.Caption.leer()) {
         const QFont schrift = zellenSchrift(zelle_.FontSize);
         // Centre every line with its blanks: a no-break space keeps the place of a missing
         // candidate, so the trailing ones must count in the width as well.
-        QTextLayout satz(anzeigeText(zelle_.Caption), schrift, this);
+        QTextLayout satz(anzeigeText(zelle_.Caption.Text()), schrift, this);
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);  // a word too wide stays whole, centred and clipped
         option.setFlags(QTextOption::IncludeTrailingSpaces);

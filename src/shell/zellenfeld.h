@@ -9,6 +9,8 @@
 namespace zahlino::shell {
 
 class Zellenfeld : public QWidget {
+    Q_OBJECT
+
 public:
     Zellenfeld(int index, QWidget* eltern);
 
