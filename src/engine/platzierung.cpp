@@ -8,9 +8,9 @@ namespace {
 std::uint8_t Einheitsnummer(int u) { return static_cast<std::uint8_t>(u); }
 
 // Rules 1-3: a unit with one missing digit and an empty cell places that digit in its last
-// empty cell. Candidates and exclusions play no part: Setzen may refuse the digit. (With
-// clashing givens a unit can miss one digit and still have two empty cells.) The board keeps
-// the set of such units, so the rule only takes the first of its kind.
+// empty cell (a unit that misses one digit has eight different digits, so that cell is its
+// only empty one). Candidates and exclusions play no part: Setzen may refuse the digit. The
+// board keeps the set of such units, so the rule only takes the first of its kind.
 bool LetztesFeld(const Brett& b, Einheitsart Art, Fund& fund) {
     const unsigned x = (b.LetzteLücken() >> EinheitVon(Art, 1)) & 0x1FFu;
     if (x == 0) return false;

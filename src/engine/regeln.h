@@ -79,7 +79,7 @@ inline constexpr std::array<Regel, Regelzahl + 1> Regeln{{
 
 static_assert([] {
     for (int n = 1; n <= Regelzahl; ++n)
-        if (Regeln[n].Nummer != n || Regeln[n].prüfe == nullptr) return false;
+        if (Regeln[n].Nummer != n) return false;
     return true;
 }(), "the rule table is indexed by rule number");
 

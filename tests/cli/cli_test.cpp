@@ -127,7 +127,7 @@ std::string EinLoch() {
 const std::string Widerspruch =
     "12345678." "........9" "........." "........." "........." "........." "........." "........." ".........";
 
-std::string Name(int Regel) { return zahlino::Regeln[static_cast<std::size_t>(Regel - 1)].Name; }
+std::string Name(int Regel) { return zahlino::Regelname(Regel); }
 
 std::string NeunZeilen(const std::string& g81) {
     std::string s;
@@ -200,8 +200,19 @@ TEST_F(Werkzeug, UnlesbaresRätselGibtEins) {
         {"81 Zeichen mit Blank", {"solve", Klassiker.substr(0, 80) + " "}},
         {"80 Zeichen", {"solve", Klassiker.substr(0, 80)}},
         {"batch, fehlende Datei", {"batch", "-j", "1", (Ordner / "fehlt.txt").string()}},
+        {"batch, Verzeichnis", {"batch", Ordner.string()}},
     };
     for (const auto& [Fall, a] : Fälle) ErwarteFehler(Starte(a), 1, Fall);
+
+    // The reasons in the words of the puzzle files, naming the file without its folder.
+    EXPECT_EQ(Starte({"batch", "-j", "1", (Ordner / "fehlt.txt").string()}).Fehler,
+              "zahlino-cli: Datei „fehlt.txt“ nicht gefunden.\n");
+    EXPECT_EQ(Starte({"batch", Ordner.string()}).Fehler,
+              "zahlino-cli: „" + Ordner.filename().string() + "“ ist ein Verzeichnis, keine Datei.\n");
+    // A PUZZLE argument may also be a puzzle string; its reason says it is neither.
+    EXPECT_EQ(Starte({"solve", (Ordner / "fehlt.dat").string()}).Fehler,
+              "zahlino-cli: Datei " + (Ordner / "fehlt.dat").string() +
+                  " nicht gefunden (und keine Zeichenkette aus 81 Zeichen).\n");
 
     // The same refusals from standard input.
     for (const auto& [Fall, Text] : std::vector<std::pair<std::string, std::string>>{
@@ -316,16 +327,17 @@ TEST_F(Werkzeug, TraceZeilenErgebenGitterUndAusschlüsse) {
 TEST_F(Werkzeug, StepInWorten) {
     const std::string Loch = EinLoch();
     const std::string Regel1 = "Regel 1 (" + Name(1) + "), Zeile 1, Spalte 1: ";
+    const std::string Grund = ", weil in Zeile 1 nur noch die 5 fehlt";
     struct Fall {
         std::vector<std::string> Argumente;
         std::string Aus;
     };
     const std::vector<Fall> Fälle{
-        {{"step", Loch}, "Schritt 1: " + Regel1 + "setzt 5\n" + NeunZeilen(KlassikerLösung)},
+        {{"step", Loch}, "Schritt 1: " + Regel1 + "setzt 5" + Grund + "\n" + NeunZeilen(KlassikerLösung)},
         {{"step", "-n", "2", Loch},
-         "Schritt 1: " + Regel1 + "setzt 5\nSchritt 2: keine Regel greift\n" + NeunZeilen(KlassikerLösung)},
+         "Schritt 1: " + Regel1 + "setzt 5" + Grund + "\nSchritt 2: keine Regel greift\n" + NeunZeilen(KlassikerLösung)},
         {{"step", "-n0", Loch}, NeunZeilen(Loch)},
-        {{"step", "--hint", Loch}, "Hinweis 1: " + Regel1 + "hier 5 setzen\n" + NeunZeilen(Loch)},
+        {{"step", "--hint", Loch}, "Hinweis 1: " + Regel1 + "hier 5 setzen" + Grund + "\n" + NeunZeilen(Loch)},
         {{"step", Widerspruch, "-n", "2"},
          "Schritt 1: Regel 1 (" + Name(1) + "), Zeile 1, Spalte 9: 9 abgelehnt\n"
          "Schritt 2: Regel 1 (" + Name(1) + "), Zeile 1, Spalte 9: 9 abgelehnt\n" + NeunZeilen(Widerspruch)},
@@ -335,6 +347,29 @@ TEST_F(Werkzeug, StepInWorten) {
         const Lauf l = Starte(f.Argumente);
         EXPECT_EQ(l.Code, 0);
         EXPECT_EQ(l.Aus, f.Aus) << f.Argumente[1];
+        EXPECT_EQ(l.Fehler, "");
+    }
+}
+
+// Each step names the reason of its rule; the tool prints it as the core's explanation gives it.
+TEST_F(Werkzeug, StepNenntDenGrund) {
+    struct Fall {
+        std::string Rätsel, Zeile;
+    };
+    const std::vector<Fall> Fälle{
+        {EinLoch(), "Schritt 1: Regel 1 (letztes freies Feld einer Zeile), Zeile 1, Spalte 1: setzt 5, weil in Zeile 1 "
+                    "nur noch die 5 fehlt"},
+        {Schwer, "Schritt 1: Regel 5 (einziger Platz in einer Zeile), Zeile 3, Spalte 9: setzt 1, weil die 1 in Zeile "
+                 "3 nur hier stehen kann"},
+        // Column 9 holds 1..8 in rows 1..8; its last cell's row and box leave room for the 9.
+        {"........1........2........3........4........5........6........7........8.........",
+         "Schritt 1: Regel 2 (letztes freies Feld einer Spalte), Zeile 9, Spalte 9: setzt 9, weil in Spalte 9 nur noch "
+         "die 9 fehlt"},
+    };
+    for (const auto& f : Fälle) {
+        const Lauf l = Starte({"step", f.Rätsel});
+        EXPECT_EQ(l.Code, 0);
+        EXPECT_EQ(Zeilen(l.Aus).at(0), f.Zeile) << f.Rätsel;
         EXPECT_EQ(l.Fehler, "");
     }
 }
@@ -357,11 +392,15 @@ TEST_F(Werkzeug, StepUndHinweisBeimStreichen) {
                              std::to_string((Feld - 1) / 9 + 1) + ", Spalte " +
                              std::to_string((Feld - 1) % 9 + 1) + ": ";
 
+    // The trace's first strike is the 3 of rule 8 at row 2, column 7: box 6 holds its 3 only in
+    // column 7 (column 8 has one in row 7).
+    ASSERT_EQ(Regel, 8);
+    const std::string Grund = ", weil die 3 in Block 6 nur in Spalte 7 stehen kann";
     const Lauf s = Starte({"step", Gitter});
-    EXPECT_EQ(s.Aus, "Schritt 1: " + Vorn + "streicht " + Ziffern + "\n" + NeunZeilen(Gitter));
+    EXPECT_EQ(s.Aus, "Schritt 1: " + Vorn + "streicht " + Ziffern + Grund + "\n" + NeunZeilen(Gitter));
     const Lauf h = Starte({"step", "--hint", "-n", "2", Gitter});
-    EXPECT_EQ(h.Aus, "Hinweis 1: " + Vorn + "hier " + Ziffern + " streichen\nAusschluss möglich!\n"
-                     "Hinweis 2: " + Vorn + "hier " + Ziffern + " streichen\nAusschluss möglich!\n" +
+    EXPECT_EQ(h.Aus, "Hinweis 1: " + Vorn + "hier " + Ziffern + " streichen" + Grund + "\nAusschluss möglich!\n"
+                     "Hinweis 2: " + Vorn + "hier " + Ziffern + " streichen" + Grund + "\nAusschluss möglich!\n" +
                      NeunZeilen(Gitter));
 }
 

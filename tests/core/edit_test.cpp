@@ -2,25 +2,17 @@
 // buttons and the toolbar.
 #include <gtest/gtest.h>
 
-#include "fake_plattform.h"
-#include "model/formular.h"
+#include "hilfe.h"
 #include "view/anzeige.h"
 #include "view/toolbar.h"
 
 using namespace zahlino;
-using zahlino::test::Aufstellen;
-using zahlino::test::FakePlattform;
+using namespace zahlino::test;
 
 namespace {
 
 constexpr int Rechts = 2;
 constexpr int Links = 1;
-
-i16 Maske(std::initializer_list<int> Ziffern) {
-    int m = 0;
-    for (int d : Ziffern) m |= Bit[d];
-    return static_cast<i16>(m);
-}
 
 // Row 1 holds 1..8 in cells 1..8, so cell 9 has the single candidate 9; cell 10 (row 2,
 // box 1) can take 4..9.
@@ -40,9 +32,9 @@ TEST_F(Bearbeiten, ClickPlacesZifferInFarbe) {
     f.Ziffer = 6;
     f.cmdRosa_Click();
     f.Gesetzt = -1;
-    f.Ausschluss[10] = Maske({4});
+    f.AusschlussSetzen(10, Maske({4}));
     f.lblFeld_Click(10);
-    const Zelle& z = f.lblFeld[10];
+    const Zelle z = f.lblFeld(10);
     EXPECT_EQ(z.Caption, u"6");
     EXPECT_EQ(z.BackColor, Palette::cmdRosa);
     EXPECT_EQ(z.ForeColor, Palette::Schwarz);
@@ -52,7 +44,7 @@ TEST_F(Bearbeiten, ClickPlacesZifferInFarbe) {
     EXPECT_EQ(f.Ziffer, 6);
     EXPECT_EQ(f.Farbe, Palette::cmdRosa);
     EXPECT_EQ(f.Gesetzt, -1);
-    EXPECT_EQ(f.Ausschluss[10], Maske({4}));
+    EXPECT_EQ(f.Ausschluss(10), Maske({4}));
 }
 
 TEST_F(Bearbeiten, NonCandidateBeepsAndChangesNothing) {
@@ -75,13 +67,13 @@ TEST_F(Bearbeiten, NonCandidateBeepsAndChangesNothing) {
         FakePlattform q;
         Formular g{q};
         Aufstellen(g, Reihe);
-        g.Ausschluss[c.Feld] = c.Ausschluss;
+        g.AusschlussSetzen(c.Feld, c.Ausschluss);
         g.chkHinweise_Setzen(c.Hinweise);
         g.Ziffer = c.Ziffer;
-        const auto vorher = g.lblFeld;
+        const auto vorher = Zellen(g);
         g.lblFeld_Click(c.Feld);
         EXPECT_EQ(q.Pieps, 1);
-        EXPECT_EQ(g.lblFeld, vorher);
+        EXPECT_EQ(Zellen(g), vorher);
     }
 }
 
@@ -89,76 +81,76 @@ TEST_F(Bearbeiten, DisplayOnSoleCandidateWinsOverZiffer) {
     f.chkHinweise_Setzen(1);
     f.Ziffer = 2;
     f.lblFeld_Click(9);
-    EXPECT_EQ(f.lblFeld[9].Caption, u"9");
+    EXPECT_EQ(f.lblFeld(9).Caption, u"9");
     EXPECT_EQ(p.Pieps, 0);
     // The placement redraws: row 2 of box 3 has lost the 9.
-    EXPECT_EQ(f.lblFeld[16].Caption, Möglichkeitentext(Maske({1, 2, 3, 4, 5, 6})));
+    EXPECT_EQ(f.lblFeld(16).Caption, Möglichkeitentext(Maske({1, 2, 3, 4, 5, 6})));
     // With two or more candidates the display does not decide: Ziffer does.
     f.Ziffer = 4;
     f.lblFeld_Click(10);
-    EXPECT_EQ(f.lblFeld[10].Caption, u"4");
+    EXPECT_EQ(f.lblFeld(10).Caption, u"4");
 }
 
 TEST_F(Bearbeiten, SoleCandidateOfAnExcludedCell) {
     // Exclusions can leave one candidate too; the display then shows it and a click takes it.
-    f.Ausschluss[10] = Maske({4, 5, 6, 8, 9});
+    f.AusschlussSetzen(10, Maske({4, 5, 6, 8, 9}));
     f.chkHinweise_Setzen(1);
     f.Ziffer = 1;
     f.lblFeld_Click(10);
-    EXPECT_EQ(f.lblFeld[10].Caption, u"7");
+    EXPECT_EQ(f.lblFeld(10).Caption, u"7");
 }
 
 TEST_F(Bearbeiten, KlickSperreSwallowsExactlyOneClick) {
     f.lblFeld_MouseDown(3, Rechts);  // clears the 3
-    EXPECT_EQ(f.lblFeld[3].Caption, u"");
+    EXPECT_EQ(f.lblFeld(3).Caption, u"");
     EXPECT_EQ(f.KlickSperre, 1);
     f.Ziffer = 3;
     f.lblFeld_Click(3);  // the Click of the same press and release
-    EXPECT_EQ(f.lblFeld[3].Caption, u"");
+    EXPECT_EQ(f.lblFeld(3).Caption, u"");
     EXPECT_EQ(f.KlickSperre, 0);
     EXPECT_EQ(p.Pieps, 0);
     f.lblFeld_Click(3);
-    EXPECT_EQ(f.lblFeld[3].Caption, u"3");
+    EXPECT_EQ(f.lblFeld(3).Caption, u"3");
 }
 
 TEST_F(Bearbeiten, StaleKlickSperreSwallowsAClickOnAnyCell) {
     f.lblFeld_MouseDown(3, Rechts);
     f.Ziffer = 9;
     f.lblFeld_Click(9);  // another cell, a digit that fits
-    EXPECT_EQ(f.lblFeld[9].Caption, u"");
+    EXPECT_EQ(f.lblFeld(9).Caption, u"");
     EXPECT_EQ(f.KlickSperre, 0);
     f.lblFeld_Click(3);  // the flag is down again: the next click places
-    EXPECT_EQ(f.lblFeld[3].Caption, u"9");
+    EXPECT_EQ(f.lblFeld(3).Caption, u"9");
 }
 
 // ---- right button ----------------------------------------------------------------------------
 
 TEST_F(Bearbeiten, RightButtonClearsADigitAndKeepsItsLook) {
-    f.lblFeld[5].BackColor = Palette::cmdHellBlau;
+    f.Stil(5).BackColor = Palette::cmdHellBlau;
     f.lblFeld_MouseDown(5, Links);
-    EXPECT_EQ(f.lblFeld[5].Caption, u"5");
+    EXPECT_EQ(f.lblFeld(5).Caption, u"5");
     EXPECT_EQ(f.KlickSperre, 0);
 
-    f.Ausschluss[5] = Maske({2});
+    f.AusschlussSetzen(5, Maske({2}));
     f.lblFeld_MouseDown(5, Rechts);
-    EXPECT_EQ(f.lblFeld[5].Caption, u"");
-    EXPECT_EQ(f.lblFeld[5].BackColor, Palette::cmdHellBlau);
-    EXPECT_EQ(f.Ausschluss[5], Maske({2}));  // the mask applies again to the emptied cell
+    EXPECT_EQ(f.lblFeld(5).Caption, u"");
+    EXPECT_EQ(f.lblFeld(5).BackColor, Palette::cmdHellBlau);
+    EXPECT_EQ(f.Ausschluss(5), Maske({2}));  // the mask applies again to the emptied cell
     EXPECT_EQ(p.SofortGezeichnet, std::vector<i16>{5});
     EXPECT_TRUE(p.Popups.empty());
 
     // An empty cell without display takes the same path: caption stays "", the flag is set.
     f.KlickSperre = 0;
     f.lblFeld_MouseDown(50, Rechts);
-    EXPECT_EQ(f.lblFeld[50].Caption, u"");
+    EXPECT_EQ(f.lblFeld(50).Caption, u"");
     EXPECT_EQ(f.KlickSperre, 1);
 }
 
 TEST_F(Bearbeiten, RightButtonWithDisplayOnShowsTheCandidatesAtOnce) {
     f.chkHinweise_Setzen(1);
     f.lblFeld_MouseDown(8, Rechts);
-    EXPECT_EQ(f.lblFeld[8].Caption, Möglichkeitentext(Maske({8, 9})));
-    EXPECT_EQ(f.lblFeld[8].BackColor, Palette::cmdHellGrün);
+    EXPECT_EQ(f.lblFeld(8).Caption, Möglichkeitentext(Maske({8, 9})));
+    EXPECT_EQ(f.lblFeld(8).BackColor, Palette::cmdHellGrün);
     EXPECT_EQ(f.KlickSperre, 1);
     EXPECT_TRUE(p.Popups.empty());
 }
@@ -179,10 +171,13 @@ TEST_F(Bearbeiten, PopupShowsItemsFromTheMasksAsTheyStand) {
         FakePlattform q;
         Formular g{q};
         Aufstellen(g, Reihe);
-        g.lblFeld[40].Caption = Möglichkeitentext(0);
-        // The popup reads the masks as the last rebuild left them; it does not rebuild.
-        g.Moeglich[40] = c.Moeglich;
-        g.Ausschluss[40] = c.Ausschluss;
+        g.Beschriften(40, Beschriftung::Anzeige(0));
+        // The popup reads the masks as the last rebuild left them; it does not rebuild. The
+        // rebuild leaves c.Moeglich behind, then the exclusions change without one.
+        g.AusschlussSetzen(40, static_cast<i16>(1022 & ~c.Moeglich));
+        g.MatrixFüllen();
+        ASSERT_EQ(g.Moeglich(40), c.Moeglich);
+        g.AusschlussSetzen(40, c.Ausschluss);
         g.lblFeld_MouseDown(40, Rechts);
         ASSERT_EQ(q.Popups.size(), 1u);
         const PopupMenü& m = q.Popups[0];
@@ -195,7 +190,29 @@ TEST_F(Bearbeiten, PopupShowsItemsFromTheMasksAsTheyStand) {
         EXPECT_TRUE(m.mnuAusschlüsseLöschen);
         EXPECT_EQ(g.PopupFeld, 40);
         EXPECT_EQ(g.KlickSperre, 0);  // no Click comes from this press
-        EXPECT_EQ(g.lblFeld[40].Caption, Möglichkeitentext(0));
+        EXPECT_EQ(g.lblFeld(40).Caption, Möglichkeitentext(0));
+    }
+}
+
+TEST_F(Bearbeiten, NumberFromAFileIsLongEnoughForThePopup) {
+    // "10" and "-1" count as empty cells but are no single character: the right button opens
+    // the popup on them instead of clearing them, also with the display off.
+    for (const i16 n : {10, -1}) {
+        FakePlattform q;
+        Formular g{q};
+        Zahlenfeld z = Zahlen(Reihe);
+        z[10] = n;
+        g.Starten(z);
+        g.MatrixFüllen();
+        q.Wahl = {PopupWahl::Ausschließen, 5};
+        g.lblFeld_MouseDown(10, Rechts);
+        ASSERT_EQ(q.Popups.size(), 1u) << n;
+        EXPECT_TRUE(q.Popups[0].mnuAusschließen[5]);
+        EXPECT_FALSE(q.Popups[0].mnuAusschließen[1]);  // 1 stands in the box
+        EXPECT_EQ(g.Ausschluss(10), Maske({5}));
+        EXPECT_EQ(g.lblFeld(10).Caption, Beschriftung::Zahl(n));  // no redraw with the display off
+        EXPECT_EQ(g.Moeglich(10), Maske({4, 6, 7, 8, 9}));        // the table's entry is patched
+        EXPECT_EQ(g.KlickSperre, 0);
     }
 }
 
@@ -206,81 +223,81 @@ TEST_F(Bearbeiten, PopupCommandsExcludeIncludeAndClear) {
         f.lblFeld_MouseDown(10, Rechts);
     };
     const i16 Anfang = Maske({4, 5, 6, 7, 8, 9});
-    ASSERT_EQ(f.Moeglich[10], Anfang);
+    ASSERT_EQ(f.Moeglich(10), Anfang);
 
     Wahl(PopupWahl::Ausschließen, 5);
-    EXPECT_EQ(f.Ausschluss[10], Maske({5}));
-    EXPECT_EQ(f.lblFeld[10].Caption, Möglichkeitentext(Anfang - Bit[5]));
+    EXPECT_EQ(f.Ausschluss(10), Maske({5}));
+    EXPECT_EQ(f.lblFeld(10).Caption, Möglichkeitentext(Anfang - Bit[5]));
     Wahl(PopupWahl::Ausschließen, 8);
-    EXPECT_EQ(f.Ausschluss[10], Maske({5, 8}));
+    EXPECT_EQ(f.Ausschluss(10), Maske({5, 8}));
     EXPECT_TRUE(p.Popups.back().mnuEinschließen[5]);
     EXPECT_TRUE(p.Popups.back().mnuStrich3);
 
     Wahl(PopupWahl::Einschließen, 5);
-    EXPECT_EQ(f.Ausschluss[10], Maske({8}));
-    EXPECT_EQ(f.lblFeld[10].Caption, Möglichkeitentext(Anfang - Bit[8]));
+    EXPECT_EQ(f.Ausschluss(10), Maske({8}));
+    EXPECT_EQ(f.lblFeld(10).Caption, Möglichkeitentext(Anfang - Bit[8]));
 
     Wahl(PopupWahl::Keine);
-    EXPECT_EQ(f.Ausschluss[10], Maske({8}));
+    EXPECT_EQ(f.Ausschluss(10), Maske({8}));
 
     Wahl(PopupWahl::AlleLöschen);
-    EXPECT_EQ(f.Ausschluss[10], 0);
-    EXPECT_EQ(f.lblFeld[10].Caption, Möglichkeitentext(Anfang));
+    EXPECT_EQ(f.Ausschluss(10), 0);
+    EXPECT_EQ(f.lblFeld(10).Caption, Möglichkeitentext(Anfang));
 }
 
 TEST_F(Bearbeiten, IncludingADigitThatAUnitRulesOutDoesNotBringItBack) {
     f.chkHinweise_Setzen(1);
     f.PopupFeld = 10;
-    f.Ausschluss[10] = Maske({1, 6});  // 1 stands in cell 1 of the same box
+    f.AusschlussSetzen(10, Maske({1, 6}));  // 1 stands in cell 1 of the same box
     f.mnuEinschließen_Click(1);
-    EXPECT_EQ(f.Ausschluss[10], Maske({6}));
-    EXPECT_EQ(f.Moeglich[10], Maske({4, 5, 7, 8, 9}));
-    EXPECT_EQ(f.lblFeld[10].Caption, Möglichkeitentext(Maske({4, 5, 7, 8, 9})));
+    EXPECT_EQ(f.Ausschluss(10), Maske({6}));
+    EXPECT_EQ(f.Moeglich(10), Maske({4, 5, 7, 8, 9}));
+    EXPECT_EQ(f.lblFeld(10).Caption, Möglichkeitentext(Maske({4, 5, 7, 8, 9})));
 }
 
 TEST_F(Bearbeiten, ExcludingTheLastCandidateLeavesABlankDisplayThatRefusesDigits) {
     f.chkHinweise_Setzen(1);
     p.Wahl = {PopupWahl::Ausschließen, 9};
     f.lblFeld_MouseDown(9, Rechts);
-    EXPECT_EQ(f.lblFeld[9].Caption, Möglichkeitentext(0));
+    EXPECT_EQ(f.lblFeld(9).Caption, Möglichkeitentext(0));
     f.Ziffer = 9;
     f.lblFeld_Click(9);
     EXPECT_EQ(p.Pieps, 1);
-    EXPECT_EQ(f.lblFeld[9].Caption, Möglichkeitentext(0));
+    EXPECT_EQ(f.lblFeld(9).Caption, Möglichkeitentext(0));
 }
 
 TEST_F(Bearbeiten, HiddenPopupItemsAreNotCarriedOut) {
     f.chkHinweise_Setzen(1);
     p.Wahl = {PopupWahl::Ausschließen, 1};  // 1 is no candidate of cell 10, so it is not shown
     f.lblFeld_MouseDown(10, Rechts);
-    EXPECT_EQ(f.Ausschluss[10], 0);
+    EXPECT_EQ(f.Ausschluss(10), 0);
     p.Wahl = {PopupWahl::Einschließen, 12};
     f.lblFeld_MouseDown(10, Rechts);
-    EXPECT_EQ(f.Ausschluss[10], 0);
+    EXPECT_EQ(f.Ausschluss(10), 0);
 }
 
 // ---- "neu" -----------------------------------------------------------------------------------
 
 TEST_F(Bearbeiten, NeuClearsBoardAndExclusionsOnly) {
     f.chkHinweise_Setzen(1);
-    f.Ausschluss[20] = Maske({4});
+    f.AusschlussSetzen(20, Maske({4}));
     f.SucheAktiv = 1;
     f.KlickSperre = 1;
     f.PopupFeld = 20;
     f.Ziffer = 4;
     f.cmdGelb_Click();
     f.StatusText = "Ausschluss möglich!";
-    const Zelle vorher = f.lblFeld[30];
+    const Zelle vorher = f.lblFeld(30);
 
     f.Toolbar1_ButtonClick(2);  // "neu"
 
     for (int i = 1; i <= 81; ++i) {
-        EXPECT_EQ(f.lblFeld[i].Caption, u"") << i;
-        EXPECT_EQ(f.lblFeld[i].BackColor, Palette::cmdGrau) << i;
-        EXPECT_EQ(f.Ausschluss[i], 0) << i;
+        EXPECT_EQ(f.lblFeld(i).Caption, u"") << i;
+        EXPECT_EQ(f.lblFeld(i).BackColor, Palette::cmdGrau) << i;
+        EXPECT_EQ(f.Ausschluss(i), 0) << i;
     }
-    EXPECT_EQ(f.lblFeld[30].ForeColor, vorher.ForeColor);
-    EXPECT_EQ(f.lblFeld[30].FontSize, vorher.FontSize);
+    EXPECT_EQ(f.lblFeld(30).ForeColor, vorher.ForeColor);
+    EXPECT_EQ(f.lblFeld(30).FontSize, vorher.FontSize);
     EXPECT_EQ(f.SucheAktiv, 0);
     EXPECT_EQ(f.KlickSperre, 1);
     EXPECT_EQ(f.PopupFeld, 20);
@@ -292,9 +309,9 @@ TEST_F(Bearbeiten, NeuClearsBoardAndExclusionsOnly) {
     // The next placement draws the displays of all other cells again.
     f.KlickSperre = 0;
     f.lblFeld_Click(41);
-    EXPECT_EQ(f.lblFeld[41].Caption, u"4");
-    EXPECT_EQ(f.lblFeld[1].Caption, Möglichkeitentext(1022));
-    EXPECT_EQ(f.lblFeld[42].Caption, Möglichkeitentext(1022 - Bit[4]));
+    EXPECT_EQ(f.lblFeld(41).Caption, u"4");
+    EXPECT_EQ(f.lblFeld(1).Caption, Möglichkeitentext(1022));
+    EXPECT_EQ(f.lblFeld(42).Caption, Möglichkeitentext(1022 - Bit[4]));
 }
 
 // ---- colours and toolbar ---------------------------------------------------------------------
@@ -312,10 +329,10 @@ TEST(Farbknöpfe, EachSetsItsColour) {
     Aufstellen(f, Reihe);
     for (const Fall& c : Fälle) {
         f.Farbe = Palette::cmdOrange;
-        const auto vorher = f.lblFeld;
+        const auto vorher = Zellen(f);
         (f.*c.Knopf)();
         EXPECT_EQ(f.Farbe, c.Farbe);
-        EXPECT_EQ(f.lblFeld, vorher);  // nothing is repainted
+        EXPECT_EQ(Zellen(f), vorher);  // nothing is repainted
     }
 }
 
@@ -353,7 +370,7 @@ TEST_F(Bearbeiten, CellClickQueuedDuringTheDigitButtonUsesTheOldDigit) {
         f.lblFeld_Click(50);
     };
     f.Toolbar1_ButtonClick(15);  // "9"
-    EXPECT_EQ(f.lblFeld[50].Caption, u"1");
+    EXPECT_EQ(f.lblFeld(50).Caption, u"1");
     EXPECT_EQ(f.Ziffer, 9);
     EXPECT_EQ(p.Ereignisrunden, 1);
     for (int k = 7; k <= 15; ++k) EXPECT_FALSE(währenddessen[k]) << k;  // all up during the pause
@@ -361,9 +378,9 @@ TEST_F(Bearbeiten, CellClickQueuedDuringTheDigitButtonUsesTheOldDigit) {
 }
 
 TEST_F(Bearbeiten, ButtonsWithoutADigit) {
-    const auto vorher = f.lblFeld;
+    const auto vorher = Zellen(f);
     for (int Position : {1, 5, 6, 0, 16}) f.Toolbar1_ButtonClick(Position);
-    EXPECT_EQ(f.lblFeld, vorher);
+    EXPECT_EQ(Zellen(f), vorher);
     EXPECT_EQ(f.Ziffer, 1);
     EXPECT_EQ(p.Ereignisrunden, 0);
 

@@ -5,9 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "brett.h"
+#include "hilfe.h"
 
 using namespace zahlino;
+using namespace zahlino::test;
 
 TEST(Soundness, TracesNeverContradictTheSolution) {
     std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/sample_solutions.txt");
@@ -18,8 +19,7 @@ TEST(Soundness, TracesNeverContradictTheSolution) {
         if (!(z >> p >> l) || p.size() != 81 || l.size() != 81) continue;
         ++Rätsel;
         Formular f;
-        f.Form_Load();
-        brett::Setze(f, p);
+        Aufstellen(f, p);
         for (int n = 0; n < 2000; ++n) {
             const Schritt s = f.cmdLösen_Click();
             if (s.Regel == 0) break;
@@ -31,7 +31,7 @@ TEST(Soundness, TracesNeverContradictTheSolution) {
                 ASSERT_EQ(s.Wert & Bit[l[s.Ziel - 1] - '0'], 0) << p << " step " << n + 1 << " R" << s.Regel;
             }
         }
-        const std::string g = brett::Gitter(f);
+        const std::string g = Gitter(f);
         for (int i = 0; i < 81; ++i) {
             if (g[i] != '0') {
                 ASSERT_EQ(g[i], l[i]) << p;

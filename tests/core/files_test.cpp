@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "files/puzzledatei.h"
-#include "model/formular.h"
+#include "hilfe.h"
 
 using namespace zahlino;
+using namespace zahlino::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,7 +33,7 @@ struct Stand {
     i16 SucheAktiv;
     bool operator==(const Stand&) const = default;
 };
-Stand StandVon(const Formular& f) { return {f.lblFeld, f.Ausschluss, f.SucheAktiv}; }
+Stand StandVon(const Formular& f) { return {Zellen(f), Ausschlüsse(f), f.SucheAktiv}; }
 
 class Dateien : public ::testing::Test {
 protected:
@@ -45,7 +46,7 @@ protected:
               ("zahlino-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                "-" + std::to_string(r()));
         fs::create_directories(dir);
-        f.Form_Load();
+        f.Starten({});
         f.Arbeitsverzeichnis = dir;
     }
     void TearDown() override {
@@ -71,15 +72,17 @@ protected:
         return v;
     }
     void Ziffer(int i, char16_t c, Farbwert hinten = Palette::cmdGelb) {
-        f.lblFeld[i] = {std::u16string(1, c), hinten, Palette::Schwarz, SchriftZiffer};
+        f.Beschriften(i, Beschriftung::Ziffer(c - u'0'));
+        f.Stil(i) = {hinten, Palette::Schwarz, SchriftZiffer};
     }
     // A board that differs from anything a load produces: digits, colours, exclusions, a search flag.
     void Belegen() {
         Ziffer(1, u'4');
         Ziffer(40, u'7', Palette::cmdWeiss);
-        f.lblFeld[2] = {u"", Palette::cmdRot, Palette::cmdBlau, SchriftMöglich};
-        f.Ausschluss[3] = 6;
-        f.Ausschluss[81] = 512;
+        f.Beschriften(2, {});
+        f.Stil(2) = {Palette::cmdRot, Palette::cmdBlau, SchriftMöglich};
+        f.AusschlussSetzen(3, 6);
+        f.AusschlussSetzen(81, 512);
         f.SucheAktiv = 1;
     }
 };
@@ -89,8 +92,8 @@ protected:
 TEST_F(Dateien, DigitsInTheFirstAndLastCellSaveAs401Bytes) {
     Ziffer(1, u'5');
     Ziffer(81, u'9', Palette::cmdWeiss);
-    f.lblFeld[30].Caption = u"\u00A0\u00A02\u00A0\u00A0\r\u00A0\u00A05\u00A0\u00A0\r\u00A0\u00A0\u00A0\u00A09\r";
-    f.Ausschluss[5] = 2;
+    f.Beschriften(30, Beschriftung::Anzeige(Maske({2, 5, 9})));
+    f.AusschlussSetzen(5, 2);
 
     std::string erwartet = "5\r\n";
     for (int i = 2; i <= 80; ++i) erwartet += " 0 \r\n";
@@ -102,17 +105,19 @@ TEST_F(Dateien, DigitsInTheFirstAndLastCellSaveAs401Bytes) {
     EXPECT_EQ(Lesen("a.dat"), erwartet);
 }
 
-TEST_F(Dateien, OneCharacterCaptionsOtherThanDigitsSaveAsEmpty) {
-    // "0" is a digit character and reads back as empty; a blank or a letter written as itself
-    // would make a line without a number, or one that is no number, so it is written as " 0 ".
-    const std::vector<std::pair<std::u16string, std::string>> Fälle = {
-        {u"0", "0\r\n"}, {u"7", "7\r\n"}, {u" ", " 0 \r\n"}, {u"x", " 0 \r\n"},
-        {u"\u00E4", " 0 \r\n"}, {u"10", " 0 \r\n"}, {u"-1", " 0 \r\n"}, {u"", " 0 \r\n"}};
+TEST_F(Dateien, CaptionsOtherThanDigitsSaveAsEmpty) {
+    // A number from a file other than a digit, or a display, written as itself would make a
+    // line that reads back as something else, so it is written as " 0 ".
+    const std::vector<std::pair<Beschriftung, std::string>> Fälle = {
+        {Beschriftung::Ziffer(7), "7\r\n"},          {Beschriftung::Zahl(10), " 0 \r\n"},
+        {Beschriftung::Zahl(-1), " 0 \r\n"},         {Beschriftung::Zahl(-32768), " 0 \r\n"},
+        {Beschriftung::Anzeige(Bit[4]), " 0 \r\n"},  {Beschriftung::Anzeige(0), " 0 \r\n"},
+        {Beschriftung{}, " 0 \r\n"}};
     for (const auto& [Caption, Zeile] : Fälle) {
-        f.lblFeld[1].Caption = Caption;
+        f.Beschriften(1, Caption);
         EXPECT_EQ(DateiText(f).substr(0, Zeile.size()), Zeile);
     }
-    f.lblFeld[1].Caption = u" ";
+    f.Beschriften(1, Beschriftung::Zahl(10));
     Ziffer(2, u'3');
     ASSERT_EQ(f.Speichern(dir / "b.dat"), "");
     Zahlenfeld z{};
@@ -125,7 +130,7 @@ TEST_F(Dateien, OneCharacterCaptionsOtherThanDigitsSaveAsEmpty) {
 
 TEST_F(Dateien, RoundTripGivesFileLookAndClearsExclusions) {
     Belegen();
-    f.lblFeld[9] = {u"", Palette::cmdGrün, Palette::cmdBlau, SchriftMöglich};  // stays empty
+    f.Stil(9) = {Palette::cmdGrün, Palette::cmdBlau, SchriftMöglich};  // stays empty
     ASSERT_EQ(f.Speichern(dir / "r.dat"), "");
     const Farbwert Farbe = f.Farbe;
     const i16 Ziffer = f.Ziffer;
@@ -133,7 +138,7 @@ TEST_F(Dateien, RoundTripGivesFileLookAndClearsExclusions) {
 
     ASSERT_EQ(f.Laden(dir / "r.dat"), "");
     for (int i = 1; i <= 81; ++i) {
-        const Zelle& z = f.lblFeld[i];
+        const Zelle z = f.lblFeld(i);
         if (i == 1 || i == 40) {
             EXPECT_EQ(z.Caption, i == 1 ? u"4" : u"7");
             EXPECT_EQ(z.BackColor, Palette::cmdHellBlau) << i;
@@ -143,11 +148,12 @@ TEST_F(Dateien, RoundTripGivesFileLookAndClearsExclusions) {
             EXPECT_EQ(z.Caption, u"") << i;
             EXPECT_EQ(z.BackColor, Palette::cmdGrau) << i;
         }
-        EXPECT_EQ(f.Ausschluss[i], 0) << i;
+        EXPECT_EQ(f.Ausschluss(i), 0) << i;
     }
     // An emptied cell keeps its text colour and size.
-    EXPECT_EQ(f.lblFeld[9].ForeColor, Palette::cmdBlau);
-    EXPECT_EQ(f.lblFeld[9].FontSize, SchriftMöglich);
+    EXPECT_EQ(f.lblFeld(9).ForeColor, Palette::cmdBlau);
+    EXPECT_EQ(f.lblFeld(9).FontSize, SchriftMöglich);
+    EXPECT_EQ(Modellfehler(f.Modell()), "");
     EXPECT_EQ(f.SucheAktiv, 0);
     EXPECT_EQ(f.Farbe, Farbe);
     EXPECT_EQ(f.Ziffer, Ziffer);
@@ -157,37 +163,39 @@ TEST_F(Dateien, RoundTripGivesFileLookAndClearsExclusions) {
 TEST_F(Dateien, CandidateDisplayIsNotSavedAndIsRedrawnOnLoad) {
     Ziffer(1, u'5');
     f.chkHinweise_Setzen(1);
-    ASSERT_EQ(f.lblFeld[2].Caption.size(), 18u);
+    ASSERT_EQ(f.lblFeld(2).Caption.Länge(), 18);
     ASSERT_EQ(f.Speichern(dir / "k.dat"), "");
     const std::string t = Lesen("k.dat");
     EXPECT_EQ(t.substr(0, 8), "5\r\n 0 \r\n");
     EXPECT_EQ(t.size(), 3u + 80 * 5);
 
-    f.lblFeld[1].Caption = u"";
+    f.Beschriften(1, {});
     ASSERT_EQ(f.Laden(dir / "k.dat"), "");
-    EXPECT_EQ(f.lblFeld[1].Caption, u"5");
-    EXPECT_EQ(f.lblFeld[1].BackColor, Palette::cmdHellBlau);
-    EXPECT_EQ(f.lblFeld[2].Caption.size(), 18u);  // candidates of the loaded puzzle at once
-    EXPECT_EQ(f.lblFeld[2].BackColor, Palette::cmdHellGrün);
-    EXPECT_EQ(f.lblFeld[2].Caption.find(u'5'), std::u16string::npos);
+    EXPECT_EQ(f.lblFeld(1).Caption, u"5");
+    EXPECT_EQ(f.lblFeld(1).BackColor, Palette::cmdHellBlau);
+    EXPECT_EQ(f.lblFeld(2).Caption.Länge(), 18);  // candidates of the loaded puzzle at once
+    EXPECT_EQ(f.lblFeld(2).BackColor, Palette::cmdHellGrün);
+    EXPECT_EQ(f.lblFeld(2).Caption.Text().find(u'5'), std::u16string::npos);
+    EXPECT_EQ(MoeglichTabelle(f), Kandidaten(f));
 }
 
 TEST_F(Dateien, NumbersAboveNineOrNegativeBecomeEmptyCaptions) {
     Schreiben("w.dat", "10\r\n-1\r\n32767\r\n3\r\n" + Ziffernfolge(0, 77, "\r\n") + "\r\n");
     ASSERT_EQ(f.Laden(dir / "w.dat"), "");
-    EXPECT_EQ(f.lblFeld[1].Caption, u"10");
-    EXPECT_EQ(f.lblFeld[2].Caption, u"-1");
-    EXPECT_EQ(f.lblFeld[3].Caption, u"32767");
-    EXPECT_EQ(f.lblFeld[1].BackColor, Palette::cmdHellBlau);
+    EXPECT_EQ(f.lblFeld(1).Caption, u"10");
+    EXPECT_EQ(f.lblFeld(2).Caption, u"-1");
+    EXPECT_EQ(f.lblFeld(3).Caption, u"32767");
+    EXPECT_EQ(f.lblFeld(1).BackColor, Palette::cmdHellBlau);
     f.MatrixFüllen();
-    EXPECT_EQ(f.FeldBit[1], 1);
-    EXPECT_EQ(f.FeldBit[2], 1);
-    EXPECT_EQ(f.FeldBit[4], Bit[3]);
+    EXPECT_EQ(f.Modell().FeldBit(1), 1);
+    EXPECT_EQ(f.Modell().FeldBit(2), 1);
+    EXPECT_EQ(f.Modell().FeldBit(4), Bit[3]);
+    EXPECT_EQ(f.Moeglich(1), Kandidaten(f)[1]);
     EXPECT_EQ(DateiText(f).substr(0, 18), " 0 \r\n 0 \r\n 0 \r\n3\r\n");
 
     f.chkHinweise_Setzen(1);  // the display replaces them
-    EXPECT_EQ(f.lblFeld[1].Caption.size(), 18u);
-    EXPECT_EQ(f.lblFeld[2].Caption.size(), 18u);
+    EXPECT_EQ(f.lblFeld(1).Caption.Länge(), 18);
+    EXPECT_EQ(f.lblFeld(2).Caption.Länge(), 18);
 }
 
 // ---- the reader -----------------------------------------------------------------------------------
@@ -341,9 +349,9 @@ TEST_F(Dateien, OpenPanelSelectsFirstEntryAndLoadsIt) {
     f.filOpen_DblClick();
     EXPECT_FALSE(f.fraÖffnen_Visible);
     EXPECT_EQ(f.Dateimeldung, "");
-    EXPECT_EQ(f.lblFeld[1].Caption, u"1");
-    EXPECT_EQ(f.lblFeld[9].Caption, u"9");
-    EXPECT_EQ(f.lblFeld[10].Caption, u"");
+    EXPECT_EQ(f.lblFeld(1).Caption, u"1");
+    EXPECT_EQ(f.lblFeld(9).Caption, u"9");
+    EXPECT_EQ(f.lblFeld(10).Caption, u"");
 }
 
 TEST_F(Dateien, OpenPanelWithoutFilesDoesNothing) {

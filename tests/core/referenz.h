@@ -1,7 +1,13 @@
 // A second, deliberately literal model of one step: every rule written out the long way, with
 // the shared counters Anzahl, AnzahlKopie and Gruppe, BitCount and BC, the logarithm test for a
 // single digit, and the X-Wing's running sum. It is slow and plain on purpose; the tests compare
-// the engine's fast rules with it, step by step, on many grids.
+// the engine's fast rules with it, step by step, on many grids: the rule, its target and value,
+// the evidence of the finding, the digits and exclusions it leaves, and the Moeglich table as
+// the step leaves it (Setzen rebuilds it in full before its check, rule 4 fills it up to its
+// target, a strike patches the target's entry).
+//
+// It knows nothing of the core: the units of the evidence are numbered here as the kept model
+// numbers them, rows 1-9 as 0-8, columns 1-9 as 9-17, boxes 1-9 as 18-26.
 #pragma once
 
 #include <cmath>
@@ -11,10 +17,23 @@ namespace referenz {
 
 using i16 = std::int16_t;
 
+// Why a rule fired: the units it looked at (-1 for none), the cells of its pattern in
+// increasing order (0 for none), and the digits of the pattern.
+struct Grund {
+    int Einheiten[4] = {-1, -1, -1, -1};
+    int Felder[4] = {0, 0, 0, 0};
+    int Ziffern = 0;
+};
+
 struct Ergebnis {
     int Regel = 0, Ziel = 0, Wert = 0;
     bool Gesetzt = false;  // Setzen wrote the digit
+    Grund g;
 };
+
+inline int ZeilenEinheit(int r) { return r - 1; }
+inline int SpaltenEinheit(int c) { return 9 + c - 1; }
+inline int BlockEinheit(int b) { return 18 + b - 1; }
 
 struct Modell {
     int Feld[82] = {};        // digit of each cell, 0 empty
@@ -76,17 +95,18 @@ struct Modell {
         if (Feld[Pos]) return 0;
         return static_cast<i16>((1023 - (B | S | Z)) & (Ausschluss[Pos] ^ 1023));
     }
-    bool Setzen(int Regel, int Pos, int Wert) {
-        e = {Regel, Pos, Wert, false};
+    bool Setzen(int Regel, int Pos, int Wert, const Grund& g) {
+        e = {Regel, Pos, Wert, false, g};
         if (Hinweis) return true;
-        if ((FrischMoeglich(Pos) & Bit[Wert]) == 0) return true;
+        for (int i = 1; i <= 81; i++) Moeglich[i] = FrischMoeglich(i);
+        if ((Moeglich[Pos] & Bit[Wert]) == 0) return true;
         Feld[Pos] = Wert;
         e.Gesetzt = true;
         Gesetzt = -1;
         return true;
     }
-    bool Streichen(int Regel, int Pos, int Wert) {
-        e = {Regel, Pos, Wert, false};
+    bool Streichen(int Regel, int Pos, int Wert, const Grund& g) {
+        e = {Regel, Pos, Wert, false, g};
         if (Hinweis) return true;
         Ausschluss[Pos] = static_cast<i16>(Wert | Ausschluss[Pos]);
         Moeglich[Pos] = static_cast<i16>((Ausschluss[Pos] ^ 1023) & Moeglich[Pos]);
@@ -116,7 +136,7 @@ struct Modell {
             }
             Zeile[r] = static_cast<i16>(m);
             if (m == 1023 || t == 0) continue;
-            if (Einzeln(1023 - m, d)) return Setzen(1, t, d);
+            if (Einzeln(1023 - m, d)) return Setzen(1, t, d, Einheitsgrund(ZeilenEinheit(r), d));
         }
         // 2: columns
         for (int c = 1; c <= 9; c++) {
@@ -128,7 +148,7 @@ struct Modell {
             }
             Spalte[c] = static_cast<i16>(m);
             if (m == 1023 || t == 0) continue;
-            if (Einzeln(1023 - m, d)) return Setzen(2, t, d);
+            if (Einzeln(1023 - m, d)) return Setzen(2, t, d, Einheitsgrund(SpaltenEinheit(c), d));
         }
         // 3: boxes
         for (int R = 0; R <= 6; R += 3)
@@ -142,7 +162,7 @@ struct Modell {
                     }
                 Block[R + C / 3 + 1] = static_cast<i16>(m);
                 if (m == 1023 || t == 0) continue;
-                if (Einzeln(1023 - m, d)) return Setzen(3, t, d);
+                if (Einzeln(1023 - m, d)) return Setzen(3, t, d, Einheitsgrund(BlockEinheit(R + C / 3 + 1), d));
             }
         // 4: naked single
         for (int i = 0; i <= 81; i++) Moeglich[i] = 0;
@@ -154,7 +174,14 @@ struct Modell {
                 const int G = Ausschluss[i] | Block[b] | Spalte[c] | Zeile[r];
                 Moeglich[i] = static_cast<i16>(1023 - G);
                 if (G == 1023) continue;
-                if (Einzeln(1023 - G, d)) return Setzen(4, i, d);
+                if (Einzeln(1023 - G, d)) {
+                    Grund g;
+                    g.Einheiten[0] = ZeilenEinheit(r);
+                    g.Einheiten[1] = SpaltenEinheit(c);
+                    g.Einheiten[2] = BlockEinheit(b);
+                    g.Ziffern = Bit[d];
+                    return Setzen(4, i, d, g);
+                }
             }
         // 5-7: hidden singles
         for (int art = 5; art <= 7; art++)
@@ -168,7 +195,8 @@ struct Modell {
                 if (h == 0) continue;
                 for (int p = 1; p <= 9; p++) {
                     const int m = Moeglich[zellen[p]];
-                    if (m != 0 && (m & h) != 0 && Einzeln(m & h, d)) return Setzen(art, zellen[p], d);
+                    if (m != 0 && (m & h) != 0 && Einzeln(m & h, d))
+                        return Setzen(art, zellen[p], d, Einheitsgrund(Einheitsnummer(art, u), d));
                 }
             }
         // 8, 9
@@ -192,6 +220,17 @@ struct Modell {
     }
 
     // art 5/11/14 row, 6/10/13 column, 7/12/15 box
+    int Einheitsnummer(int art, int u) {
+        if (art == 5 || art == 11 || art == 14) return ZeilenEinheit(u);
+        if (art == 6 || art == 10 || art == 13) return SpaltenEinheit(u);
+        return BlockEinheit(u);
+    }
+    Grund Einheitsgrund(int Einheit, int d) {
+        Grund g;
+        g.Einheiten[0] = Einheit;
+        g.Ziffern = Bit[d];
+        return g;
+    }
     int Zelle(int art, int u, int p) {
         if (art == 5 || art == 11 || art == 14) return (u - 1) * 9 + p;
         if (art == 6 || art == 10 || art == 13) return (p - 1) * 9 + u;
@@ -204,9 +243,12 @@ struct Modell {
             int linie[4][3];
             int ziele[4][9];
             int zn[4] = {0, 0, 0, 0};
+            int eigene = 0, kreuz[4] = {0, 0, 0, 0};  // the scanned unit; the crossing unit of mini-line k
             if (regel == 8 || regel == 9) {
                 const int b = regel == 8 ? n + 1 : Boxen9[n];
                 const int R = 3 * ((b - 1) / 3), C = 3 * ((b - 1) % 3);
+                eigene = BlockEinheit(b);
+                for (int k = 1; k <= 3; k++) kreuz[k] = regel == 8 ? SpaltenEinheit(C + k) : ZeilenEinheit(R + k);
                 for (int k = 1; k <= 3; k++)
                     for (int j = 0; j < 3; j++)
                         linie[k][j] = regel == 8 ? (R + j) * 9 + C + k : (R + k - 1) * 9 + C + 1 + j;
@@ -221,10 +263,12 @@ struct Modell {
                 }
             } else {
                 const int u = n + 1;
+                eigene = regel == 16 ? SpaltenEinheit(u) : ZeilenEinheit(u);
                 for (int k = 1; k <= 3; k++) {
                     for (int j = 0; j < 3; j++)
                         linie[k][j] = regel == 16 ? (3 * (k - 1) + j) * 9 + u : (u - 1) * 9 + 3 * (k - 1) + 1 + j;
                     const int b = regel == 16 ? 3 * (k - 1) + (u - 1) / 3 + 1 : 3 * ((u - 1) / 3) + k;
+                    kreuz[k] = BlockEinheit(b);
                     for (int p = 1; p <= 9; p++) {
                         const int z = BlockFeld[b][p];
                         const bool drin = regel == 16 ? ((z - 1) % 9 + 1 == u) : ((z - 1) / 9 + 1 == u);
@@ -241,7 +285,16 @@ struct Modell {
                 for (int d = 1; d <= 9; d++) {
                     if ((Gruppe[k] & Bit[d]) == 0 || Anzahl[d] != 1) continue;
                     for (int t = 0; t < zn[k]; t++)
-                        if (Moeglich[ziele[k][t]] & Bit[d]) return Streichen(regel, ziele[k][t], Bit[d]);
+                        if (Moeglich[ziele[k][t]] & Bit[d]) {
+                            Grund g;
+                            g.Einheiten[0] = eigene;
+                            g.Einheiten[1] = kreuz[k];
+                            int n = 0;
+                            for (int j = 0; j < 3; j++)
+                                if (Moeglich[linie[k][j]] & Bit[d]) g.Felder[n++] = linie[k][j];
+                            g.Ziffern = Bit[d];
+                            return Streichen(regel, ziele[k][t], Bit[d], g);
+                        }
                 }
         }
         return false;
@@ -266,7 +319,14 @@ struct Modell {
                         if (S == fehlend) continue;
                         for (int p = 1; p <= 9; p++) {
                             if (p == h || p == j) continue;
-                            if (Moeglich[z[p]] & S) return Streichen(regel, z[p], S & Moeglich[z[p]]);
+                            if (Moeglich[z[p]] & S) {
+                                Grund g;
+                                g.Einheiten[0] = Einheitsnummer(regel, u);
+                                g.Felder[0] = z[h];
+                                g.Felder[1] = z[j];
+                                g.Ziffern = S;
+                                return Streichen(regel, z[p], S & Moeglich[z[p]], g);
+                            }
                         }
                     }
             } else {
@@ -283,7 +343,15 @@ struct Modell {
                             if (n != 3 || S == fehlend) continue;
                             for (int p = 1; p <= 9; p++) {
                                 if (p == h || p == i || p == j) continue;
-                                if (Moeglich[z[p]] & S) return Streichen(regel, z[p], S & Moeglich[z[p]]);
+                                if (Moeglich[z[p]] & S) {
+                                    Grund g;
+                                    g.Einheiten[0] = Einheitsnummer(regel, u);
+                                    g.Felder[0] = z[h];
+                                    g.Felder[1] = z[i];
+                                    g.Felder[2] = z[j];
+                                    g.Ziffern = S;
+                                    return Streichen(regel, z[p], S & Moeglich[z[p]], g);
+                                }
                             }
                         }
             }
@@ -293,6 +361,26 @@ struct Modell {
 
     int M(bool zeilen, int L, int x) { return zeilen ? Moeglich[(L - 1) * 9 + x] : Moeglich[(x - 1) * 9 + L]; }
     int Z(bool zeilen, int L, int x) { return zeilen ? (L - 1) * 9 + x : (x - 1) * 9 + L; }
+
+    // The base lines, the cover lines, the four corners in increasing order.
+    Grund XGrund(bool zeilen, int L1, int L2, int P1, int P2, int d) {
+        Grund g;
+        g.Einheiten[0] = zeilen ? ZeilenEinheit(L1) : SpaltenEinheit(L1);
+        g.Einheiten[1] = zeilen ? ZeilenEinheit(L2) : SpaltenEinheit(L2);
+        g.Einheiten[2] = zeilen ? SpaltenEinheit(P1) : ZeilenEinheit(P1);
+        g.Einheiten[3] = zeilen ? SpaltenEinheit(P2) : ZeilenEinheit(P2);
+        int f[4] = {Z(zeilen, L1, P1), Z(zeilen, L1, P2), Z(zeilen, L2, P1), Z(zeilen, L2, P2)};
+        for (int a = 0; a < 4; a++)
+            for (int b = a + 1; b < 4; b++)
+                if (f[b] < f[a]) {
+                    const int t = f[a];
+                    f[a] = f[b];
+                    f[b] = t;
+                }
+        for (int a = 0; a < 4; a++) g.Felder[a] = f[a];
+        g.Ziffern = Bit[d];
+        return g;
+    }
 
     bool XWing(bool zeilen) {
         const int regel = zeilen ? 18 : 19;
@@ -315,8 +403,8 @@ struct Modell {
                     if (static_cast<double>(S) / Bit[d] != 2.0) continue;
                     for (int L = 1; L <= 9; L++) {
                         if (L == L1 || L == L2) continue;
-                        if (M(zeilen, L, P1) & Bit[d]) return Streichen(regel, Z(zeilen, L, P1), Bit[d]);
-                        if (M(zeilen, L, P2) & Bit[d]) return Streichen(regel, Z(zeilen, L, P2), Bit[d]);
+                        if (M(zeilen, L, P1) & Bit[d]) return Streichen(regel, Z(zeilen, L, P1), Bit[d], XGrund(zeilen, L1, L2, P1, P2, d));
+                        if (M(zeilen, L, P2) & Bit[d]) return Streichen(regel, Z(zeilen, L, P2), Bit[d], XGrund(zeilen, L1, L2, P1, P2, d));
                     }
                 }
             }

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_plattform.h"
-#include "model/formular.h"
+#include "hilfe.h"
 #include "view/anzeige.h"
 
 using namespace zahlino;
-using zahlino::test::Aufstellen;
-using zahlino::test::Brett;
-using zahlino::test::FakePlattform;
+using namespace zahlino::test;
 
 namespace {
 
@@ -46,12 +43,17 @@ const Rätsel& Nach(const char* Name) {
     throw std::out_of_range(Name);
 }
 
-// The deepest snapshot slot that the search wrote (slots start empty in a fresh form).
+// The deepest snapshot slot that the search wrote: slots start as an empty board in a fresh
+// form, and restoring one shows what it holds.
 int TiefsterSlot(const Formular& f) {
     int t = 0;
-    for (int k = 1; k <= 3; ++k)
+    for (i16 k = 1; k <= 3; ++k) {
+        Formular g = f;
+        g.Wiederherstellen(k);
+        EXPECT_EQ(Modellfehler(g.Modell()), "") << "slot " << k;
         for (int i = 1; i <= 81; ++i)
-            if (!f.SicherText[i][k].empty()) t = k;
+            if (!g.lblFeld(i).Caption.leer()) t = k;
+    }
     return t;
 }
 
@@ -87,19 +89,19 @@ TEST(Suche, SolvesAtTheExpectedDepthAndRestoresTheSelection) {
         EXPECT_EQ(f.chkHinweise, 0);
         if (r.Durchgang >= 0) {
             EXPECT_TRUE(f.gelöst());
-            EXPECT_EQ(Brett(f), r.Lösung);
+            EXPECT_EQ(Gitter(f), r.Lösung);
             // Slot 1 is written by every search, slot 2 from pass 2 on, slot 3 in pass 3 only.
             EXPECT_EQ(TiefsterSlot(f), std::max(r.Durchgang, 1));
             for (int i = 1; i <= 81; ++i)
                 if (r.Aufgabe[i - 1] == '0') {
-                    EXPECT_EQ(f.lblFeld[i].BackColor, Palette::cmdWeiss) << i;
+                    EXPECT_EQ(f.lblFeld(i).BackColor, Palette::cmdWeiss) << i;
                 }
         } else {
             // Back where the search began: captions and exclusions as the run to stuck left them.
             EXPECT_FALSE(f.gelöst());
             for (int i = 1; i <= 81; ++i) {
-                EXPECT_EQ(f.lblFeld[i].Caption, Stecken.lblFeld[i].Caption) << i;
-                EXPECT_EQ(f.Ausschluss[i], Stecken.Ausschluss[i]) << i;
+                EXPECT_EQ(f.lblFeld(i).Caption, Stecken.lblFeld(i).Caption) << i;
+                EXPECT_EQ(f.Ausschluss(i), Stecken.Ausschluss(i)) << i;
             }
             EXPECT_EQ(TiefsterSlot(f), 3);
         }
@@ -117,8 +119,8 @@ TEST(Suche, UnsolvedSearchRunsAgainOnTheNextClick) {
     const Formular Stecken = NachDenSchritten(f);
     f.cmdRekursiv_Click();
     EXPECT_GT(f.zähler.Rateversuche, r.Rateversuche);
-    EXPECT_EQ(Brett(f), Brett(Stecken));
-    EXPECT_EQ(f.Ausschluss, Stecken.Ausschluss);
+    EXPECT_EQ(Gitter(f), Gitter(Stecken));
+    EXPECT_EQ(Ausschlüsse(f), Ausschlüsse(Stecken));
 }
 
 TEST(Suche, CheckBoxComesBackAsItWas) {
@@ -132,10 +134,10 @@ TEST(Suche, CheckBoxComesBackAsItWas) {
             EXPECT_EQ(f.chkHinweise, Vorher);
             f.MatrixFüllen();
             for (int i = 1; i <= 81; ++i) {
-                const Zelle& z = f.lblFeld[i];
-                if (ZifferVon(z.Caption) != 0) continue;
+                const Zelle z = f.lblFeld(i);
+                if (TextZiffer(z.Caption) != 0) continue;
                 if (Vorher == 1) {
-                    EXPECT_EQ(z.Caption, Möglichkeitentext(f.Moeglich[i])) << i;
+                    EXPECT_EQ(z.Caption, Möglichkeitentext(f.Moeglich(i))) << i;
                     EXPECT_EQ(z.BackColor, Palette::cmdHellGrün) << i;
                 } else {
                     EXPECT_EQ(z.Caption, u"") << i;
@@ -155,7 +157,7 @@ TEST(Suche, NestedClickOnlyRunsToStuck) {
     EXPECT_EQ(f.zähler.Rateversuche, 0);
     EXPECT_EQ(f.chkHinweise, 0);
     EXPECT_EQ(f.SucheAktiv, 1);
-    EXPECT_EQ(Brett(f), Brett(NachDenSchritten([&] {
+    EXPECT_EQ(Gitter(f), Gitter(NachDenSchritten([&] {
                   Formular g;
                   Aufstellen(g, r.Aufgabe);
                   return g;
@@ -168,12 +170,12 @@ TEST(Suche, FirstEmptyCellWithoutCandidateStopsTheSearch) {
     FakePlattform p;
     Formular f{p};
     Aufstellen(f, std::string(81, '0'));
-    f.Ausschluss[1] = 1022;
+    f.AusschlussSetzen(1, 1022);
     f.cmdRekursiv_Click();
     EXPECT_EQ(f.zähler.Rateversuche, 0);
-    EXPECT_EQ(Brett(f), std::string(81, '0'));
-    EXPECT_EQ(f.Ausschluss[1], 1022);
-    for (int i = 2; i <= 81; ++i) EXPECT_EQ(f.Ausschluss[i], 0);
+    EXPECT_EQ(Gitter(f), std::string(81, '0'));
+    EXPECT_EQ(f.Ausschluss(1), 1022);
+    for (int i = 2; i <= 81; ++i) EXPECT_EQ(f.Ausschluss(i), 0);
     EXPECT_EQ(f.SucheAktiv, 0);
     EXPECT_EQ(p.Pieps, 0);
 }
@@ -188,17 +190,17 @@ TEST(Suche, ExcludedDigitIsNeverGuessed) {
     Formular g = NachDenSchritten(Basis);
     g.MatrixFüllen();
     int p1 = 1;
-    while (g.FeldBit[p1] != 1) ++p1;
+    while (g.Modell().FeldBit(p1) != 1) ++p1;
     int Erster = 1;
-    while ((g.Moeglich[p1] & Bit[Erster]) == 0) ++Erster;
+    while ((g.Moeglich(p1) & Bit[Erster]) == 0) ++Erster;
     ASSERT_NE(r.Lösung[p1 - 1] - '0', Erster);
 
     FakePlattform p;
     Formular f{p};
     Aufstellen(f, r.Aufgabe);
-    f.Ausschluss[p1] = Bit[Erster];
+    f.AusschlussSetzen(p1, Bit[Erster]);
     f.cmdRekursiv_Click();
-    EXPECT_EQ(Brett(f), r.Lösung);
+    EXPECT_EQ(Gitter(f), r.Lösung);
     EXPECT_EQ(f.zähler.Rateversuche, r.Rateversuche - 1);
     EXPECT_EQ(p.Pieps, 0);
 }
@@ -211,12 +213,12 @@ TEST(Suche, StaleKlickSperreDoesNotSwallowTheFirstGuess) {
     FakePlattform p;
     Formular f{p};
     Aufstellen(f, r.Aufgabe);
-    f.lblFeld[1].Caption.assign(1, u'4');
+    f.Beschriften(1, Beschriftung::Ziffer(4));
     f.lblFeld_MouseDown(1, 2);  // clears the cell and raises the flag; no Click follows
     ASSERT_EQ(f.KlickSperre, 1);
     f.cmdRekursiv_Click();
     EXPECT_EQ(f.KlickSperre, 0);
-    EXPECT_EQ(Brett(f), r.Lösung);
+    EXPECT_EQ(Gitter(f), r.Lösung);
     EXPECT_EQ(f.zähler.Rateversuche, 1);
 }
 
@@ -233,7 +235,7 @@ TEST(Suche, SoundOnPuzzlesWithKnownSolutions) {
         Formular f;
         Aufstellen(f, Aufgabe);
         f.cmdRekursiv_Click();
-        const std::string b = Brett(f);
+        const std::string b = Gitter(f);
         if (f.gelöst()) {
             ++Gelöst;
             EXPECT_EQ(b, Lösung);
