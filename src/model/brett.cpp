@@ -24,7 +24,7 @@ i16 Brett::Berechnet(int i) const {
 // The places of digit d in unit u become o; the digits with one place follow.
 inline void Brett::OrteSetzen(int u, int d, std::uint16_t o) {
     orte_[u][d] = o;
-    einzig_[u] = static_cast<i16>((einzig_[u] & ~Bit[d]) | (static_cast<int>(EinBit(o)) << d));
+    einzig_[u] = static_cast<i16>((einzig_[u] & ~Bit[d]) | (static_cast<int>(Bitzahl(o) == 1) << d));
 }
 
 // Digit d gains or loses its place p in unit u.
@@ -69,15 +69,16 @@ void Brett::Beschriften(int i, Beschriftung b) {
     leerfelder_.setzen(i, neu == 0);
     KandidatenSetzen(i, Berechnet(i));
     if (alt == 0) {
-        // A digit joins three units that lacked nothing else: its neighbours only lose it.
+        // A digit joins three units that lacked nothing else: its neighbours only lose it. In
+        // the cell's own units no place of it is left; elsewhere each neighbour's place goes.
         const i16 weg = Bit[neu];
-        for (const std::uint8_t j : Nachbarn[i]) {
-            const i16 k = kand_[j];
+        for (int k = 0; k < 3; ++k) OrteSetzen(l.Einheit[k], neu, 0);
+        for (const Nachbarort& n : NachbarOrte[i]) {
+            const i16 k = kand_[n.Feld];
             if ((k & weg) == 0) continue;
-            kand_[j] = static_cast<i16>(k & ~weg);
-            einzeln_.setzen(j, EinBit(static_cast<std::uint16_t>(k & ~weg)));
-            const Zellenlage& n = Lage[j];
-            for (int e = 0; e < 3; ++e) OrtUmschalten(n.Einheit[e], neu, n.Stelle[e]);
+            kand_[n.Feld] = static_cast<i16>(k & ~weg);
+            einzeln_.setzen(n.Feld, EinBit(static_cast<std::uint16_t>(k & ~weg)));
+            for (int e = 0; e < n.Anzahl; ++e) OrtUmschalten(n.Einheit[e], neu, n.Stelle[e]);
         }
     } else {
         for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, Berechnet(j));
