@@ -252,7 +252,10 @@ inline std::vector<std::string> Daten(const std::string& Name) {
     std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/" + Name);
     std::vector<std::string> v;
     for (std::string z; std::getline(ein, z);)
-        if (z.size() >= 81) v.push_back(z.substr(0, 81));
+        if (z.size() >= 81) {
+            z.resize(81);
+            v.push_back(std::move(z));
+        }
     return v;
 }
 
