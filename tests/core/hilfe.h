@@ -252,10 +252,7 @@ inline std::vector<std::string> Daten(const std::string& Name) {
     std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/" + Name);
     std::vector<std::string> v;
     for (std::string z; std::getline(ein, z);)
-        if (z.size() >= 81) {
-            z.resize(81);
-            v.push_back(std::move(z));
-        }
+        if (z.size() >= 81) v.emplace_back(z.data(), 81);
     return v;
 }
 
