@@ -46,10 +46,21 @@ struct Auftrag {
     std::atomic<std::size_t> Gelöst{0};
 };
 
+// One puzzle of the collection: its result line, appended to p. True when it was solved.
+bool Rätsellösen(Formular& f, const char* Rätsel, Puffer& p) {
+    Zahlenfeld z{};
+    ZeichenketteLesen(std::string_view(Rätsel, 81), z);
+    f.Starten(z);
+    f.cmdRekursiv_Click();
+    const bool g = f.gelöst();
+    Lösungszeile(p, f, g);
+    p << '\n';
+    return g;
+}
+
 void Arbeiten(Auftrag& a) {
     auto f = std::make_unique<Formular>();
     Puffer p(Zeilenplatz);
-    Zahlenfeld z{};
     for (;;) {
         std::size_t k;
         {
@@ -62,14 +73,8 @@ void Arbeiten(Auftrag& a) {
         const std::size_t von = k * Blockgröße, bis = std::min(a.Rätsel.size(), von + Blockgröße);
         std::size_t gelöst = 0;
         for (std::size_t r = von; r < bis; ++r) {
-            ZeichenketteLesen(std::string_view(a.Rätsel[r], 81), z);
-            f->Starten(z);
-            f->cmdRekursiv_Click();
-            const bool g = f->gelöst();
-            gelöst += g;
             p.Leeren();
-            Lösungszeile(p, *f, g);
-            p << '\n';
+            gelöst += Rätsellösen(*f, a.Rätsel[r], p);
             const std::size_t n = std::min(p.Größe(), Zeilenplatz);
             const std::size_t Stelle = Slot * Blockgröße + (r - von);
             std::copy_n(p.Inhalt().data(), n, a.Zeilen.data() + Stelle * Zeilenplatz);
@@ -120,19 +125,40 @@ int Stapel(const std::string& Datei, unsigned Arbeiter) {
     }
     a.Blöcke = (a.Rätsel.size() + Blockgröße - 1) / Blockgröße;
     Arbeiter = static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(Arbeiter, a.Blöcke)));
-    a.Ring = std::max<std::size_t>(16, 8 * static_cast<std::size_t>(Arbeiter));
-    a.Zeilen.resize(a.Ring * Blockgröße * Zeilenplatz);
-    a.Längen.resize(a.Ring * Blockgröße);
-    a.Fertig.assign(a.Ring, 0);
-
     const bool Terminal = ::isatty(2) == 1;
-    std::vector<std::thread> Fäden;
-    if (a.Blöcke > 0)
-        for (unsigned t = 0; t < Arbeiter; ++t) Fäden.emplace_back(Arbeiten, std::ref(a));
-
     Puffer aus(1 << 20);
     bool Schreibfehler = false;
     auto Zuletzt = std::chrono::steady_clock::now();
+
+    if (Arbeiter == 1) {
+        // One worker: the main thread solves and writes, with no ring and no thread.
+        auto f = std::make_unique<Formular>();
+        std::size_t gelöst = 0;
+        for (std::size_t r = 0; r < a.Rätsel.size(); ++r) {
+            gelöst += Rätsellösen(*f, a.Rätsel[r], aus);
+            a.Erledigt.store(r + 1, std::memory_order_relaxed);
+            if (aus.Größe() >= (1 << 20)) Schreibfehler |= !aus.Schreiben(1);
+            if (Terminal && r % Blockgröße == 0) {
+                const auto jetzt = std::chrono::steady_clock::now();
+                if (jetzt - Zuletzt > std::chrono::milliseconds(200)) {
+                    Zuletzt = jetzt;
+                    Fortschritt(a, false);
+                }
+            }
+        }
+        a.Gelöst.store(gelöst);
+        a.Blöcke = 0;  // nothing left for the ring below
+    }
+    a.Ring = std::max<std::size_t>(16, 8 * static_cast<std::size_t>(Arbeiter));
+    if (a.Blöcke > 0) {
+        a.Zeilen.resize(a.Ring * Blockgröße * Zeilenplatz);
+        a.Längen.resize(a.Ring * Blockgröße);
+    }
+    a.Fertig.assign(a.Ring, 0);
+
+    std::vector<std::thread> Fäden;
+    if (a.Blöcke > 0)
+        for (unsigned t = 0; t < Arbeiter; ++t) Fäden.emplace_back(Arbeiten, std::ref(a));
     for (std::size_t k = 0; k < a.Blöcke; ++k) {
         const std::size_t Slot = k % a.Ring;
         {

@@ -129,15 +129,35 @@ void Brett::Neuaufbau() {
         const i16 k = Berechnet(i);
         kand_[i] = k;
         einzeln_.setzen(i, EinBit(static_cast<std::uint16_t>(k)));
-        const Zellenlage& l = Lage[i];
-        for (unsigned x = static_cast<std::uint16_t>(k); x != 0; x = OhneNiedrigstes(x)) {
-            const int d = NiedrigstesBit(x);
-            for (int e = 0; e < 3; ++e) orte_[l.Einheit[e]][d] = static_cast<std::uint16_t>(orte_[l.Einheit[e]][d] | (1u << l.Stelle[e]));
-        }
     }
-    for (int u = 0; u < 27; ++u)
-        for (int d = 1; d <= 9; ++d)
-            if (EinBit(orte_[u][d])) einzig_[u] = static_cast<i16>(einzig_[u] | Bit[d]);
+    // Each unit's places per digit: its nine candidate masks, turned on their side.
+    // Positions 0..7 and digits 1..8 form an 8x8 bit matrix, one byte per position, which is
+    // transposed in a 64-bit word; position 8 and digit 9 are added by hand.
+    for (int u = 0; u < 27; ++u) {
+        const auto& e = Einheit[u];
+        std::uint64_t x = 0;
+        unsigned neun = 0;
+        for (int p = 0; p < 8; ++p) {
+            const auto m = static_cast<unsigned>(kand_[e[p]]);
+            x |= static_cast<std::uint64_t>((m >> 1) & 0xFFu) << (8 * p);
+            neun |= ((m >> 9) & 1u) << p;
+        }
+        std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+        x = x ^ t ^ (t << 7);
+        t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+        x = x ^ t ^ (t << 14);
+        t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+        x = x ^ t ^ (t << 28);
+        const auto letzte = static_cast<unsigned>(kand_[e[8]]);
+        unsigned h = 0;
+        for (int d = 1; d <= 9; ++d) {
+            const unsigned acht = d <= 8 ? static_cast<unsigned>((x >> (8 * (d - 1))) & 0xFFu) : neun;
+            const unsigned o = acht | (((letzte >> d) & 1u) << 8);
+            orte_[u][d] = static_cast<std::uint16_t>(o);
+            h |= static_cast<unsigned>(Bitzahl(o) == 1) << d;
+        }
+        einzig_[u] = static_cast<i16>(h);
+    }
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {

@@ -19,8 +19,9 @@ void Formular::Form_Load() {
 }
 
 void Formular::Starten(const Zahlenfeld& Zahlen) {
+    static const Formular Neu;  // copied, not built, for every puzzle of a collection
     Plattform* p = plattform;
-    *this = Formular();
+    *this = Neu;
     plattform = p;
     Form_Load();
     Übernehmen(Zahlen);
