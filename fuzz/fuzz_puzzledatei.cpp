@@ -4,7 +4,8 @@
 //   - a refused input leaves the numbers untouched and gives a non-empty one-line message;
 //   - the text and the stream reader agree;
 //   - a load of the numbers writes exactly the captions and colours of a load, with and
-//     without the candidate display, and clears every exclusion;
+//     without the candidate display, clears every exclusion and leaves the board's kept model
+//     as a rebuild makes it;
 //   - the board written back to a file reads again, as its digits and 0 for every other cell.
 #include <cstddef>
 #include <cstdint>
@@ -27,22 +28,23 @@ void Prüfen(bool gut) {
 void Laden(const Zahlenfeld& z, i16 Anzeige) {
     Formular f;
     f.Form_Load();
-    f.Ausschluss.fill(0x3FE);
+    for (int i = 1; i <= 81; ++i) f.AusschlussSetzen(i, 0x3FE);
     f.SucheAktiv = 1;
     f.chkHinweise = Anzeige;
     f.Übernehmen(z);
     Prüfen(f.SucheAktiv == 0);
+    Prüfen(f.Modell().Stimmig());
     for (int i = 1; i <= 81; ++i) {
-        const Zelle& c = f.lblFeld[i];
-        Prüfen(f.Ausschluss[i] == 0);
+        const Zelle c = f.lblFeld(i);
+        Prüfen(f.Ausschluss(i) == 0);
         if (z[i] != 0 && (Anzeige == 0 || (z[i] >= 1 && z[i] <= 9))) {
             const std::string t = std::to_string(z[i]);
             Prüfen(c.Caption == std::u16string(t.begin(), t.end()));
             Prüfen(c.BackColor == Palette::cmdHellBlau && c.ForeColor == Palette::Schwarz);
         } else if (Anzeige == 0) {
-            Prüfen(c.Caption.empty() && c.BackColor == Palette::cmdGrau);
+            Prüfen(c.Caption.leer() && c.BackColor == Palette::cmdGrau);
         } else {
-            Prüfen(c.Caption.size() == 18 && c.BackColor == Palette::cmdHellGrün);
+            Prüfen(c.Caption.Länge() == 18 && c.BackColor == Palette::cmdHellGrün);
         }
     }
 

@@ -3,13 +3,14 @@
 #   1. a Release build with the window and all tests (build/), ctest;
 #   2. the core and tool tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-asan/); any sanitizer report fails the run;
-#   3. with clang++, the puzzle-file fuzzer (build-fuzz/) for 30 seconds.
+#   3. with clang++, the two fuzz targets (build-fuzz/): the puzzle-file reader and the step
+#      engine with the editing handlers, 30 seconds each.
 #
 #   bash scripts/test.sh
 #
 # ZAHLINO_BUILD names the release build folder (default: build; the others get -asan and -fuzz
 # appended), ZAHLINO_JOBS the build jobs (default: all cores), ZAHLINO_FUZZ_SECONDS the fuzzing
-# time (default: 30).
+# time of each target (default: 30).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -47,20 +48,28 @@ unset ASAN_OPTIONS UBSAN_OPTIONS
 
 if command -v clang++ >/dev/null 2>&1 && [[ -f fuzz/CMakeLists.txt ]]; then
   seconds=${ZAHLINO_FUZZ_SECONDS:-30}
-  echo "== fuzzing the puzzle-file reader for $seconds s: $build-fuzz"
+  echo "== fuzz targets, built with clang++: $build-fuzz"
   CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZAHLINO_FUZZ=ON -DZAHLINO_GUI=OFF -DZAHLINO_TESTS=OFF -DZAHLINO_BENCH=OFF
-  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei
+  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei fuzz_engine
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
-  mkdir -p "$scratch/corpus" "$scratch/artefakte"
-  if ! "$build-fuzz/fuzz/fuzz_puzzledatei" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$scratch/artefakte/" "$scratch/corpus" fuzz/corpus; then
-    mkdir -p "$build-fuzz/artefakte"
-    cp -r "$scratch/artefakte/." "$build-fuzz/artefakte/"
-    echo "the fuzzer found a crash; its input is in $build-fuzz/artefakte/" >&2
-    exit 1
-  fi
+  # fuzzen <target> <seed corpus>: runs the target for $seconds s; the seeds are only read, new
+  # inputs go to a scratch folder. A finding is kept in $build-fuzz/artefakte/ and fails the run.
+  fuzzen() {
+    local ziel=$1 saat=$2
+    echo "== fuzzing $ziel for $seconds s"
+    mkdir -p "$scratch/$ziel/corpus" "$scratch/$ziel/artefakte"
+    if ! "$build-fuzz/fuzz/$ziel" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$scratch/$ziel/artefakte/" "$scratch/$ziel/corpus" "$saat"; then
+      mkdir -p "$build-fuzz/artefakte"
+      cp -r "$scratch/$ziel/artefakte/." "$build-fuzz/artefakte/"
+      echo "$ziel found a crash; its input is in $build-fuzz/artefakte/" >&2
+      exit 1
+    fi
+  }
+  fuzzen fuzz_puzzledatei fuzz/corpus
+  fuzzen fuzz_engine fuzz/corpus_engine
 else
   echo "== no clang++ (or no fuzz/): fuzzing skipped"
 fi
