@@ -26,10 +26,11 @@ bool LetztesFeld(const Brett& b, Einheitsart Art, Fund& fund) {
 // Rules 5-7: a digit that is a candidate in exactly one cell of the unit. The unit's cells are
 // tried in order; a cell that is the only place of two digits at once is passed over.
 bool Versteckter(const Brett& b, Einheitsart Art, Fund& fund) {
+    const std::array<i16, 16> Einzige = b.EinzigeOrteAller(Art);
     for (int n = 1; n <= 9; ++n) {
-        const int u = EinheitVon(Art, n);
-        const auto h = static_cast<unsigned>(b.EinzigeOrte(u));
+        const auto h = static_cast<unsigned>(static_cast<std::uint16_t>(Einzige[static_cast<std::size_t>(n - 1)]));
         if (h == 0) continue;
+        const int u = EinheitVon(Art, n);
         const auto& e = Einheit[u];
         for (int p = 0; p < 9; ++p) {
             const unsigned x = static_cast<unsigned>(b.Kandidaten(e[p])) & h;

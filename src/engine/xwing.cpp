@@ -15,7 +15,12 @@ namespace {
 // board's Orte, which count across the line from 0.
 template <Einheitsart Basis, Einheitsart Quer>
 bool XWing(const Brett& b, Fund& fund) {
-    auto Orte = [&b](int L, int d) { return b.Orte(EinheitVon(Basis, L), d); };
+    std::array<std::array<std::uint16_t, 10>, 10> Tafel{};  // [line][digit]: the places
+    for (int L = 1; L <= 9; ++L)
+        for (int p = 0; p < 9; ++p)
+            for (unsigned m = static_cast<std::uint16_t>(b.Kandidaten(Einheit[EinheitVon(Basis, L)][p])); m != 0; m = OhneNiedrigstes(m))
+                Tafel[L][NiedrigstesBit(m)] = static_cast<std::uint16_t>(Tafel[L][NiedrigstesBit(m)] | (1u << p));
+    auto Orte = [&Tafel](int L, int d) { return Tafel[L][d]; };
     for (int L1 = 1; L1 <= 8; ++L1)
         for (int d = 1; d <= 9; ++d) {
             const unsigned a = Orte(L1, d);

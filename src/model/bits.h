@@ -37,7 +37,7 @@ constexpr int NiedrigstesBit(unsigned m) { return std::countr_zero(m); }
 constexpr int HöchstesBit(unsigned m) { return 31 - std::countl_zero(m); }
 
 // True when m holds exactly one bit.
-constexpr bool EinBit(unsigned m) { return m != 0 && (m & (m - 1)) == 0; }
+constexpr bool EinBit(unsigned m) { return static_cast<bool>(static_cast<int>(m != 0) & static_cast<int>((m & (m - 1)) == 0)); }
 
 // m without its lowest set bit.
 constexpr unsigned OhneNiedrigstes(unsigned m) { return m & (m - 1); }

@@ -2,6 +2,8 @@
 // same model the long way.
 #include "model/brett.h"
 
+#include <cstring>
+
 namespace zahlino {
 
 Brett::Brett() {
@@ -21,28 +23,48 @@ i16 Brett::Berechnet(int i) const {
 }
 
 // Digit d gains or loses its place p in unit u.
-// The places of digit d in unit u become o; the digits with one place follow.
-inline void Brett::OrteSetzen(int u, int d, std::uint16_t o) {
-    orte_[u][d] = o;
-    einzig_[u] = static_cast<i16>((einzig_[u] & ~Bit[d]) | (static_cast<int>(Bitzahl(o) == 1) << d));
-}
-
-// Digit d gains or loses its place p in unit u.
-inline void Brett::OrtUmschalten(int u, int d, int p) {
-    OrteSetzen(u, d, static_cast<std::uint16_t>(orte_[u][d] ^ (1u << p)));
-}
-
-// A cell's candidates change: the places of its three units follow bit by bit.
-void Brett::KandidatenSetzen(int i, i16 neu) {
-    const i16 alt = kand_[i];
-    if (alt == neu) return;
+// A cell's candidates change: its entries in the three views follow.
+inline void Brett::KandidatenSetzen(int i, i16 neu) {
     kand_[i] = neu;
-    const Zellenlage& l = Lage[i];
-    for (unsigned x = static_cast<std::uint16_t>(alt ^ neu); x != 0; x = OhneNiedrigstes(x)) {
-        const int d = NiedrigstesBit(x);
-        for (int k = 0; k < 3; ++k) OrtUmschalten(l.Einheit[k], d, l.Stelle[k]);
+    const auto& o = Quer[i];
+    quer_[o[0]] = neu;
+    quer_[144 + o[1]] = neu;
+    quer_[288 + o[2]] = neu;
+    einzeln_[i] = EinBit(static_cast<std::uint16_t>(neu));
+}
+
+Feldmenge Brett::EinzelneFelder() const {
+    Feldmenge m;
+    for (int i = 1; i <= 81; ++i) m.setzen(i, einzeln_[i] != 0);
+    return m;
+}
+
+// Eight cells at a time: the first non-zero byte of the first non-zero word.
+int Brett::ErstesEinzelnes() const {
+    for (int w = 0; w < 11; ++w) {
+        std::uint64_t x;
+        std::memcpy(&x, einzeln_.data() + 8 * w, sizeof x);
+        if (x != 0) return 8 * w + std::countr_zero(x) / 8;
     }
-    einzeln_.setzen(i, EinBit(static_cast<std::uint16_t>(neu)));
+    return 0;
+}
+
+// One pass over the nine positions with the nine units side by side: a digit seen again at a
+// later position moves from "once" to "more than once".
+std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
+    using Zeile16 = i16 __attribute__((vector_size(32)));
+    const i16* v = quer_.data() + 144 * static_cast<int>(Art);
+    Zeile16 einmal{}, mehrmals{};
+    for (int p = 0; p < 9; ++p) {
+        Zeile16 m;
+        std::memcpy(&m, v + 16 * p, sizeof m);
+        mehrmals |= einmal & m;
+        einmal |= m;
+    }
+    const Zeile16 h = einmal & ~mehrmals;
+    std::array<i16, 16> r;
+    std::memcpy(r.data(), &h, sizeof h);
+    return r;
 }
 
 // The two unit sets after a change of unit u's mask or empty cells.
@@ -69,17 +91,9 @@ void Brett::Beschriften(int i, Beschriftung b) {
     leerfelder_.setzen(i, neu == 0);
     KandidatenSetzen(i, Berechnet(i));
     if (alt == 0) {
-        // A digit joins three units that lacked nothing else: its neighbours only lose it. In
-        // the cell's own units no place of it is left; elsewhere each neighbour's place goes.
+        // A digit joins three units that lacked nothing else: its neighbours only lose it.
         const i16 weg = Bit[neu];
-        for (int k = 0; k < 3; ++k) OrteSetzen(l.Einheit[k], neu, 0);
-        for (const Nachbarort& n : NachbarOrte[i]) {
-            const i16 k = kand_[n.Feld];
-            if ((k & weg) == 0) continue;
-            kand_[n.Feld] = static_cast<i16>(k & ~weg);
-            einzeln_.setzen(n.Feld, EinBit(static_cast<std::uint16_t>(k & ~weg)));
-            for (int e = 0; e < n.Anzahl; ++e) OrtUmschalten(n.Einheit[e], neu, n.Stelle[e]);
-        }
+        for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, static_cast<i16>(kand_[j] & ~weg));
     } else {
         for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, Berechnet(j));
     }
@@ -104,10 +118,9 @@ void Brett::Neuaufbau() {
     maske_.fill(1);
     leer_.fill(0);
     for (auto& z : zahl_) z.fill(0);
-    for (auto& o : orte_) o.fill(0);
-    einzig_.fill(0);
+    quer_.fill(0);
     leerfelder_ = {};
-    einzeln_ = {};
+    einzeln_.fill(0);
     for (int i = 1; i <= 81; ++i) {
         const int d = caption_[i].ZifferWert();
         ziffer_[i] = static_cast<std::uint8_t>(d);
@@ -125,39 +138,8 @@ void Brett::Neuaufbau() {
     }
     einer_ = offen_ = 0;
     for (int u = 0; u < 27; ++u) EinheitNachtragen(u);
-    for (int i = 1; i <= 81; ++i) {
-        const i16 k = Berechnet(i);
-        kand_[i] = k;
-        einzeln_.setzen(i, EinBit(static_cast<std::uint16_t>(k)));
-    }
+    for (int i = 1; i <= 81; ++i) KandidatenSetzen(i, Berechnet(i));
     // Each unit's places per digit: its nine candidate masks, turned on their side.
-    // Positions 0..7 and digits 1..8 form an 8x8 bit matrix, one byte per position, which is
-    // transposed in a 64-bit word; position 8 and digit 9 are added by hand.
-    for (int u = 0; u < 27; ++u) {
-        const auto& e = Einheit[u];
-        std::uint64_t x = 0;
-        unsigned neun = 0;
-        for (int p = 0; p < 8; ++p) {
-            const auto m = static_cast<unsigned>(kand_[e[p]]);
-            x |= static_cast<std::uint64_t>((m >> 1) & 0xFFu) << (8 * p);
-            neun |= ((m >> 9) & 1u) << p;
-        }
-        std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
-        x = x ^ t ^ (t << 7);
-        t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
-        x = x ^ t ^ (t << 14);
-        t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
-        x = x ^ t ^ (t << 28);
-        const auto letzte = static_cast<unsigned>(kand_[e[8]]);
-        unsigned h = 0;
-        for (int d = 1; d <= 9; ++d) {
-            const unsigned acht = d <= 8 ? static_cast<unsigned>((x >> (8 * (d - 1))) & 0xFFu) : neun;
-            const unsigned o = acht | (((letzte >> d) & 1u) << 8);
-            orte_[u][d] = static_cast<std::uint16_t>(o);
-            h |= static_cast<unsigned>(Bitzahl(o) == 1) << d;
-        }
-        einzig_[u] = static_cast<i16>(h);
-    }
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {

@@ -8,8 +8,10 @@
 //     excluded; 0 for a filled cell. This is exactly the Moeglich that a rebuild computes;
 //   - each unit's mask (1 OR the bits of its digits), kept through a count per unit and digit,
 //     so that clearing one of two clashing copies of a digit keeps its bit;
-//   - each unit's empty cells and, per digit, the cells that hold it as a candidate, as position
-//     masks (bit p for position p of the unit), with the digits that have exactly one place;
+//   - each unit's empty cells, as a position mask (bit p for position p of the unit);
+//   - the candidates once more in three views, one per kind of unit, laid out position by
+//     position with the nine units of the kind side by side, so that one pass over the nine
+//     positions finds the digits with one place in all nine units at once;
 //   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
 //   - the sets of empty cells and of cells with exactly one candidate, as 81-bit sets.
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
@@ -73,15 +75,21 @@ public:
     // Positions of the empty cells of unit u.
     std::uint16_t Leer(int u) const { return leer_[u]; }
     // Positions of the cells of unit u that hold digit d as a candidate.
-    std::uint16_t Orte(int u, int d) const { return orte_[u][d]; }
+    std::uint16_t Orte(int u, int d) const {
+        unsigned o = 0;
+        for (int p = 0; p < 9; ++p) o |= ((static_cast<unsigned>(kand_[Einheit[u][p]]) >> d) & 1u) << p;
+        return static_cast<std::uint16_t>(o);
+    }
     // The digits (bits 1..9) that are a candidate in exactly one cell of unit u.
-    i16 EinzigeOrte(int u) const { return einzig_[u]; }
+    i16 EinzigeOrte(int u) const { return EinzigeOrteAller(ArtVon(u))[static_cast<std::size_t>(NummerVon(u) - 1)]; }
+    // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
+    std::array<i16, 16> EinzigeOrteAller(Einheitsart Art) const;
     // The units (bit u) that miss exactly one digit and still have an empty cell.
     std::uint32_t LetzteLücken() const { return einer_ & offen_; }
     const Feldmenge& LeereFelder() const { return leerfelder_; }
     // The cells with exactly one candidate, and the first of them in cell order (0 for none).
-    const Feldmenge& EinzelneFelder() const { return einzeln_; }
-    int ErstesEinzelnes() const { return einzeln_.erstes(); }
+    Feldmenge EinzelneFelder() const;
+    int ErstesEinzelnes() const;
 
     // The model built from nothing but the captions and the exclusions, the plain way.
     static Brett Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
@@ -99,8 +107,6 @@ private:
     void Neuaufbau();                    // the model from caption_ and aus_
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
-    void OrtUmschalten(int u, int d, int p);
-    void OrteSetzen(int u, int d, std::uint16_t o);
     void EinheitNachtragen(int u);
 
     std::array<Beschriftung, 82> caption_{};
@@ -111,12 +117,13 @@ private:
     std::array<i16, 27> maske_{};
     std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
-    std::array<std::array<std::uint16_t, 10>, 27> orte_{};
-    std::array<i16, 27> einzig_{};
+    // quer_[144 * Art + 16 * p + n]: the candidates of the cell at position p of unit n (0..8)
+    // of that kind; entries 9..15 of each row stay 0.
+    alignas(32) std::array<i16, 3 * 144> quer_{};
     std::uint32_t einer_ = 0;  // units missing exactly one digit
     std::uint32_t offen_ = 0;  // units with an empty cell
     Feldmenge leerfelder_;
-    Feldmenge einzeln_;
+    std::array<std::uint8_t, 88> einzeln_{};  // [i]: 1 when cell i has exactly one candidate
 };
 
 }  // namespace zahlino

@@ -107,6 +107,16 @@ inline constexpr std::array<std::array<std::uint8_t, 20>, 82> Nachbarn = [] {
     return t;
 }();
 
+// Quer[i][Art]: where cell i stands in the board's view of that kind of unit, as an index into
+// its 9 x 16 entries: 16 * position + unit number - 1.
+inline constexpr std::array<std::array<std::uint8_t, 3>, 82> Quer = [] {
+    std::array<std::array<std::uint8_t, 3>, 82> t{};
+    for (int i = 1; i <= 81; ++i)
+        for (int a = 0; a < 3; ++a)
+            t[i][a] = static_cast<std::uint8_t>(16 * Lage[i].Stelle[a] + Lage[i].Einheit[a] - 9 * a);
+    return t;
+}();
+
 // NachbarOrte[i][k]: neighbour k of cell i (as in Nachbarn) with its units that cell i does not
 // share, and its positions there (one or two units; Anzahl says how many).
 struct Nachbarort {
