@@ -2,7 +2,6 @@
 // board's kept model.
 #include "model/formular.h"
 
-#include <cstring>
 
 namespace zahlino {
 
@@ -28,9 +27,8 @@ void Formular::Starten(const Zahlenfeld& Zahlen) {
 }
 
 void Formular::MoeglichAbbilden(int bis) {
-    const auto& k = brett_.AlleKandidaten();
-    std::memcpy(moeglich_.data(), k.data(), sizeof(i16) * static_cast<std::size_t>(bis + 1));
-    std::memset(moeglich_.data() + bis + 1, 0, sizeof(i16) * static_cast<std::size_t>(81 - bis));
+    moeglich_ = brett_.AlleKandidaten();
+    for (int i = bis + 1; i <= 81; ++i) moeglich_[i] = 0;
 }
 
 // A rebuild computes, from the captions and Ausschluss, what the board's model already holds;

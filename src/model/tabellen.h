@@ -117,27 +117,4 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 82> Quer = [] {
     return t;
 }();
 
-// NachbarOrte[i][k]: neighbour k of cell i (as in Nachbarn) with its units that cell i does not
-// share, and its positions there (one or two units; Anzahl says how many).
-struct Nachbarort {
-    std::uint8_t Feld, Anzahl;
-    std::array<std::uint8_t, 2> Einheit, Stelle;
-};
-inline constexpr std::array<std::array<Nachbarort, 20>, 82> NachbarOrte = [] {
-    std::array<std::array<Nachbarort, 20>, 82> t{};
-    for (int i = 1; i <= 81; ++i)
-        for (int k = 0; k < 20; ++k) {
-            const int j = Nachbarn[i][k];
-            Nachbarort& n = t[i][k];
-            n.Feld = static_cast<std::uint8_t>(j);
-            for (int e = 0; e < 3; ++e)
-                if (Lage[j].Einheit[e] != Lage[i].Einheit[e]) {
-                    n.Einheit[n.Anzahl] = Lage[j].Einheit[e];
-                    n.Stelle[n.Anzahl] = Lage[j].Stelle[e];
-                    ++n.Anzahl;
-                }
-        }
-    return t;
-}();
-
 }  // namespace zahlino
