@@ -2,7 +2,6 @@
 // board's kept model.
 #include "model/formular.h"
 
-
 namespace zahlino {
 
 namespace {
