@@ -13,7 +13,8 @@
 # Each collection is first reduced to its puzzle lines (the first run of exactly 81 characters
 # from 0-9 and '.' of each line, as batch reads them): qqwing reads characters, not lines, and
 # would take a title line's digits for cells. Every program gets that same file. The programs
-# run in turn, REPEAT rounds (default 3), pinned to CPU (default 1) with taskset, and the fastest
+# run in turn, REPEAT rounds (default 3), pinned to CPU (default 1) with taskset (the script pins
+# itself, so no taskset process is timed), and the fastest
 # round of each counts. The time is the whole process: start-up, reading, solving and writing.
 # "solved" counts full grids in the output (a grid batch could not fill stays "unsolved", qqwing
 # says "Puzzle is not possible." or prints nothing). ratio is zahlino's rate over qqwing's.
@@ -51,10 +52,12 @@ if ! command -v qqwing >/dev/null 2>&1; then
   have_qqwing=0
   echo "qqwing is not installed (Debian package qqwing); zahlino-cli only" >&2
 fi
+# The script pins itself once and every program it starts inherits the core, so that a timed
+# run is the program's own process and not also a taskset process before it.
 pin=()
-if command -v taskset >/dev/null 2>&1 && taskset -c "$cpu" true 2>/dev/null; then
-  pin=(taskset -c "$cpu")
-else
+if [[ -z ${ZAHLINO_GEPINNT:-} ]] && command -v taskset >/dev/null 2>&1 && taskset -c "$cpu" true 2>/dev/null; then
+  exec taskset -c "$cpu" env ZAHLINO_GEPINNT="$cpu" bash "$0" "$@"
+elif [[ -z ${ZAHLINO_GEPINNT:-} ]]; then
   echo "not pinned: taskset -c $cpu is not available" >&2
 fi
 
@@ -79,7 +82,8 @@ kleiner() { awk -v t="$1" -v m="$2" 'BEGIN { exit !(m == "" || t < m) }'; }
 rate() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.0f", (t > 0 ? n / t : 0) }'; }
 ratio() { awk -v z="$1" -v q="$2" 'BEGIN { if (q > 0) printf "%.2f", z / q; else printf "-" }'; }
 
-echo "pinned: ${pin[*]:-no}; best of $repeat rounds; puzzles from $puzzles"
+if [[ -n ${ZAHLINO_GEPINNT:-} ]]; then gepinnt="taskset -c $ZAHLINO_GEPINNT (the script and all it starts)"; else gepinnt=no; fi
+echo "pinned: $gepinnt; best of $repeat rounds; puzzles from $puzzles"
 for k in "${!clis[@]}"; do echo "zahlino[$k] = ${clis[$k]}"; done
 printf '%-22s %7s' collection puzzles
 for k in "${!clis[@]}"; do printf ' | %13s %7s %6s' "zahlino[$k]/s" solved ratio; done
