@@ -21,6 +21,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+argumente=("$@")
 puzzles=
 repeat=3
 cpu=1
@@ -56,7 +57,7 @@ fi
 # run is the program's own process and not also a taskset process before it.
 pin=()
 if [[ -z ${ZAHLINO_GEPINNT:-} ]] && command -v taskset >/dev/null 2>&1 && taskset -c "$cpu" true 2>/dev/null; then
-  exec taskset -c "$cpu" env ZAHLINO_GEPINNT="$cpu" bash "$0" "$@"
+  exec taskset -c "$cpu" env ZAHLINO_GEPINNT="$cpu" bash "${BASH_SOURCE[0]}" "${argumente[@]}"
 elif [[ -z ${ZAHLINO_GEPINNT:-} ]]; then
   echo "not pinned: taskset -c $cpu is not available" >&2
 fi
