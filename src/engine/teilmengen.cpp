@@ -32,12 +32,13 @@ bool Ziel(const Brett& b, int u, unsigned S, unsigned Muster, Fund& fund) {
 // Pairs (h, j), h < j, in position order; only cells with two candidates take part, so the
 // enumeration runs over those positions alone, which keeps the lexicographic order.
 bool Paar(const Brett& b, Einheitsart Art, Fund& fund) {
+    const std::array<std::uint16_t, 16> Zweier = b.ZweierStellen(Art);
     for (int n = 1; n <= 9; ++n) {
+        const unsigned Stellen = Zweier[static_cast<std::size_t>(n - 1)];
+        if (Bitzahl(Stellen) < 2) continue;
         const int u = EinheitVon(Art, n);
         int q[9], k = 0;
-        for (int p = 0; p < 9; ++p)
-            if (Ziffernzahl(M(b, Einheit[u][p])) == 2) q[k++] = p;
-        if (k < 2) continue;
+        for (unsigned x = Stellen; x != 0; x = OhneNiedrigstes(x)) q[k++] = NiedrigstesBit(x);
         const unsigned fehlend = static_cast<unsigned>(Alle & ~b.Maske(u));
         for (int x = 0; x < k - 1; ++x)
             for (int y = x + 1; y < k; ++y) {
@@ -51,14 +52,13 @@ bool Paar(const Brett& b, Einheitsart Art, Fund& fund) {
 
 // Triples (h, i, j), h < i < j, over the cells with two or three candidates.
 bool Tripel(const Brett& b, Einheitsart Art, Fund& fund) {
+    const std::array<std::uint16_t, 16> ZweiDrei = b.ZweiDreiStellen(Art);
     for (int n = 1; n <= 9; ++n) {
+        const unsigned Stellen = ZweiDrei[static_cast<std::size_t>(n - 1)];
+        if (Bitzahl(Stellen) < 3) continue;
         const int u = EinheitVon(Art, n);
         int q[9], k = 0;
-        for (int p = 0; p < 9; ++p) {
-            const int a = Ziffernzahl(M(b, Einheit[u][p]));
-            if (a == 2 || a == 3) q[k++] = p;
-        }
-        if (k < 3) continue;
+        for (unsigned x = Stellen; x != 0; x = OhneNiedrigstes(x)) q[k++] = NiedrigstesBit(x);
         const unsigned fehlend = static_cast<unsigned>(Alle & ~b.Maske(u));
         for (int x = 0; x < k - 2; ++x)
             for (int y = x + 1; y < k - 1; ++y) {

@@ -49,22 +49,84 @@ int Brett::ErstesEinzelnes() const {
     return 0;
 }
 
-// One pass over the nine positions with the nine units side by side: a digit seen again at a
-// later position moves from "once" to "more than once".
-std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
-    using Zeile16 = i16 __attribute__((vector_size(32)));
-    const i16* v = quer_.data() + 144 * static_cast<int>(Art);
+// The passes over the nine units of a kind side by side work on 16 lanes of 16 bits: one
+// register with AVX2, two without. On x86-64 the program takes the AVX2 version where the
+// processor has it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+namespace {
+
+using Zeile16 = std::uint16_t __attribute__((vector_size(32)));
+
+// Only ever inlined: the vector type crosses no call (GCC warns about the ABI it would have).
+[[gnu::always_inline]] inline Zeile16 Laden(const i16* v) {
+    Zeile16 x;
+    std::memcpy(&x, v, sizeof x);
+    return x;
+}
+
+template <typename T>
+[[gnu::always_inline]] inline std::array<T, 16> Ablegen(Zeile16 x) {
+    std::array<T, 16> a;
+    std::memcpy(a.data(), &x, sizeof x);
+    return a;
+}
+
+// A digit seen again at a later position moves from "once" to "more than once".
+[[gnu::always_inline]] inline std::array<i16, 16> EinzigeKern(const i16* v) {
     Zeile16 einmal{}, mehrmals{};
     for (int p = 0; p < 9; ++p) {
-        Zeile16 m;
-        std::memcpy(&m, v + 16 * p, sizeof m);
+        const Zeile16 m = Laden(v + 16 * p);
         mehrmals |= einmal & m;
         einmal |= m;
     }
-    const Zeile16 h = einmal & ~mehrmals;
-    std::array<i16, 16> r;
-    std::memcpy(r.data(), &h, sizeof h);
-    return r;
+    return Ablegen<i16>(einmal & ~mehrmals);
+}
+
+// The positions whose cell has two candidates (Drei: or three).
+template <bool Drei>
+[[gnu::always_inline]] inline std::array<std::uint16_t, 16> StellenKern(const i16* v) {
+    Zeile16 r{};
+    for (int p = 0; p < 9; ++p) {
+        const Zeile16 x = Laden(v + 16 * p);
+        const Zeile16 y = x & (x - 1);  // without the lowest candidate
+        const Zeile16 z = Drei ? (y & (y - 1)) : y;
+        const Zeile16 ja = reinterpret_cast<Zeile16>(y != 0) & reinterpret_cast<Zeile16>((z & (z - 1)) == 0);
+        r |= ja & static_cast<std::uint16_t>(1u << p);
+    }
+    return Ablegen<std::uint16_t>(r);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+[[gnu::target("avx2")]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern(v); }
+template <bool Drei>
+[[gnu::target("avx2")]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
+const bool MitAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2(v) : EinzigeKern(v); }
+template <bool Drei>
+std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
+#else
+std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern(v); }
+template <bool Drei>
+std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
+#endif
+
+}  // namespace
+#pragma GCC diagnostic pop
+
+std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
+    return Einzige(quer_.data() + 144 * static_cast<int>(Art));
+}
+
+std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
+    return Stellen<false>(quer_.data() + 144 * static_cast<int>(Art));
+}
+
+std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
+    return Stellen<true>(quer_.data() + 144 * static_cast<int>(Art));
 }
 
 // The two unit sets after a change of unit u's mask or empty cells.
