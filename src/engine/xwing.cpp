@@ -15,6 +15,15 @@ namespace {
 // board's Orte, which count across the line from 0.
 template <Einheitsart Basis, Einheitsart Quer>
 bool XWing(const Brett& b, Fund& fund) {
+    // Only a digit with exactly two places in two base lines can make one.
+    const std::array<i16, 16> Zwei = b.ZweiOrteAller(Basis);
+    unsigned einmal = 0, mehrmals = 0;
+    for (int L = 0; L < 9; ++L) {
+        const auto z = static_cast<unsigned>(static_cast<std::uint16_t>(Zwei[static_cast<std::size_t>(L)]));
+        mehrmals |= einmal & z;
+        einmal |= z;
+    }
+    if (mehrmals == 0) return false;
     std::array<std::array<std::uint16_t, 10>, 10> Tafel{};  // [line][digit]: the places
     for (int L = 1; L <= 9; ++L)
         for (int p = 0; p < 9; ++p)

@@ -83,6 +83,18 @@ template <typename T>
     return Ablegen<i16>(einmal & ~mehrmals);
 }
 
+// Digits with exactly two places: counted as once, twice, three times or more.
+[[gnu::always_inline]] inline std::array<i16, 16> ZweiKern(const i16* v) {
+    Zeile16 eins{}, zwei{}, drei{};
+    for (int p = 0; p < 9; ++p) {
+        const Zeile16 m = Laden(v + 16 * p);
+        drei |= zwei & m;
+        zwei |= eins & m;
+        eins |= m;
+    }
+    return Ablegen<i16>(zwei & ~drei);
+}
+
 // The positions whose cell has two candidates (Drei: or three).
 template <bool Drei>
 [[gnu::always_inline]] inline std::array<std::uint16_t, 16> StellenKern(const i16* v) {
@@ -99,6 +111,7 @@ template <bool Drei>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[gnu::target("avx2")]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern(v); }
+[[gnu::target("avx2")]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 [[gnu::target("avx2")]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
 const bool MitAvx2 = [] {
@@ -106,10 +119,12 @@ const bool MitAvx2 = [] {
     return __builtin_cpu_supports("avx2") != 0;
 }();
 std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2(v) : EinzigeKern(v); }
+std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2(v) : ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
 #else
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern(v); }
+std::array<i16, 16> Zwei(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
 #endif
@@ -119,6 +134,10 @@ std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     return Einzige(quer_.data() + 144 * static_cast<int>(Art));
+}
+
+std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
+    return Zwei(quer_.data() + 144 * static_cast<int>(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {

@@ -84,6 +84,8 @@ public:
     i16 EinzigeOrte(int u) const { return EinzigeOrteAller(ArtVon(u))[static_cast<std::size_t>(NummerVon(u) - 1)]; }
     // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
     std::array<i16, 16> EinzigeOrteAller(Einheitsart Art) const;
+    // The digits with exactly two places, for the nine units of one kind.
+    std::array<i16, 16> ZweiOrteAller(Einheitsart Art) const;
     // For the nine units of one kind (index 0..8): the positions of the cells with exactly two
     // candidates, and of those with two or three.
     std::array<std::uint16_t, 16> ZweierStellen(Einheitsart Art) const;
