@@ -11,11 +11,13 @@
 //   - each unit's empty cells, as a position mask (bit p for position p of the unit);
 //   - the candidates once more in three views, one per kind of unit, laid out position by
 //     position with the nine units of the kind side by side, so that one pass over the nine
-//     positions finds the digits with one place in all nine units at once;
+//     positions answers a question for all nine units at once (the digits with one place or
+//     two, the cells with two or three candidates);
 //   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
-//   - the sets of empty cells and of cells with exactly one candidate, as 81-bit sets.
+//   - the set of empty cells (81 bits) and a flag per cell with exactly one candidate.
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
-// Übernehmen, which keep all of it. Gleich(Neuaufbau(...)) is the invariant the tests check.
+// Übernehmen, which keep all of it. Stimmig() (equal to a rebuild from the captions and the
+// exclusions) is the invariant the tests and the fuzzer check.
 #pragma once
 
 #include <array>
