@@ -99,12 +99,14 @@ template <typename T>
 template <bool Drei>
 [[gnu::always_inline]] inline std::array<std::uint16_t, 16> StellenKern(const i16* v) {
     Zeile16 r{};
+    Zeile16 Stelle = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // bit p in every lane
     for (int p = 0; p < 9; ++p) {
         const Zeile16 x = Laden(v + 16 * p);
         const Zeile16 y = x & (x - 1);  // without the lowest candidate
         const Zeile16 z = Drei ? (y & (y - 1)) : y;
         const Zeile16 ja = reinterpret_cast<Zeile16>(y != 0) & reinterpret_cast<Zeile16>((z & (z - 1)) == 0);
-        r |= ja & static_cast<std::uint16_t>(1u << p);
+        r |= ja & Stelle;
+        Stelle += Stelle;
     }
     return Ablegen<std::uint16_t>(r);
 }
