@@ -40,26 +40,34 @@ Schritt Formular::cmdLösen_Click() {
     StatusText.clear();
     Gesetzt = 0;
 
+    // A rule that rebuilds Moeglich as it scans leaves it covering the cells up to its find (all
+    // of them when it finds nothing). Nothing changes the board between the checks, so the copy
+    // waits until Moeglich could be read or patched; a placement's own rebuild supersedes it.
+    int Abbild = -1;
     Schritt s;
     for (int n = 1; n <= Regelzahl; ++n) {
         const Regel& r = Regeln[n];
         Fund fund;
         const bool gefunden = r.prüfe(brett_, fund);
-        if (r.BautMoeglich) MoeglichAbbilden(gefunden ? fund.Pos : 81);
+        if (r.BautMoeglich) Abbild = gefunden ? fund.Pos : 81;
         if (!gefunden) continue;
         s = {static_cast<i16>(r.Nummer), fund.Pos, fund.Wert, Wirkung::Keine, fund.Grund};
         if (r.Platzierung) {
+            if (Hinweismodus == 0) Abbild = -1;  // Setzen rebuilds first
             Setzen(fund.Pos, fund.Wert);
             s.Art = Hinweismodus != 0 ? Wirkung::HinweisSetzen
                     : Gesetzt != 0    ? Wirkung::Platziert
                                       : Wirkung::Abgelehnt;
         } else {
+            if (Abbild >= 0) MoeglichAbbilden(Abbild);
+            Abbild = -1;
             Streichen(fund.Pos, fund.Wert);
             if (r.StreichenIstFortschritt && Hinweismodus == 0) Gesetzt = -1;
             s.Art = Hinweismodus != 0 ? Wirkung::HinweisStreichen : Wirkung::Gestrichen;
         }
         break;
     }
+    if (Abbild >= 0) MoeglichAbbilden(Abbild);
 
     // The end of the step.
     if (chkHinweise == 1) zeigen();

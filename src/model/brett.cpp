@@ -22,7 +22,6 @@ i16 Brett::Berechnet(int i) const {
     return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle));
 }
 
-// Digit d gains or loses its place p in unit u.
 // A cell's candidates change: its entries in the three views follow.
 inline void Brett::KandidatenSetzen(int i, i16 neu) {
     kand_[i] = neu;
@@ -30,23 +29,18 @@ inline void Brett::KandidatenSetzen(int i, i16 neu) {
     quer_[o[0]] = neu;
     quer_[144 + o[1]] = neu;
     quer_[288 + o[2]] = neu;
-    einzeln_[i] = EinBit(static_cast<std::uint16_t>(neu));
+}
+
+std::array<i16, 82> Brett::AlleKandidaten() const {
+    std::array<i16, 82> k;
+    std::memcpy(k.data(), kand_.data(), sizeof k);
+    return k;
 }
 
 Feldmenge Brett::EinzelneFelder() const {
     Feldmenge m;
-    for (int i = 1; i <= 81; ++i) m.setzen(i, einzeln_[i] != 0);
+    for (int i = 1; i <= 81; ++i) m.setzen(i, EinBit(static_cast<std::uint16_t>(kand_[i])));
     return m;
-}
-
-// Eight cells at a time: the first non-zero byte of the first non-zero word.
-int Brett::ErstesEinzelnes() const {
-    for (int w = 0; w < 11; ++w) {
-        std::uint64_t x;
-        std::memcpy(&x, einzeln_.data() + 8 * w, sizeof x);
-        if (x != 0) return 8 * w + std::countr_zero(x) / 8;
-    }
-    return 0;
 }
 
 // The passes over the nine units of a kind side by side work on 16 lanes of 16 bits: one
@@ -111,11 +105,120 @@ template <bool Drei>
     return Ablegen<std::uint16_t>(r);
 }
 
+// Lane masks of a 16-lane row: one lane, the three lanes of a group (0-2, 3-5, 6-8), and three
+// lanes three apart (k, k+3, k+6).
+struct Bahnmasken {
+    std::array<std::array<std::uint16_t, 16>, 9> Eine{};
+    std::array<std::array<std::uint16_t, 16>, 3> Gruppe{};
+    std::array<std::array<std::uint16_t, 16>, 3> Abstand{};
+};
+constexpr Bahnmasken Bahnen = [] {
+    Bahnmasken t;
+    for (int n = 0; n < 9; ++n) {
+        t.Eine[n][n] = 0xFFFF;
+        t.Gruppe[n / 3][n] = 0xFFFF;
+        t.Abstand[n % 3][n] = 0xFFFF;
+    }
+    return t;
+}();
+
+// For each cell, its 20 neighbours as bits of the six 16-lane rows of kand_.
+constexpr std::array<std::array<std::uint16_t, 6>, 82> NachbarReihen = [] {
+    std::array<std::array<std::uint16_t, 6>, 82> t{};
+    for (int i = 1; i <= 81; ++i)
+        for (const std::uint8_t j : Nachbarn[i]) t[i][j / 16] = static_cast<std::uint16_t>(t[i][j / 16] | (1u << (j % 16)));
+    return t;
+}();
+
+[[gnu::always_inline]] inline Zeile16 Maske(const std::array<std::uint16_t, 16>& m) {
+    Zeile16 x;
+    std::memcpy(&x, m.data(), sizeof x);
+    return x;
+}
+
+[[gnu::always_inline]] inline void Wegnehmen(i16* v, Zeile16 m) {
+    Zeile16 x = Laden(v);
+    x &= ~m;
+    std::memcpy(v, &x, sizeof x);
+}
+
+// Digit bit w leaves the candidates of the 20 neighbours of the cell in row r, column c, box b,
+// at place q of its box (all 0-based): in kand_ and in the three views at once. A view's rows
+// that cross the cell's units take the digit out of the lanes of the units that hold them.
+[[gnu::always_inline]] inline void RausKern(i16* kand, i16* quer, int i, int r, int c, int b, int q, std::uint16_t w) {
+    const Zeile16 W = Zeile16{} + w;
+    const Zeile16 Lanebits = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
+    for (int k = 0; k < 6; ++k) {
+        const Zeile16 n = (Zeile16{} + NachbarReihen[i][k]) & Lanebits;
+        Wegnehmen(kand + 16 * k, reinterpret_cast<Zeile16>(n != 0) & W);
+    }
+    // Row view: row p is column p, lane n is row n. Column c is a whole row; row r is lane r of
+    // every row; the box is lanes of r's group in the rows of c's group.
+    {
+        const Zeile16 a = Maske(Bahnen.Eine[r]) & W, g = Maske(Bahnen.Gruppe[r / 3]) & W;
+        for (int p = 0; p < 9; ++p) Wegnehmen(quer + 16 * p, a);
+        for (int p = 3 * (c / 3); p < 3 * (c / 3) + 3; ++p) Wegnehmen(quer + 16 * p, g);
+        Wegnehmen(quer + 16 * c, W);
+    }
+    // Column view: row p is row p, lane n is column n; the same with rows and columns swapped.
+    {
+        i16* v = quer + 144;
+        const Zeile16 a = Maske(Bahnen.Eine[c]) & W, g = Maske(Bahnen.Gruppe[c / 3]) & W;
+        for (int p = 0; p < 9; ++p) Wegnehmen(v + 16 * p, a);
+        for (int p = 3 * (r / 3); p < 3 * (r / 3) + 3; ++p) Wegnehmen(v + 16 * p, g);
+        Wegnehmen(v + 16 * r, W);
+    }
+    // Box view: row p is place p of every box, lane n is box n. The box is lane b of every row;
+    // the cell's row runs through the places of its third of a box in the boxes of b's band, its
+    // column through the places of its third in the boxes of b's stack.
+    {
+        i16* v = quer + 288;
+        const Zeile16 a = Maske(Bahnen.Eine[b]) & W, g = Maske(Bahnen.Gruppe[b / 3]) & W,
+                      s = Maske(Bahnen.Abstand[b % 3]) & W;
+        for (int p = 0; p < 9; ++p) Wegnehmen(v + 16 * p, a);
+        for (int p = 3 * (q / 3); p < 3 * (q / 3) + 3; ++p) Wegnehmen(v + 16 * p, g);
+        for (int p = q % 3; p < 9; p += 3) Wegnehmen(v + 16 * p, s);
+    }
+}
+
+// Two bits per lane, set where the lane is not 0.
+[[gnu::always_inline]] inline std::uint32_t Lanenbits(const Zeile16& m) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    using Bytes = char __attribute__((vector_size(16)));
+    Bytes lo, hi;
+    std::memcpy(&lo, &m, sizeof lo);
+    std::memcpy(&hi, reinterpret_cast<const char*>(&m) + sizeof lo, sizeof hi);
+    return static_cast<std::uint32_t>(__builtin_ia32_pmovmskb128(lo)) |
+           static_cast<std::uint32_t>(__builtin_ia32_pmovmskb128(hi)) << 16;
+#else
+    std::array<std::uint16_t, 16> a;
+    std::memcpy(a.data(), &m, sizeof a);
+    std::uint32_t r = 0;
+    for (std::size_t n = 0; n < 16; ++n) r |= (a[n] != 0 ? 3u : 0u) << (2 * n);
+    return r;
+#endif
+}
+
+// The first cell 1..81 with exactly one candidate, 0 for none.
+[[gnu::always_inline]] inline int ErstesEinzelnesKern(const i16* kand) {
+    for (int k = 0; k < 6; ++k) {
+        const Zeile16 x = Laden(kand + 16 * k);
+        const Zeile16 y = x & (x - 1);
+        const std::uint32_t ja = Lanenbits(reinterpret_cast<Zeile16>(x != 0) & reinterpret_cast<Zeile16>(y == 0));
+        if (ja != 0) return 16 * k + std::countr_zero(ja) / 2;
+    }
+    return 0;
+}
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[gnu::target("avx2")]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern(v); }
 [[gnu::target("avx2")]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 [[gnu::target("avx2")]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
+[[gnu::target("avx2")]] void RausAvx2(i16* k, i16* v, int i, int r, int c, int b, int q, std::uint16_t w) {
+    RausKern(k, v, i, r, c, b, q, w);
+}
+[[gnu::target("avx2")]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -124,15 +227,24 @@ std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2(v) : Ei
 std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2(v) : ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
+void Raus(i16* k, i16* v, int i, int r, int c, int b, int q, std::uint16_t w) {
+    if (MitAvx2) RausAvx2(k, v, i, r, c, b, q, w);
+    else RausKern(k, v, i, r, c, b, q, w);
+}
+int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
 #else
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern(v); }
 std::array<i16, 16> Zwei(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
+void Raus(i16* k, i16* v, int i, int r, int c, int b, int q, std::uint16_t w) { RausKern(k, v, i, r, c, b, q, w); }
+int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 #endif
 
 }  // namespace
 #pragma GCC diagnostic pop
+
+int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     return Einzige(quer_.data() + 144 * static_cast<int>(Art));
@@ -163,23 +275,32 @@ void Brett::Beschriften(int i, Beschriftung b) {
     if (alt == neu) return;
     ziffer_[i] = static_cast<std::uint8_t>(neu);
     const Zellenlage& l = Lage[i];
-    for (int k = 0; k < 3; ++k) {
-        const int u = l.Einheit[k];
-        if (alt != 0 && --zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
-        if (neu != 0 && zahl_[u][neu]++ == 0) maske_[u] = static_cast<i16>(maske_[u] | Bit[neu]);
-        const auto p = static_cast<std::uint16_t>(1u << l.Stelle[k]);
-        leer_[u] = neu == 0 ? static_cast<std::uint16_t>(leer_[u] | p) : static_cast<std::uint16_t>(leer_[u] & ~p);
-        EinheitNachtragen(u);
-    }
     leerfelder_.setzen(i, neu == 0);
-    KandidatenSetzen(i, Berechnet(i));
     if (alt == 0) {
         // A digit joins three units that lacked nothing else: its neighbours only lose it.
-        const i16 weg = Bit[neu];
-        for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, static_cast<i16>(kand_[j] & ~weg));
-    } else {
-        for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, Berechnet(j));
+        const i16 d = Bit[neu];
+        for (int k = 0; k < 3; ++k) {
+            const int u = l.Einheit[k];
+            maske_[u] = static_cast<i16>(maske_[u] | d);
+            ++zahl_[u][neu];
+            leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[k]));
+            EinheitNachtragen(u);
+        }
+        Raus(kand_.data(), quer_.data(), i, l.Zeile - 1, l.Spalte - 1, l.Block - 1, l.Stelle[2],
+             static_cast<std::uint16_t>(d));
+        KandidatenSetzen(i, 0);
+        return;
     }
+    for (int k = 0; k < 3; ++k) {
+        const int u = l.Einheit[k];
+        if (--zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
+        if (neu != 0 && zahl_[u][neu]++ == 0) maske_[u] = static_cast<i16>(maske_[u] | Bit[neu]);
+        const auto p = static_cast<std::uint16_t>(1u << l.Stelle[k]);
+        leer_[u] = neu == 0 ? static_cast<std::uint16_t>(leer_[u] | p) : leer_[u];
+        EinheitNachtragen(u);
+    }
+    KandidatenSetzen(i, Berechnet(i));
+    for (const std::uint8_t j : Nachbarn[i]) KandidatenSetzen(j, Berechnet(j));
 }
 
 void Brett::AusschlussSetzen(int i, i16 Maske) {
@@ -203,7 +324,6 @@ void Brett::Neuaufbau() {
     for (auto& z : zahl_) z.fill(0);
     quer_.fill(0);
     leerfelder_ = {};
-    einzeln_.fill(0);
     for (int i = 1; i <= 81; ++i) {
         const int d = caption_[i].ZifferWert();
         ziffer_[i] = static_cast<std::uint8_t>(d);

@@ -14,7 +14,7 @@
 //     positions answers a question for all nine units at once (the digits with one place or
 //     two, the cells with two or three candidates);
 //   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
-//   - the set of empty cells (81 bits) and a flag per cell with exactly one candidate.
+//   - the set of empty cells (81 bits).
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
 // Übernehmen, which keep all of it. Stimmig() (equal to a rebuild from the captions and the
 // exclusions) is the invariant the tests and the fuzzer check.
@@ -66,7 +66,7 @@ public:
     // ---- the kept model
     int Ziffer(int i) const { return ziffer_[i]; }
     i16 Kandidaten(int i) const { return kand_[i]; }
-    const std::array<i16, 82>& AlleKandidaten() const { return kand_; }
+    std::array<i16, 82> AlleKandidaten() const;
     // FeldBit as a rebuild computes it: Bit(d) for digit d, 1 for an empty cell.
     i16 FeldBit(int i) const { return ziffer_[i] ? Bit[ziffer_[i]] : i16{1}; }
     // Unit mask: 1 OR the bits of the digits standing in unit u (0..26).
@@ -121,7 +121,9 @@ private:
     std::array<i16, 82> aus_{};
 
     std::array<std::uint8_t, 82> ziffer_{};
-    std::array<i16, 82> kand_{};
+    // kand_[i] for cells 1..81; entry 0 and the padding up to a whole number of 16-lane rows
+    // stay 0.
+    alignas(32) std::array<i16, 96> kand_{};
     std::array<i16, 27> maske_{};
     std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
@@ -131,7 +133,6 @@ private:
     std::uint32_t einer_ = 0;  // units missing exactly one digit
     std::uint32_t offen_ = 0;  // units with an empty cell
     Feldmenge leerfelder_;
-    std::array<std::uint8_t, 88> einzeln_{};  // [i]: 1 when cell i has exactly one candidate
 };
 
 }  // namespace zahlino
