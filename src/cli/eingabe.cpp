@@ -61,13 +61,13 @@ std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen) {
         std::string Inhalt;
         if (!StandardeingabeLesen(Inhalt)) return "Standardeingabe: Lesefehler.";
         if (ZeichenketteLesen(Getrimmt(Inhalt), Zahlen)) return {};
-        const std::string Grund = ZahlenLesen(std::string_view(Inhalt), Zahlen);
+        const std::string Grund = RätselDateiLesen(std::string_view(Inhalt), Zahlen);
         return Grund.empty() ? Grund : EineZeile("Standardeingabe: " + Grund);
     }
     const std::filesystem::path Pfad{std::string(Argument)};
     std::error_code ec;
     if (!Argument.empty() && std::filesystem::exists(Pfad, ec))
-        return EineZeile(ZahlenLesen(Pfad, Zahlen));
+        return EineZeile(RätselDateiLesen(Pfad, Zahlen));
     if (Argument.size() == 81) {
         if (ZeichenketteLesen(Argument, Zahlen)) return {};
         for (std::size_t k = 0; k < Argument.size(); ++k)

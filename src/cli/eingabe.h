@@ -14,7 +14,10 @@ bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
 // Reads the PUZZLE argument: an existing path is a puzzle file; otherwise an 81-character
 // argument is a puzzle string; "-" reads standard input, which is taken as a puzzle string when
 // it is one after trimming blanks and line ends, and as the numbers of a puzzle file otherwise.
-// Returns "" on success, otherwise a one-line German reason.
+// A file or standard input that is not a list of whole numbers is read as a puzzle text (a line
+// with a run of 81 cell characters, or a 9x9 grid: RätselDateiLesen); when that fails too, the
+// reason is the one of the whole numbers. Returns "" on success, otherwise a one-line German
+// reason.
 std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
 
 // All of standard input. False on a read error.

@@ -41,6 +41,38 @@ std::error_code Letzter(int Ersatz = EIO) {
     return {errno != 0 ? errno : Ersatz, std::generic_category()};
 }
 
+// A name of blanks alone is no name: it would make a file nobody can tell from nothing.
+bool NurLeerzeichen(const std::string& Name) { return Name.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
+// The first folder on the way to Ordner that does not exist (Ordner itself when only it is
+// missing), or an empty path when each of them exists.
+fs::path ErsterFehlenderOrdner(const fs::path& Ordner) {
+    fs::path Fehlt;
+    for (fs::path p = Ordner; !p.empty(); p = p.parent_path()) {
+        std::error_code ec;
+        if (fs::status(p, ec).type() != fs::file_type::not_found) break;
+        Fehlt = p;
+        if (p == p.parent_path()) break;
+    }
+    return Fehlt;
+}
+
+// A folder for a message, quoted: as the user named it, beneath the working directory when it
+// lies there; control characters shown as '?'.
+std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsverzeichnis) {
+    fs::path Zeigen = Ordner;
+    if (!Arbeitsverzeichnis.empty()) {
+        const fs::path r = Ordner.lexically_relative(Arbeitsverzeichnis);
+        if (!r.empty() && *r.begin() != "..") Zeigen = r;
+    }
+    std::string s = Zeigen.string();
+    for (char& c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) c = '?';
+    }
+    return "„" + s + "“";
+}
+
 }  // namespace
 
 // ---- load and save -------------------------------------------------------------------------
@@ -58,20 +90,23 @@ void Formular::Übernehmen(const Zahlenfeld& Zahlen) {
     if (chkHinweise == 1) zeigen();
 }
 
+// A file that is no list of whole numbers may still be a puzzle text (a line of 81 characters,
+// a grid); the message of a file that is neither stays that of the whole-number reader.
 std::string Formular::Laden(const fs::path& Datei) {
     Zahlenfeld Zahlen{};
-    std::string Meldung = ZahlenLesen(Datei, Zahlen);
+    std::string Meldung = RätselDateiLesen(Datei, Zahlen);
     if (!Meldung.empty()) return Meldung;
     Übernehmen(Zahlen);
     return {};
 }
 
 std::string Formular::Speichern(const fs::path& Datei) const {
-    if (Datei.filename().empty()) return "Kein Dateiname angegeben.";
+    if (Datei.filename().empty() || NurLeerzeichen(Datei.filename().string())) return "Kein Dateiname angegeben.";
     const std::string Name = DateinameFürMeldung(Datei);
-    const auto Fehler = [&](const std::error_code& ec) {
-        return "Datei " + Name + " lässt sich nicht speichern: " + Systemgrund(ec) + ".";
+    const auto Meldung = [&](const std::string& Grund) {
+        return "Datei " + Name + " lässt sich nicht speichern: " + Grund + ".";
     };
+    const auto Fehler = [&](const std::error_code& ec) { return Meldung(Systemgrund(ec)); };
 
     // A symlink keeps pointing where it did: the file it points to is replaced.
     fs::path Ziel = Datei;
@@ -80,6 +115,8 @@ std::string Formular::Speichern(const fs::path& Datei) const {
         fs::path echt = fs::canonical(Datei, ec);
         if (!ec) Ziel = std::move(echt);
     }
+    // A folder (".." too) is never replaced; it is refused before a temporary file is made.
+    if (fs::is_directory(fs::status(Ziel, ec))) return Fehler(std::make_error_code(std::errc::is_a_directory));
 
     // The temporary file: a fresh name in the target's directory, created exclusively.
     static std::atomic<unsigned> Nummer{0};
@@ -92,7 +129,15 @@ std::string Formular::Speichern(const fs::path& Datei) const {
         Temp = Ziel.parent_path() / Endung;
         errno = 0;
         f.reset(std::fopen(Temp.c_str(), "wbx"));
-        if (!f && errno != EEXIST) return Fehler(Letzter());
+        if (f) break;
+        const std::error_code Grund = Letzter();
+        if (Grund == std::errc::no_such_file_or_directory) {
+            // The file's folder is missing: say which one, not that the file was not found.
+            const fs::path Fehlt = ErsterFehlenderOrdner(Ziel.parent_path());
+            if (!Fehlt.empty())
+                return Meldung("das Verzeichnis " + OrdnerFürMeldung(Fehlt, Arbeitsverzeichnis) + " gibt es nicht");
+        }
+        if (Grund != std::errc::file_exists) return Fehler(Grund);
     }
     if (!f) return Fehler(std::make_error_code(std::errc::file_exists));
 

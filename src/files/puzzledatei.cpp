@@ -10,6 +10,7 @@
 #include <memory>
 #include <system_error>
 
+#include "files/raetseltext.h"
 #include "files/systemfehler.h"
 
 namespace zahlino {
@@ -173,6 +174,20 @@ std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
     const std::string Grund = TextLesen(Inhalt, Zahlen);
     if (!Grund.empty()) return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
     return {};
+}
+
+std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen) {
+    const std::string Grund = ZahlenLesen(Inhalt, Zahlen);
+    if (Grund.empty() || Inhalt.size() > MaxDateigröße) return Grund;
+    return RätselTextLesen(Inhalt, Zahlen).empty() ? std::string() : Grund;
+}
+
+std::string RätselDateiLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
+    std::string Inhalt;
+    if (std::string Grund = DateiLesen(Datei, Inhalt, MaxDateigröße, true); !Grund.empty()) return Grund;
+    const std::string Grund = TextLesen(Inhalt, Zahlen);
+    if (Grund.empty() || RätselTextLesen(Inhalt, Zahlen).empty()) return {};
+    return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
 }
 
 std::string DateiText(const Formular& f) {

@@ -41,6 +41,15 @@ std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
 
+// A puzzle as the window's load and the tool read it: the whole numbers first (ZahlenLesen);
+// a text or a file that they refuse for its content is read as a puzzle text (RätselTextLesen,
+// files/raetseltext.h: an 81-character line or a 9x9 grid). So everything the whole-number
+// reader takes is read exactly as by it. When both refuse, or the file cannot be read, or the
+// input is larger than MaxDateigröße, the message is the one ZahlenLesen gives. The same
+// overload rule as for ZahlenLesen applies.
+std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen);
+std::string RätselDateiLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
+
 // Reads a whole file into Inhalt, at most Grenze bytes; a larger file is refused as too large
 // for a puzzle file. NurGewöhnlich refuses everything but regular files (and links to them).
 // Returns "" on success, otherwise a German message that names the file.

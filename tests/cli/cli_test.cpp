@@ -254,6 +254,44 @@ TEST_F(Werkzeug, DateiZeichenketteUndStandardeingabeGebenDasselbe) {
     EXPECT_EQ(l.Aus, Soll.Aus);
 }
 
+TEST_F(Werkzeug, RätseltextInDateiUndStandardeingabe) {
+    // A line of 81 characters and the grids of .sdk and .ss files: not lists of whole numbers,
+    // read as puzzle texts, from a file as from standard input.
+    std::string Ss;
+    for (std::size_t k = 0; k < Schwer.size(); ++k) {
+        if (k % 9 == 3 || k % 9 == 6) Ss += '|';
+        Ss += Schwer[k];
+        if (k % 9 == 8) Ss += (k == 26 || k == 53) ? "\r\n---+---+---\r\n" : "\r\n";
+    }
+    const std::vector<std::pair<std::string, std::string>> Texte{
+        {"zeile.txt", Schwer + "\n"},
+        {"bewertet.txt", "R17 " + Schwer + " 4.5\r\n"},
+        {"gitter.sdk", "[Puzzle]\n" + NeunZeilen(Schwer)},
+        {"gitter.ss", Ss},
+    };
+    const Lauf Soll = Starte({"trace", Schwer});
+    ASSERT_EQ(Soll.Code, 0) << Soll.Fehler;
+    for (const auto& [Name, Text] : Texte)
+        for (const Lauf& l : {Starte({"trace", Datei(Name, Text).string()}), Starte({"trace", "-"}, Text)}) {
+            EXPECT_EQ(l.Code, 0) << Name << ": " << l.Fehler;
+            EXPECT_EQ(l.Aus, Soll.Aus) << Name;
+            EXPECT_EQ(l.Fehler, "") << Name;
+        }
+
+    // A text that neither reader takes keeps the reason of the whole numbers.
+    const std::string Fast = Schwer.substr(0, 80) + "\n";
+    const std::string Grund = "in Zeile 1 steht „..1...8..7851...…“, das ist keine ganze Zahl.";
+    const Lauf d = Starte({"solve", Datei("fast.txt", Fast).string()});
+    ErwarteFehler(d, 1, "fast.txt");
+    EXPECT_EQ(d.Fehler, "zahlino-cli: Datei „fast.txt“: " + Grund + "\n");
+    const Lauf e = Starte({"solve", "-"}, Fast);
+    ErwarteFehler(e, 1, "fast, Standardeingabe");
+    EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: I" + Grund.substr(1) + "\n");
+    const std::string Acht = NeunZeilen(Schwer).substr(0, 80);
+    EXPECT_EQ(Starte({"step", Datei("acht.sdk", Acht).string()}).Fehler,
+              "zahlino-cli: Datei „acht.sdk“: in Zeile 1 steht „..1...8..“, das ist keine ganze Zahl.\n");
+}
+
 // ---- trace ------------------------------------------------------------------------------------
 
 TEST_F(Werkzeug, TraceGenau) {

@@ -1,6 +1,7 @@
 // Puzzle files: the reader, the writer, the "*.dat" list, load and save, and the two panels.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "files/puzzledatei.h"
+#include "files/systemfehler.h"
 #include "hilfe.h"
 
 using namespace zahlino;
@@ -311,6 +313,118 @@ TEST_F(Dateien, RefusedFilesChangeNothing) {
     EXPECT_TRUE(StandVon(f) == vorher);
 }
 
+// ---- a file that is no list of whole numbers ------------------------------------------------------
+
+const std::string Klassiker =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string Lösung =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+std::string Gitterzeilen(const std::string& g, const std::string& Ende, const std::string& Block) {
+    std::string s;
+    for (std::size_t k = 0; k < g.size(); ++k) {
+        if (k % 9 == 3 || k % 9 == 6) s += Block;
+        s += g[k];
+        if (k % 9 != 8) continue;
+        s += Ende;
+        if (k == 26 || k == 53) s += "---+---+---" + Ende;
+    }
+    return s;
+}
+
+std::string Zahlendatei(const std::string& g) {
+    std::string s;
+    for (char c : g) s += (c == '.' ? std::string(" 0 ") : std::string(1, c)) + "\r\n";
+    return s;
+}
+
+TEST_F(Dateien, LoadReadsPuzzleTextWhenTheNumbersRefuseIt) {
+    // What a load of the whole-number file of a puzzle gives, from the same board.
+    const auto Frisch = [&] {
+        f = Formular();
+        f.Starten({});
+        f.Arbeitsverzeichnis = dir;
+        Belegen();
+    };
+    Frisch();
+    Schreiben("soll.dat", Zahlendatei(Klassiker));
+    ASSERT_EQ(f.Laden(dir / "soll.dat"), "");
+    const Stand Soll = StandVon(f);
+
+    const struct {
+        const char* Datei;
+        std::string Inhalt;
+        const std::string& Rätsel;
+    } Fälle[] = {
+        {"zeile.dat", Klassiker + "\r\n", Klassiker},
+        {"mitfeldern.dat", "a3f9 " + Klassiker + " 3.4\n", Klassiker},
+        {"ss.dat", Gitterzeilen(Klassiker, "\r\n", "|"), Klassiker},
+        {"sdk.dat", "[Puzzle]\n#A Autor\n" + Gitterzeilen(Klassiker, "\n", " "), Klassiker},
+        // 81 whole numbers come first: the line after them is not looked at.
+        {"zahlen.dat", Zahlendatei(Lösung) + "Rätsel " + Klassiker + "\r\n", Lösung},
+    };
+    for (const auto& fall : Fälle) {
+        Schreiben(fall.Datei, fall.Inhalt);
+        Frisch();
+        EXPECT_EQ(f.Laden(dir / fall.Datei), "") << fall.Datei;
+        if (&fall.Rätsel == &Klassiker) {
+            EXPECT_TRUE(StandVon(f) == Soll) << fall.Datei;
+        }
+        std::string g = fall.Rätsel;
+        std::replace(g.begin(), g.end(), '.', '0');
+        EXPECT_EQ(Gitter(f), g) << fall.Datei;
+        EXPECT_EQ(Modellfehler(f.Modell()), "") << fall.Datei;
+    }
+
+    // Through the open panel, as any other file.
+    Frisch();
+    f.mnuÖffnen_Click();
+    const auto ss = std::find(f.filOpen.Einträge.begin(), f.filOpen.Einträge.end(), "ss.dat");
+    ASSERT_NE(ss, f.filOpen.Einträge.end());
+    f.filOpen.ListIndex = static_cast<int>(ss - f.filOpen.Einträge.begin());
+    f.cmdÖffnen_Click();
+    EXPECT_FALSE(f.fraÖffnen_Visible);
+    EXPECT_TRUE(StandVon(f) == Soll);
+}
+
+TEST_F(Dateien, FileThatNeitherReaderTakesKeepsTheMessageOfTheNumbers) {
+    std::string Gitter8 = Gitterzeilen(Klassiker, "\n", "");
+    Gitter8.resize(Gitter8.rfind("..8..79"));
+    Schreiben("fast.dat", Klassiker.substr(0, 80) + "\r\n");
+    Schreiben("gitter8.dat", Gitter8);
+    Schreiben("nullen8.dat", "530070000\n600195000\n");
+    Schreiben("riesig.dat", Klassiker + "\n" + std::string(MaxDateigröße, '\n'));
+    const struct {
+        const char* Datei;
+        std::string Meldung;
+    } Fälle[] = {
+        {"fast.dat", "Datei „fast.dat“: in Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl."},
+        {"gitter8.dat", "Datei „gitter8.dat“: in Zeile 1 steht „53..7....“, das ist keine ganze Zahl."},
+        {"nullen8.dat", "Datei „nullen8.dat“: in Zeile 1 steht 530070000, das liegt außerhalb von -32768 bis 32767."},
+        {"riesig.dat", "Datei „riesig.dat“: zu groß für eine Rätseldatei (mehr als 1 MiB)."},
+    };
+    Belegen();
+    const Stand vorher = StandVon(f);
+    for (const auto& fall : Fälle) {
+        EXPECT_EQ(f.Laden(dir / fall.Datei), fall.Meldung);
+        EXPECT_TRUE(StandVon(f) == vorher) << fall.Datei;
+    }
+}
+
+TEST(RätselDateiLesen, TextOverloadFallsBackTheSameWay) {
+    Zahlenfeld z{};
+    z[1] = 42;
+    EXPECT_EQ(RätselDateiLesen(std::string_view(Klassiker.substr(0, 80)), z),
+              "In Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl.");
+    EXPECT_EQ(z[1], 42);
+    // Too large for a puzzle file stays too large, puzzle line or not.
+    EXPECT_EQ(RätselDateiLesen(std::string_view(Klassiker + "\n" + std::string(MaxDateigröße, ' ')), z),
+              "Zu groß für eine Rätseldatei (mehr als 1 MiB).");
+    EXPECT_EQ(z[1], 42);
+    ASSERT_EQ(RätselDateiLesen(std::string_view(Gitterzeilen(Klassiker, "\n", " | ")), z), "");
+    EXPECT_EQ(z, Zahlen(Klassiker));
+}
+
 // ---- the "*.dat" list -------------------------------------------------------------------------------
 
 TEST_F(Dateien, ListsDatFilesByNameIgnoringCase) {
@@ -441,7 +555,7 @@ TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {
     f.txtSpeichern = "fehlt/x.dat";
     f.cmdSpeichern_Click();
     EXPECT_TRUE(f.fraSpeichern_Visible);
-    EXPECT_EQ(f.Dateimeldung, "Datei „x.dat“ lässt sich nicht speichern: nicht gefunden.");
+    EXPECT_EQ(f.Dateimeldung, "Datei „x.dat“ lässt sich nicht speichern: das Verzeichnis „fehlt“ gibt es nicht.");
 
     // The name is taken by a folder with something in it: the rename fails, the folder stays
     // as it was and no temporary file is left behind.
@@ -455,6 +569,77 @@ TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Lesen("voll.dat/drin"), "bleibt");
     EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"voll.dat"}));
 
+}
+
+TEST_F(Dateien, SaveMessagesNameTheMissingFolderAndRefuseFoldersAndBlankNames) {
+    fs::create_directories(dir / "a" / "unter");
+    Schreiben("datei.dat", "bleibt");
+    fs::create_directory_symlink(dir / "a", dir / "zumordner.dat");
+    const fs::path draußen = fs::temp_directory_path() / ("zahlino-nirgends-" + std::to_string(std::random_device{}()));
+    const std::string Nicht = " lässt sich nicht speichern: ";
+    const struct {
+        std::string Name;  // as typed into the save panel's name box
+        std::string Meldung;
+    } Fälle[] = {
+        {"nodir/abc.dat", "Datei „abc.dat“" + Nicht + "das Verzeichnis „nodir“ gibt es nicht."},
+        {"a/b/c/x.dat", "Datei „x.dat“" + Nicht + "das Verzeichnis „a/b“ gibt es nicht."},
+        {"a/unter/neu/x.dat", "Datei „x.dat“" + Nicht + "das Verzeichnis „a/unter/neu“ gibt es nicht."},
+        {(draußen / "x.dat").string(), "Datei „x.dat“" + Nicht + "das Verzeichnis „" + draußen.string() + "“ gibt es nicht."},
+        {"..", "Datei „..“" + Nicht + "das ist ein Verzeichnis."},
+        {".", "Datei „.“" + Nicht + "das ist ein Verzeichnis."},
+        {"a/unter/..", "Datei „..“" + Nicht + "das ist ein Verzeichnis."},
+        {"a", "Datei „a“" + Nicht + "das ist ein Verzeichnis."},
+        {"zumordner.dat", "Datei „zumordner.dat“" + Nicht + "das ist ein Verzeichnis."},
+        {"datei.dat/x.dat", "Datei „x.dat“" + Nicht + "ein Teil des Pfades ist kein Verzeichnis."},
+        {" ", "Kein Dateiname angegeben."},
+        {"   \t ", "Kein Dateiname angegeben."},
+        {"a/  ", "Kein Dateiname angegeben."},
+    };
+    f.mnuSpeichern_Click();
+    for (const auto& fall : Fälle) {
+        f.txtSpeichern = fall.Name;
+        f.cmdSpeichern_Click();
+        EXPECT_TRUE(f.fraSpeichern_Visible) << fall.Name;
+        EXPECT_EQ(f.Dateimeldung, fall.Meldung) << fall.Name;
+        EXPECT_EQ(f.StatusText, fall.Meldung) << fall.Name;
+    }
+    // Nothing was made, no temporary file left, not beside the folder either.
+    EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"a", "datei.dat", "zumordner.dat"}));
+    EXPECT_EQ(Verzeichnisinhalt(dir / "a"), (std::vector<std::string>{"unter"}));
+    EXPECT_EQ(Lesen("datei.dat"), "bleibt");
+    EXPECT_FALSE(fs::exists(draußen));
+
+    // With the process's working directory, the folder is named as typed.
+    f.Arbeitsverzeichnis.clear();
+    const fs::path alt = fs::current_path();
+    fs::current_path(dir);
+    f.txtSpeichern = "nodir/abc.dat";
+    f.cmdSpeichern_Click();
+    fs::current_path(alt);
+    EXPECT_EQ(f.Dateimeldung, "Datei „abc.dat“" + Nicht + "das Verzeichnis „nodir“ gibt es nicht.");
+}
+
+TEST(Systemgrund, EveryErrorInGermanWords) {
+    // What opening, reading, writing, renaming and asking for a file's status can report.
+    const int Erreichbar[] = {ENOENT, EACCES, EPERM,  EISDIR, ENOTDIR, EROFS,     ENOSPC, ENAMETOOLONG, ELOOP,
+                              EIO,    EEXIST, ENOTEMPTY, EBUSY, EDQUOT, EFBIG, EMFILE,  ENFILE, ENOMEM,
+                              EINVAL, EINTR, EAGAIN, ETXTBSY, ENXIO, ENODEV, EOVERFLOW, EPIPE, EBADF,
+                              EXDEV,  EMLINK, EOPNOTSUPP, ESTALE, ETIMEDOUT, EFAULT};
+    for (int e : Erreichbar)
+        for (const std::error_category* k : {&std::generic_category(), &std::system_category()}) {
+            const std::string g = Systemgrund(std::error_code(e, *k));
+            EXPECT_EQ(g.rfind("Systemfehler", 0), std::string::npos) << e << " " << g;
+            EXPECT_FALSE(g.empty());
+        }
+    // No error at all is shown in the system's English words; unknown ones by their number.
+    for (int e = 1; e < 200; ++e) {
+        const std::string g = Systemgrund(std::error_code(e, std::generic_category()));
+        EXPECT_EQ(g.find(std::generic_category().message(e)), std::string::npos) << e << " " << g;
+        EXPECT_EQ(g.find("rror"), std::string::npos) << e << " " << g;
+    }
+    EXPECT_EQ(Systemgrund(std::error_code(9999, std::generic_category())), "Systemfehler 9999");
+    EXPECT_EQ(Systemgrund(std::make_error_code(std::errc::device_or_resource_busy)),
+              "die Datei oder das Verzeichnis ist belegt");
 }
 
 TEST_F(Dateien, SaveIntoReadOnlyFolderKeepsOldFile) {
