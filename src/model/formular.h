@@ -15,6 +15,9 @@
 //   view/    zeigen, the check box, the toolbar, colour buttons, cell clicks, popup, "neu"
 //   search/  cmdRekursiv_Click, Suchen, Wiederherstellen
 //   files/   the open and save panels, load and save
+// and, beside them:
+//   view/tastatur.cpp  the keyboard: a typed digit, the clears, the cursor
+//   model/verlauf.cpp  the undo history: the bracket of a user command, undo and redo
 #pragma once
 
 #include <array>
@@ -27,6 +30,7 @@
 #include "model/brett.h"
 #include "model/plattform.h"
 #include "model/tabellen.h"
+#include "model/verlauf.h"
 #include "model/zelle.h"
 
 namespace zahlino {
@@ -91,6 +95,12 @@ public:
     std::string Meldung;     // pending status text of a step (UTF-8)
     std::string StatusText;  // StatusBar1 (UTF-8)
     i16 chkHinweise = 0;     // "Möglichkeiten zeigen": 1 ticked, 0 not
+    // The second status field (UTF-8): the newest command's own message. BefehlBeginnen clears
+    // it, so each command replaces what the one before wrote.
+    std::string Zusatztext;
+    // The keyboard's cell, 1..81 row by row. The keyboard handlers take a value outside 1..81
+    // as cell 1.
+    i16 Cursor = 1;
 
     // ==== 4. Window side ==========================================================================
     std::array<bool, 16> ToolbarGedrückt{};  // check-style buttons 7..15 (digits 1..9)
@@ -164,6 +174,55 @@ public:
     // exclusions cleared, captions and colours written, zeigen when the check box is ticked.
     void Übernehmen(const Zahlenfeld& Zahlen);
 
+    // ---- keyboard (view/tastatur.cpp)
+    // Keys on the cell at Cursor. None of them reads or changes KlickSperre, and none passes
+    // through the event loop, so queued keys act in the order they were typed.
+    //
+    // A digit key 1..9: selects d as a click on its toolbar button would (Ziffer and the digit
+    // group's pressed state, set directly), then places d at the cursor as a click on the cell
+    // places Ziffer: in the paint colour Farbe with the look of a placed digit, the displays
+    // redrawn when the box is ticked. A d that is no candidate of the cell (a filled cell has
+    // none) beeps and changes nothing. Unlike the click, the display's sole candidate never
+    // stands in for d. Then the cursor moves to the next cell in reading order, 81 to 1, placed
+    // or refused. Any other d does nothing.
+    void TasteZiffer(i16 d);
+    // The clears: the cell at the cursor loses whatever its caption holds, as the right button
+    // clears a digit (colours, font size and Ausschluss stay; the cell is repainted at once; the
+    // displays are redrawn when the box is ticked), but without setting KlickSperre and never
+    // with the popup. A display cell, empty already, shows its candidates again.
+    void TasteLeeren();     // "0", "." and Space: clear, then move on as after a digit
+    void TasteEntf();       // Entf: clear, the cursor stays
+    void TasteRücktaste();  // Backspace: back one cell (1 to 81), then clear there
+    // The arrow keys: Zeilen down (negative up) and Spalten right (negative left). The cursor
+    // stops at the edge of the grid: row and column are each held to 1..9, no wrap.
+    void CursorBewegen(int Zeilen, int Spalten);
+
+    // ---- undo history (model/verlauf.cpp)
+    // The shell runs every user command between BefehlBeginnen and BefehlBeenden. Beginnen
+    // clears Zusatztext and notes the board; Beenden compares the board with the note and, when
+    // the state of record differs (digits and other captions, colours, font sizes, Ausschluss;
+    // not the candidate displays), makes one undo entry and cuts the redo branch. So a command
+    // that changes nothing (a refused digit, a beep, a colour button, a panel, the check box)
+    // makes no entry, and the check box may be bracketed like any other command. Brackets nest:
+    // only the outermost pair counts; a Beenden without Beginnen is ignored.
+    void BefehlBeginnen();
+    void BefehlBeenden();
+    // Undo and redo: false, and nothing changes, when there is nothing to do or a command is
+    // open. Otherwise the digits, captions, colours, font sizes and Ausschluss come back exactly
+    // as they were before (after) the command, with the board's model. When the check box has
+    // been switched since, the empty cells are then shown as it says now, by its own handler
+    // (ticked: zeigen; not: no candidate display is left, its cell grey); when not, the board is
+    // back as it was shown, the displays and a hint's orange mark included. The Moeglich table
+    // is as a rebuild leaves it, and Zusatztext is cleared. The check box, Ziffer, Farbe, the
+    // toolbar, the cursor, the panels, KlickSperre, StatusText and the counters are not
+    // touched. The undo side keeps the newest Befehlsverlauf::Standardgrenze commands; older
+    // ones are dropped. Starten begins a new history.
+    bool Rückgängig();
+    bool Wiederholen();
+    bool KannRückgängig() const { return befehlstiefe_ == 0 && verlauf_.Rückschritte() > 0; }
+    bool KannWiederholen() const { return befehlstiefe_ == 0 && verlauf_.Vorschritte() > 0; }
+    const Befehlsverlauf& VerlaufLesen() const { return verlauf_; }
+
 private:
     // Moeglich as a rebuild leaves it: the kept candidates of cells 1..bis, 0 after them.
     void MoeglichAbbilden(int bis = 81);
@@ -175,6 +234,16 @@ private:
     std::array<Darstellung, 82> stil_{};
     std::array<i16, 82> moeglich_{};
     std::array<Brett, 4> sicher_{};  // snapshot slots 1..3: captions, exclusions and their model
+
+    // Cell Index loses its caption: the keyboard's clear.
+    void FeldLeeren(i16 Index);
+    Befehlsverlauf::Stand StandLesen() const;
+    // The board of s, shown as the check box says now; Moeglich as a rebuild leaves it.
+    void StandSetzen(const Befehlsverlauf::Stand& s);
+
+    Befehlsverlauf verlauf_;
+    std::vector<Befehlsverlauf::Stand> vormerkung_;  // the board as the open command began it
+    int befehlstiefe_ = 0;                           // brackets open
 };
 
 }  // namespace zahlino

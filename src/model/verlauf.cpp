@@ -1,0 +1,144 @@
+// The undo history: the snapshots, their comparison, and the bracket of a user command with
+// undo and redo on the form.
+#include "model/verlauf.h"
+
+#include "model/formular.h"
+
+namespace zahlino {
+
+namespace {
+
+constexpr Darstellung Anzeigestil{Palette::cmdHellGrün, Palette::cmdBlau, SchriftMöglich};
+
+// A candidate display is drawn from the board; as state of record it is an empty caption.
+constexpr Beschriftung OhneAnzeige(Beschriftung b) {
+    return b.art() == Beschriftung::Art::Anzeige ? Beschriftung{} : b;
+}
+
+}  // namespace
+
+void Befehlsverlauf::Kästchenwirkung(Stand& s, i16 Wert) {
+    s.chkHinweise = Wert;
+    for (int i = 1; i <= 81; ++i) {
+        if (Wert == 1) {
+            // zeigen: the candidates are the kept model's, which is what a rebuild gives
+            if (s.brett.Ziffer(i) != 0) continue;
+            s.brett.Beschriften(i, Beschriftung::Anzeige(s.brett.Kandidaten(i)));
+            s.stil[i] = Anzeigestil;
+        } else if (s.brett.Caption(i).Länge() > 1) {
+            s.brett.Beschriften(i, {});
+            s.stil[i].BackColor = Palette::cmdGrau;
+        }
+    }
+}
+
+bool Befehlsverlauf::GleicherInhalt(const Stand& a, const Stand& b) {
+    if (a.chkHinweise != b.chkHinweise) {
+        Stand c = a;
+        Kästchenwirkung(c, b.chkHinweise);
+        return GleicherInhalt(c, b);
+    }
+    for (int i = 1; i <= 81; ++i) {
+        if (OhneAnzeige(a.brett.Caption(i)) != OhneAnzeige(b.brett.Caption(i))) return false;
+        if (a.brett.Ausschluss(i) != b.brett.Ausschluss(i)) return false;
+        if (a.stil[i] != b.stil[i]) return false;
+    }
+    return true;
+}
+
+// ---- the history -------------------------------------------------------------------------------
+
+Befehlsverlauf::Befehlsverlauf(std::size_t Grenze) : grenze_(Grenze < 1 ? 1 : Grenze) {}
+
+void Befehlsverlauf::Ablegen(const Stand& s) {
+    if (ring_.size() < grenze_) {
+        if (anzahl_ == ring_.size()) ring_.push_back(s);
+        else ring_[anzahl_] = s;
+        ++anzahl_;
+        return;
+    }
+    const std::size_t n = ring_.size();
+    if (anzahl_ == n) {  // full: the oldest entry's slot takes the new one
+        ring_[erster_] = s;
+        erster_ = (erster_ + 1) % n;
+    } else {
+        ring_[(erster_ + anzahl_) % n] = s;
+        ++anzahl_;
+    }
+}
+
+void Befehlsverlauf::Eintragen(const Stand& Vorher) {
+    Ablegen(Vorher);
+    vor_.clear();
+}
+
+bool Befehlsverlauf::Zurück(Stand& Zustand) {
+    if (anzahl_ == 0) return false;
+    vor_.push_back(Zustand);
+    --anzahl_;
+    Zustand = ring_[(erster_ + anzahl_) % ring_.size()];
+    return true;
+}
+
+bool Befehlsverlauf::Vor(Stand& Zustand) {
+    if (vor_.empty()) return false;
+    Ablegen(Zustand);
+    Zustand = vor_.back();
+    vor_.pop_back();
+    return true;
+}
+
+void Befehlsverlauf::Leeren() {
+    ring_.clear();
+    erster_ = 0;
+    anzahl_ = 0;
+    vor_.clear();
+}
+
+// ---- the form's side ---------------------------------------------------------------------------
+
+Befehlsverlauf::Stand Formular::StandLesen() const { return {brett_, stil_, chkHinweise}; }
+
+void Formular::StandSetzen(const Befehlsverlauf::Stand& s) {
+    brett_ = s.brett;
+    stil_ = s.stil;
+    // Taken under the same value of the box, the board is back exactly as it was, its displays
+    // and a hint's orange mark included. Otherwise the box's own handler shows it as the box
+    // says now (as Befehlsverlauf::Kästchenwirkung on a snapshot).
+    if (s.chkHinweise != chkHinweise) chkHinweise_Click();
+    MatrixFüllen();
+}
+
+void Formular::BefehlBeginnen() {
+    if (befehlstiefe_++ > 0) return;
+    Zusatztext.clear();
+    if (vormerkung_.empty()) vormerkung_.push_back(StandLesen());
+    else vormerkung_.front() = StandLesen();
+}
+
+void Formular::BefehlBeenden() {
+    if (befehlstiefe_ == 0) return;
+    if (--befehlstiefe_ > 0) return;
+    const Befehlsverlauf::Stand& Vorher = vormerkung_.front();
+    if (!Befehlsverlauf::GleicherInhalt(Vorher, StandLesen())) verlauf_.Eintragen(Vorher);
+}
+
+bool Formular::Rückgängig() {
+    if (!KannRückgängig()) return false;
+    Befehlsverlauf::Stand s = StandLesen();
+    if (!verlauf_.Zurück(s)) return false;
+    StandSetzen(s);
+    Zusatztext.clear();
+    return true;
+}
+
+bool Formular::Wiederholen() {
+    if (!KannWiederholen()) return false;
+    Befehlsverlauf::Stand s = StandLesen();
+    if (!verlauf_.Vor(s)) return false;
+    StandSetzen(s);
+    Zusatztext.clear();
+    return true;
+}
+
+}  // namespace zahlino

@@ -1,0 +1,277 @@
+// The keyboard: a typed digit against the click's rule, the cursor's walk, the three clears
+// against the right button, and whole puzzles typed in.
+#include <gtest/gtest.h>
+
+#include "hilfe.h"
+#include "view/toolbar.h"
+
+using namespace zahlino;
+using namespace zahlino::test;
+
+namespace {
+
+constexpr int Rechts = 2;
+
+// Row 1 holds 1..8 in cells 1..8, so cell 9 has the single candidate 9; cell 10 (row 2, box 1)
+// can take 4..9.
+const std::string Reihe = "12345678" + std::string(73, '0');
+
+// Types an 81-character puzzle line from the cursor on: '1'-'9' a digit key, anything else "0".
+void Tippen(Formular& f, std::string_view Zeile) {
+    for (char c : Zeile) {
+        if (c >= '1' && c <= '9') f.TasteZiffer(static_cast<i16>(c - '0'));
+        else f.TasteLeeren();
+    }
+}
+
+std::array<bool, 16> NurGedrückt(int Knopf) {
+    std::array<bool, 16> a{};
+    a[static_cast<std::size_t>(Knopf)] = true;
+    return a;
+}
+
+}  // namespace
+
+TEST(Tastatur, TypingAPuzzleLineOnAnEmptyBoardReproducesIt) {
+    const auto Rätsel = Daten("gemischt.txt");
+    ASSERT_GE(Rätsel.size(), 20u);
+    for (std::size_t k = 0; k < 20; ++k)
+        for (const i16 chk : {0, 1}) {
+            SCOPED_TRACE(Rätsel[k] + (chk ? ", display on" : ", display off"));
+            FakePlattform p;
+            Formular f{p};
+            f.Starten({});
+            f.chkHinweise_Setzen(chk);
+            f.cmdGrün_Click();
+            std::string Zeile = Rätsel[k];
+            for (std::size_t n = 0; n < Zeile.size(); n += 7)
+                if (Zeile[n] == '0') Zeile[n] = '.';  // both empties
+            Tippen(f, Zeile);
+
+            EXPECT_EQ(Gitter(f), Rätsel[k]);
+            EXPECT_EQ(f.Cursor, 1);
+            EXPECT_EQ(p.Pieps, 0);
+            EXPECT_EQ(p.Ereignisrunden, 0);
+            EXPECT_EQ(Modellfehler(f.Modell()), "");
+            // The same board as loading the puzzle and painting its digits green by clicks.
+            Formular g;
+            g.Starten({});
+            g.chkHinweise_Setzen(chk);
+            g.cmdGrün_Click();
+            for (int i = 1; i <= 81; ++i) {
+                const char c = Rätsel[k][static_cast<std::size_t>(i - 1)];
+                if (c == '0') continue;
+                g.Ziffer = static_cast<i16>(c - '0');
+                g.lblFeld_Click(static_cast<i16>(i));
+            }
+            EXPECT_EQ(Zellen(f), Zellen(g));
+        }
+}
+
+TEST(Tastatur, TypedDigitFollowsTheClickExceptForTheSoleCandidate) {
+    struct Fall {
+        const char* Name;
+        i16 Feld;
+        i16 Ziffer;
+        i16 Ausschluss;
+        i16 Hinweise;
+        bool Gesetzt;
+    } const Fälle[] = {
+        {"candidate, display off", 10, 4, 0, 0, true},
+        {"candidate, display on", 10, 7, 0, 1, true},
+        {"digit in the row, display off", 10, 2, 0, 0, false},
+        {"digit in the row, display on", 10, 2, 0, 1, false},
+        {"excluded digit", 10, 5, Maske({5}), 1, false},
+        {"filled cell, its own digit", 3, 3, 0, 0, false},
+        {"filled cell, another digit", 3, 9, 0, 1, false},
+        // The click would place the display's sole candidate 9 whatever digit is selected.
+        {"sole candidate shown, other digit typed", 9, 2, 0, 1, false},
+        {"sole candidate shown and typed", 9, 9, 0, 1, true},
+        {"sole candidate, display off", 9, 9, 0, 0, true},
+    };
+    for (const Fall& c : Fälle) {
+        SCOPED_TRACE(c.Name);
+        FakePlattform p;
+        Formular f{p};
+        f.Starten(Zahlen(Reihe));
+        f.AusschlussSetzen(c.Feld, c.Ausschluss);
+        f.chkHinweise_Setzen(c.Hinweise);
+        f.cmdGelb_Click();
+        f.Cursor = c.Feld;
+        const auto Vorher = Zellen(f);
+        f.TasteZiffer(c.Ziffer);
+
+        // The digit is selected as its toolbar button selects it, placed or not, without a pass
+        // through the events.
+        EXPECT_EQ(f.Ziffer, c.Ziffer);
+        EXPECT_EQ(f.ToolbarGedrückt, NurGedrückt(ErsterZiffernknopf + c.Ziffer - 1));
+        EXPECT_EQ(p.Ereignisrunden, 0);
+        EXPECT_EQ(f.Cursor, c.Feld + 1);
+        EXPECT_EQ(f.Ausschluss(c.Feld), c.Ausschluss);
+        EXPECT_EQ(Modellfehler(f.Modell()), "");
+        if (c.Gesetzt) {
+            EXPECT_EQ(p.Pieps, 0);
+            // What a click with the same digit selected leaves.
+            FakePlattform q;
+            Formular g{q};
+            g.Starten(Zahlen(Reihe));
+            g.AusschlussSetzen(c.Feld, c.Ausschluss);
+            g.chkHinweise_Setzen(c.Hinweise);
+            g.cmdGelb_Click();
+            g.Ziffer = c.Ziffer;
+            g.lblFeld_Click(c.Feld);
+            const Zelle Gelb{Beschriftung::Ziffer(c.Ziffer), Palette::cmdGelb, Palette::Schwarz, SchriftZiffer};
+            EXPECT_EQ(f.lblFeld(c.Feld), Gelb);
+            EXPECT_EQ(Zellen(f), Zellen(g));
+        } else {
+            EXPECT_EQ(p.Pieps, 1);
+            EXPECT_EQ(Zellen(f), Vorher);
+        }
+    }
+}
+
+TEST(Tastatur, KeysNeitherReadNorChangeKlickSperre) {
+    FakePlattform p;
+    Formular f{p};
+    f.Starten(Zahlen(Reihe));
+    f.KlickSperre = 1;
+    f.Cursor = 10;
+    f.TasteZiffer(4);  // a click would be swallowed here
+    EXPECT_EQ(f.lblFeld(10).Caption, u"4");
+    f.TasteZiffer(1);  // refused
+    f.Cursor = 10;
+    f.TasteEntf();
+    f.TasteLeeren();
+    f.TasteRücktaste();
+    f.CursorBewegen(1, 0);
+    EXPECT_EQ(f.KlickSperre, 1);
+    f.KlickSperre = 0;
+    f.Cursor = 1;
+    f.TasteEntf();  // clears the 1, where the right button would set the flag
+    EXPECT_EQ(f.lblFeld(1).Caption, u"");
+    EXPECT_EQ(f.KlickSperre, 0);
+    EXPECT_TRUE(p.Popups.empty());
+}
+
+TEST(Tastatur, CursorWalksInReadingOrderAndWraps) {
+    FakePlattform p;
+    Formular f{p};
+    f.Starten({});
+    // Digits and clears move on by one, 81 wraps to 1, placed or refused.
+    f.Cursor = 80;
+    f.TasteZiffer(5);
+    EXPECT_EQ(f.Cursor, 81);
+    f.TasteZiffer(5);  // refused: a 5 stands in the row
+    EXPECT_EQ(p.Pieps, 1);
+    EXPECT_EQ(f.Cursor, 1);
+    f.Cursor = 81;
+    f.TasteLeeren();
+    EXPECT_EQ(f.Cursor, 1);
+    f.Cursor = 9;
+    f.TasteLeeren();
+    EXPECT_EQ(f.Cursor, 10);  // on to the next row
+    // Entf stays, Backspace goes back first, 1 wraps to 81.
+    f.TasteEntf();
+    EXPECT_EQ(f.Cursor, 10);
+    f.TasteRücktaste();
+    EXPECT_EQ(f.Cursor, 9);
+    f.Cursor = 1;
+    f.TasteRücktaste();
+    EXPECT_EQ(f.Cursor, 81);
+    // A cursor outside the grid counts as cell 1.
+    for (const i16 Falsch : {0, 82, -3}) {
+        f.Cursor = Falsch;
+        f.TasteZiffer(7);
+        EXPECT_EQ(f.Cursor, 2) << Falsch;
+        EXPECT_EQ(f.lblFeld(1).Caption, u"7") << Falsch;
+        f.Cursor = Falsch;
+        f.TasteEntf();
+        EXPECT_EQ(f.Cursor, 1) << Falsch;
+        EXPECT_EQ(f.lblFeld(1).Caption, u"") << Falsch;
+    }
+    // Keys outside 1..9 do nothing at all.
+    const auto Vorher = Zellen(f);
+    f.Cursor = 30;
+    for (const i16 d : {0, 10, -1}) f.TasteZiffer(d);
+    EXPECT_EQ(f.Cursor, 30);
+    EXPECT_EQ(Zellen(f), Vorher);
+}
+
+TEST(Tastatur, ArrowKeysStopAtTheEdge) {
+    struct Fall {
+        i16 Von;
+        int Zeilen, Spalten;
+        i16 Nach;
+    } const Fälle[] = {
+        {41, 1, 0, 50},   {41, -1, 0, 32},  {41, 0, 1, 42},    {41, 0, -1, 40},
+        {1, -1, 0, 1},    {1, 0, -1, 1},    {9, 0, 1, 9},      {9, -1, 0, 9},
+        {73, 1, 0, 73},   {81, 0, 1, 81},   {81, 1, 1, 81},    {18, 0, 1, 18},  // no wrap into row 3
+        {10, 0, -1, 10},  {1, 1, 1, 11},    {5, 100, -100, 73}, {41, 2147483647, -2147483647 - 1, 73},
+        {0, 1, 0, 10},    {99, 0, 0, 1},
+    };
+    Formular f;
+    for (const Fall& c : Fälle) {
+        f.Cursor = c.Von;
+        f.CursorBewegen(c.Zeilen, c.Spalten);
+        EXPECT_EQ(f.Cursor, c.Nach) << c.Von << " by " << c.Zeilen << ", " << c.Spalten;
+    }
+}
+
+TEST(Tastatur, ClearsDoWhatTheRightButtonDoesToADigit) {
+    // A digit with a paint colour and an exclusion, with the display off and on: Entf, "0" and
+    // Backspace leave the board, the table and the repaint as the right button does.
+    for (const i16 chk : {0, 1})
+        for (int Taste = 0; Taste < 3; ++Taste) {
+            SCOPED_TRACE(std::to_string(Taste) + (chk ? ", display on" : ", display off"));
+            FakePlattform p, q;
+            Formular f{p}, g{q};
+            for (Formular* h : {&f, &g}) {
+                h->Starten(Zahlen(Reihe));
+                h->chkHinweise_Setzen(chk);
+                h->Ziffer = 6;
+                h->cmdBlau_Click();
+                h->lblFeld_Click(10);
+                h->AusschlussSetzen(10, Maske({2, 9}));
+            }
+            g.lblFeld_MouseDown(10, Rechts);
+            switch (Taste) {
+            case 0: f.Cursor = 10; f.TasteEntf(); break;
+            case 1: f.Cursor = 10; f.TasteLeeren(); break;
+            case 2: f.Cursor = 11; f.TasteRücktaste(); break;
+            }
+            EXPECT_EQ(f.Cursor, Taste == 1 ? 11 : 10);
+            EXPECT_EQ(f.lblFeld(10).Caption.art(), chk ? Beschriftung::Art::Anzeige : Beschriftung::Art::Leer);
+            EXPECT_EQ(Zellen(f), Zellen(g));
+            EXPECT_EQ(Ausschlüsse(f), Ausschlüsse(g));
+            EXPECT_EQ(MoeglichTabelle(f), MoeglichTabelle(g));
+            EXPECT_EQ(p.SofortGezeichnet, q.SofortGezeichnet);
+            EXPECT_EQ(Modellfehler(f.Modell()), "");
+            EXPECT_EQ(f.KlickSperre, 0);
+            EXPECT_EQ(g.KlickSperre, 1);
+            EXPECT_TRUE(p.Popups.empty());
+            EXPECT_EQ(p.Pieps, 0);
+        }
+}
+
+TEST(Tastatur, ClearsOnCellsWithoutADigit) {
+    // A display cell stays as it is (empty already); a number from a file, where the right
+    // button would open the popup, is cleared without one.
+    FakePlattform p;
+    Formular f{p};
+    f.Starten(Zahlen(Reihe));
+    f.chkHinweise_Setzen(1);
+    const auto Vorher = Zellen(f);
+    f.Cursor = 40;
+    f.TasteEntf();
+    EXPECT_EQ(Zellen(f), Vorher);
+
+    f.chkHinweise_Setzen(0);
+    Zahlenfeld z = Zahlen(Reihe);
+    z[40] = 10;
+    f.Übernehmen(z);
+    ASSERT_EQ(f.lblFeld(40).Caption, u"10");
+    f.TasteEntf();
+    EXPECT_EQ(f.lblFeld(40).Caption, u"");
+    EXPECT_TRUE(p.Popups.empty());
+    EXPECT_EQ(Modellfehler(f.Modell()), "");
+}
