@@ -11,6 +11,15 @@
 //   6-oeffnen-fehler.png   the open panel after a refused file, with its message
 //   7-speichern.png        the save panel
 //   8-gesucht.png          after "rekursiv suchen" on the hardest puzzle it solves
+//   9-zusatzfeld.png       a pending strike announced in the simple text, a sentence too long
+//                          for the second field beside it
+//   10-dunkel.png          a dark colour scheme (the application's palette): untouched cells,
+//                          a digit placed in the default grey, the box lines
+//   11-dunkel-fehler.png   the same, the open panel after a refused file
+//   12-dunkel-stilvorlage.png  the window under a dark style sheet
+//   13-dunkel-info.png     the About box under that style sheet
+//
+// Run with QT_SCALE_FACTOR=1.25 (or 1.5) to see the window as a scaled desktop shows it.
 //
 // The timings: the start-up until the About box is up; then, as medians (and minima) of a few
 // runs, each operation with the redraw of the whole window it causes: loading a puzzle through
@@ -35,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -238,6 +248,75 @@ private:
         klicken(QStringLiteral("cmdRekursiv"));
         if (!f().Modell().LeereFelder().leer()) Abbruch(QStringLiteral("die Suche hat das Rätsel nicht gelöst"));
         speichern(w_.get(), "8-gesucht.png");
+
+        // Sixteen steps into MitRaten the next deduction is a strike.
+        laden(MitRaten);
+        anzeige(false);
+        for (int n = 0; n < 16; ++n) klicken(QStringLiteral("cmdLösen"));
+        klicken(QStringLiteral("cmdHinweis"));
+        if (f().StatusText.empty()) Abbruch(QStringLiteral("der Hinweis kündigt keinen Ausschluss an"));
+        w_->ZusatzZeigen(std::string("Regel 12 (Paar in einer Spalte), Zeile 2, Spalte 7: hier 2, 7 streichen, weil in "
+                                     "Spalte 7 die Felder in Zeile 3 und Zeile 8 nur 2 und 7 zulassen"));
+        speichern(w_.get(), "9-zusatzfeld.png");
+
+        dunkel();
+    }
+
+    // The window under a dark colour scheme, first as the desktop's palette, then as a style
+    // sheet; both are taken back afterwards.
+    void dunkel() {
+        const QPalette hell = QApplication::palette();
+        QPalette dunkel;
+        const std::pair<QPalette::ColorRole, QColor> farben[] = {
+            {QPalette::Window, QColor(53, 53, 53)},   {QPalette::WindowText, Qt::white},
+            {QPalette::Base, QColor(35, 35, 35)},     {QPalette::Text, Qt::white},
+            {QPalette::Button, QColor(53, 53, 53)},   {QPalette::ButtonText, Qt::white},
+            {QPalette::Light, QColor(90, 90, 90)},    {QPalette::Midlight, QColor(70, 70, 70)},
+            {QPalette::Mid, QColor(45, 45, 45)},      {QPalette::Dark, QColor(30, 30, 30)},
+            {QPalette::Shadow, QColor(20, 20, 20)},   {QPalette::Highlight, QColor(42, 130, 218)},
+            {QPalette::HighlightedText, Qt::black},
+        };
+        for (const auto& [rolle, farbe] : farben) dunkel.setColor(rolle, farbe);
+        QApplication::setPalette(dunkel);
+        QCoreApplication::processEvents();
+
+        // A digit placed in the default grey: the 1 of row 3, column 9.
+        laden(MitRaten);
+        anzeige(false);
+        klicken(QStringLiteral("cmdGrau"));
+        teil<QAction>(QStringLiteral("Toolbar1_7"))->trigger();
+        QWidget* zelle = teil(QStringLiteral("lblFeld27"));
+        mausKlick(zelle, zelle->rect().center(), Qt::LeftButton);
+        if (f().lblFeld(27).Caption.ZifferWert() != 1) Abbruch(QStringLiteral("die 1 kam nicht in Feld 27"));
+        speichern(w_.get(), "10-dunkel.png");
+
+        dateiSchreiben("kaputt.dat", "1 2 3\r\n");
+        menü(QStringLiteral("mnuÖffnen"));
+        auto* liste = teil<QListWidget>(QStringLiteral("filOpen"));
+        liste->setCurrentItem(liste->findItems(QStringLiteral("kaputt.dat"), Qt::MatchExactly).value(0));
+        klicken(QStringLiteral("cmdÖffnen"));
+        if (f().Dateimeldung.empty()) Abbruch(QStringLiteral("die kaputte Datei wurde geladen"));
+        speichern(w_.get(), "11-dunkel-fehler.png");
+        klicken(QStringLiteral("cmdAbbrechen"));
+        QApplication::setPalette(hell);
+        QCoreApplication::processEvents();
+
+        qApp->setStyleSheet(QStringLiteral("QWidget { background-color: #2b2b2b; color: #e0e0e0; }"));
+        QCoreApplication::processEvents();
+        speichern(w_.get(), "12-dunkel-stilvorlage.png");
+        bool gesehen = false;
+        w_->infoGeöffnet = [&](Infofenster& info) {
+            QTimer::singleShot(0, &info, [&] {
+                gesehen = info.isVisible();
+                speichern(&info, "13-dunkel-info.png");
+                info.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            });
+        };
+        menü(QStringLiteral("mnuInfo"));
+        w_->infoGeöffnet = nullptr;
+        if (!gesehen) Abbruch(QStringLiteral("das Info-Fenster ging nicht auf"));
+        qApp->setStyleSheet(QString());
+        QCoreApplication::processEvents();
     }
 
     // A press and its release at punkt, as the desktop delivers a click.

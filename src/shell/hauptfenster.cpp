@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +21,13 @@
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QToolBar>
-#include <qdrawutil.h>
+#include <QToolButton>
+#include <algorithm>
 
 #include "shell/aussehen.h"
 #include "shell/bilder.h"
 #include "shell/infofenster.h"
+#include "shell/raster.h"
 #include "shell/twips.h"
 #include "shell/zellenfeld.h"
 
@@ -34,7 +37,8 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The rectangle outline around the three solve buttons; lets every click through.
+// The rectangle outline around the three solve buttons, on whole device pixels; lets every
+// click through.
 class Rahmen : public QWidget {
 public:
     explicit Rahmen(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -42,8 +46,49 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const Geräteraster raster(p);
+        raster.rahmen(p, raster.gerät(QRectF(rect())), raster.dicke(1), palette().color(QPalette::WindowText));
+    }
+};
+
+// A box line of the board: a band two pixels wide along the middle of its rectangle, on whole
+// device pixels and equally wide for all eight lines, in a colour that stands out from the
+// window.
+class Kastenlinie : public QWidget {
+public:
+    explicit Kastenlinie(QWidget* eltern) : QWidget(eltern) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const Geräteraster raster(p);
+        const QRect g = raster.gerät(QRectF(rect()));
+        const int d = raster.dicke(2);
+        const QRect band = width() >= height() ? QRect(g.left(), g.top() + std::max(0, g.height() - d) / 2, g.width(), d)
+                                               : QRect(g.left() + std::max(0, g.width() - d) / 2, g.top(), d, g.height());
+        raster.füllen(p, band & g, linienFarbe(palette()));
+    }
+};
+
+// A panel's message: dark red, or a light red where the window's colours are dark, following
+// every change of the colour scheme.
+class Meldungsfeld : public QLabel {
+public:
+    explicit Meldungsfeld(QWidget* eltern) : QLabel(eltern) { farbeSetzen(); }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::PaletteChange) farbeSetzen();
+    }
+
+private:
+    void farbeSetzen() {
+        QPalette pal = palette();
+        const QColor farbe = meldungsFarbe(pal);
+        if (pal.color(QPalette::WindowText) == farbe && testAttribute(Qt::WA_SetPalette)) return;
+        pal.setColor(QPalette::WindowText, farbe);
+        setPalette(pal);
     }
 };
 
@@ -64,13 +109,62 @@ void listeAbgleichen(QListWidget* liste, const Dateiliste& d) {
 
 }  // namespace
 
+Zusatzfeld::Zusatzfeld(QWidget* eltern) : QLabel(eltern) {
+    setTextFormat(Qt::PlainText);
+    setIndent(4);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void Zusatzfeld::setVoll(const QString& text) {
+    if (text == voll_) return;
+    voll_ = text;
+    setToolTip(voll_);
+    setAccessibleName(voll_);
+    kürzen();
+}
+
+void Zusatzfeld::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    kürzen();
+}
+
+void Zusatzfeld::kürzen() {
+    QString zeile = voll_;
+    zeile.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int platz = std::max(0, contentsRect().width() - indent() - 2);
+    setText(fontMetrics().elidedText(zeile, Qt::ElideRight, platz));
+}
+
 void Farbknopf::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QPalette pal = palette();
+    const QPalette& pal = palette();
     const QColor c = farbe(wert_, pal);
-    pal.setColor(QPalette::Button, c);
-    const QBrush fläche(c);
-    qDrawWinButton(&p, rect(), pal, isDown(), &fläche);
+    // The face with a bevel of two one-pixel rings on whole device pixels: the outer one light
+    // above and left, shadow below and right, the inner one face-coloured above and left, dark
+    // below and right. Pressed, the outer ring is shadow above and light below, the inner one
+    // dark above and face-coloured below.
+    const bool unten = isDown();
+    const QColor außenOben = unten ? pal.color(QPalette::Shadow) : pal.color(QPalette::Light);
+    const QColor außenUnten = unten ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
+    const QColor innenOben = unten ? pal.color(QPalette::Dark) : c;
+    const QColor innenUnten = unten ? c : pal.color(QPalette::Dark);
+    const Geräteraster raster(p);
+    const QRect g = raster.gerät(QRectF(rect()));
+    const int d = raster.dicke(1);
+    raster.füllen(p, g, c);
+    if (g.width() > 2 * d && g.height() > 2 * d) {
+        const int l = g.left(), o = g.top(), r = g.right() + 1, u = g.bottom() + 1;  // r, u: just past
+        raster.füllen(p, QRect(QPoint(l, o), QPoint(l + d - 1, u - d - 1)), außenOben);
+        raster.füllen(p, QRect(QPoint(l, o), QPoint(r - d - 1, o + d - 1)), außenOben);
+        raster.füllen(p, QRect(QPoint(l, u - d), QPoint(r - 1, u - 1)), außenUnten);
+        raster.füllen(p, QRect(QPoint(r - d, o), QPoint(r - 1, u - 1)), außenUnten);
+        if (g.width() > 4 * d && g.height() > 4 * d) {
+            raster.füllen(p, QRect(QPoint(l + d, o + d), QPoint(l + 2 * d - 1, u - 2 * d - 1)), innenOben);
+            raster.füllen(p, QRect(QPoint(l + d, o + d), QPoint(r - 2 * d - 1, o + 2 * d - 1)), innenOben);
+            raster.füllen(p, QRect(QPoint(l + d, u - 2 * d), QPoint(r - d - 1, u - d - 1)), innenUnten);
+            raster.füllen(p, QRect(QPoint(r - 2 * d, o + d), QPoint(r - d - 1, u - d - 1)), innenUnten);
+        }
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect o;
         o.initFrom(this);
@@ -110,6 +204,14 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, px(7080), px(ClientBreite), px(375));
+    // Beside the simple text on the left, whose longest text is "Ausschluss möglich!", the
+    // second field takes the rest of the width. The status bar draws its simple text left of
+    // the first permanent widget, 6 pixels in from its left edge.
+    lblZusatz = new Zusatzfeld(StatusBar1);
+    lblZusatz->setObjectName(QStringLiteral("lblZusatz"));
+    const int einfach = 6 + StatusBar1->fontMetrics().horizontalAdvance(QStringLiteral("Ausschluss möglich!")) + 12;
+    lblZusatz->setFixedWidth(StatusBar1->width() - einfach - 3);  // and 3 pixels from the right edge
+    StatusBar1->addPermanentWidget(lblZusatz);
 
     panelsAnlegen();
 
@@ -167,6 +269,7 @@ void Hauptfenster::werkzeugleisteAnlegen() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setAccessibleName(QStringLiteral("Werkzeugleiste"));
 
     // The buttons as the core's table lists them (separators, push buttons, the one button the
     // user can never click, and the check-style digit group); pictures 1..9 are the digits,
@@ -182,10 +285,16 @@ void Hauptfenster::werkzeugleisteAnlegen() {
             const QPixmap bild = k.Bild <= 9 ? ziffernBild(k.Bild)
                                              : werkzeugBild(static_cast<Werkzeugbild>(k.Bild - 10));
             QAction* a = Toolbar1->addAction(QIcon(bild), text(k.Beschreibung));
-            if (!k.Zusatztext.empty()) a->setToolTip(text(k.Zusatztext));
+            // The button the user can never click promises nothing: no tool tip.
+            if (!k.Zusatztext.empty() && k.Art != Knopfart::Gesperrt) a->setToolTip(text(k.Zusatztext));
             a->setCheckable(k.Art == Knopfart::Umschalter);
             a->setEnabled(k.Art != Knopfart::Gesperrt);  // button 5 is never available to the user
             Toolbar1Knopf[pos] = a;
+            if (QWidget* knopf = Toolbar1->widgetForAction(a)) {
+                knopf->setAccessibleName(k.Art == Knopfart::Umschalter ? QStringLiteral("Ziffer %1").arg(k.Bild)
+                                         : k.Art == Knopfart::Gesperrt ? QStringLiteral("ohne Funktion")
+                                                                       : text(k.Beschreibung));
+            }
         }
         Toolbar1Knopf[pos]->setObjectName(QStringLiteral("Toolbar1_%1").arg(pos));
         if (k.Art == Knopfart::Trenner || k.Art == Knopfart::Gesperrt) continue;
@@ -218,13 +327,9 @@ void Hauptfenster::brettAnlegen() {
                              {90, 6990, 6270, 6990},  {90, 765, 90, 6990},    {2145, 765, 2145, 6990},
                              {4230, 765, 4230, 6990}, {6285, 765, 6285, 6990}};
     for (int k = 1; k <= 8; ++k) {
-        auto* l = new QWidget(client);
+        auto* l = new Kastenlinie(client);
         l->setObjectName(QStringLiteral("Line%1").arg(k));
         l->setGeometry(linienRechteck(linien[k].x1, linien[k].y1, linien[k].x2, linien[k].y2));
-        l->setAutoFillBackground(true);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        l->setPalette(pal);
         Line[k] = l;
     }
 }
@@ -233,26 +338,28 @@ void Hauptfenster::knöpfeAnlegen() {
     struct Farbe {
         Farbknopf* Hauptfenster::*knopf;
         const char* name;
+        const char* farbname;  // for the accessible name "Farbe …"
         Farbwert wert;
         int x, y;
         bool sichtbar;
         void (Formular::*handler)();
     };
     const Farbe farben[10] = {
-        {&Hauptfenster::cmdHellGrün, "cmdHellGrün", Palette::cmdHellGrün, 6720, 900, false, nullptr},
-        {&Hauptfenster::cmdHellBlau, "cmdHellBlau", Palette::cmdHellBlau, 7320, 900, false, nullptr},
-        {&Hauptfenster::cmdWeiss, "cmdWeiss", Palette::cmdWeiss, 7920, 900, false, nullptr},
-        {&Hauptfenster::cmdOrange, "cmdOrange", Palette::cmdOrange, 7920, 1320, false, nullptr},
-        {&Hauptfenster::cmdGrün, "cmdGrün", Palette::cmdGrün, 6720, 1350, true, &Formular::cmdGrün_Click},
-        {&Hauptfenster::cmdGelb, "cmdGelb", Palette::cmdGelb, 7320, 1350, true, &Formular::cmdGelb_Click},
-        {&Hauptfenster::cmdBlau, "cmdBlau", Palette::cmdBlau, 6720, 1830, true, &Formular::cmdBlau_Click},
-        {&Hauptfenster::cmdRot, "cmdRot", Palette::cmdRot, 7320, 1830, true, &Formular::cmdRot_Click},
-        {&Hauptfenster::cmdRosa, "cmdRosa", Palette::cmdRosa, 6720, 2310, true, &Formular::cmdRosa_Click},
-        {&Hauptfenster::cmdGrau, "cmdGrau", Palette::cmdGrau, 7320, 2310, true, &Formular::cmdGrau_Click},
+        {&Hauptfenster::cmdHellGrün, "cmdHellGrün", "Hellgrün", Palette::cmdHellGrün, 6720, 900, false, nullptr},
+        {&Hauptfenster::cmdHellBlau, "cmdHellBlau", "Hellblau", Palette::cmdHellBlau, 7320, 900, false, nullptr},
+        {&Hauptfenster::cmdWeiss, "cmdWeiss", "Weiß", Palette::cmdWeiss, 7920, 900, false, nullptr},
+        {&Hauptfenster::cmdOrange, "cmdOrange", "Orange", Palette::cmdOrange, 7920, 1320, false, nullptr},
+        {&Hauptfenster::cmdGrün, "cmdGrün", "Grün", Palette::cmdGrün, 6720, 1350, true, &Formular::cmdGrün_Click},
+        {&Hauptfenster::cmdGelb, "cmdGelb", "Gelb", Palette::cmdGelb, 7320, 1350, true, &Formular::cmdGelb_Click},
+        {&Hauptfenster::cmdBlau, "cmdBlau", "Blau", Palette::cmdBlau, 6720, 1830, true, &Formular::cmdBlau_Click},
+        {&Hauptfenster::cmdRot, "cmdRot", "Rot", Palette::cmdRot, 7320, 1830, true, &Formular::cmdRot_Click},
+        {&Hauptfenster::cmdRosa, "cmdRosa", "Rosa", Palette::cmdRosa, 6720, 2310, true, &Formular::cmdRosa_Click},
+        {&Hauptfenster::cmdGrau, "cmdGrau", "Grau", Palette::cmdGrau, 7320, 2310, true, &Formular::cmdGrau_Click},
     };
     for (const Farbe& f : farben) {
         auto* k = new Farbknopf(f.wert, client);
         k->setObjectName(QString::fromUtf8(f.name));
+        k->setAccessibleName(QStringLiteral("Farbe ") + QString::fromUtf8(f.farbname));
         k->setGeometry(twipsRechteck(f.x, f.y, 495, 375));
         k->setVisible(f.sichtbar);
         if (f.handler) {
@@ -286,6 +393,7 @@ void Hauptfenster::knöpfeAnlegen() {
     for (const Knopf& k : knöpfe) {
         auto* b = new QPushButton(QString::fromUtf8(k.beschriftung), client);
         b->setObjectName(QString::fromUtf8(k.name));
+        b->setAccessibleName(b->text());
         b->setGeometry(twipsRechteck(6720, k.y, 1335, 375));
         connect(b, &QPushButton::clicked, this, [this, h = k.handler] { ausführen(h); });
         this->*(k.knopf) = b;
@@ -293,15 +401,17 @@ void Hauptfenster::knöpfeAnlegen() {
 
     chkHinweise = new QCheckBox(QStringLiteral("Möglichkeiten zeigen"), client);
     chkHinweise->setObjectName(QStringLiteral("chkHinweise"));
+    chkHinweise->setAccessibleName(chkHinweise->text());
     chkHinweise->setGeometry(twipsRechteck(6600, 6060, 1875, 195));
     connect(chkHinweise, &QCheckBox::toggled, this,
             [this](bool an) { ausführen([this, an] { f_.chkHinweise_Setzen(an ? 1 : 0); }); });
 }
 
 void Hauptfenster::panelsAnlegen() {
-    auto panel = [this](const char* name, QRect lage) {
+    auto panel = [this](const char* name, const char* titel, QRect lage) {
         auto* fra = new QFrame(client);
         fra->setObjectName(QString::fromUtf8(name));
+        fra->setAccessibleName(QString::fromUtf8(titel));
         fra->setFrameShape(QFrame::NoFrame);
         fra->setAutoFillBackground(true);
         fra->setGeometry(lage);
@@ -311,41 +421,44 @@ void Hauptfenster::panelsAnlegen() {
     auto knopf = [](QWidget* eltern, const char* name, const char* beschriftung, QRect lage) {
         auto* b = new QPushButton(QString::fromUtf8(beschriftung), eltern);
         b->setObjectName(QString::fromUtf8(name));
+        b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
         b->setGeometry(lage);
         return b;
     };
     auto meldung = [](QWidget* eltern, const char* name, QRect lage) {
-        auto* l = new QLabel(eltern);
+        auto* l = new Meldungsfeld(eltern);
         l->setObjectName(QString::fromUtf8(name));
         l->setGeometry(lage);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
-        l->setPalette(pal);
         return l;
     };
 
-    fraÖffnen = panel("fraÖffnen", twipsRechteck(30, 660, 8910, 6795));
+    fraÖffnen = panel("fraÖffnen", "Datei öffnen", twipsRechteck(30, 660, 8910, 6795));
     filOpen = new QListWidget(fraÖffnen);
     filOpen->setObjectName(QStringLiteral("filOpen"));
+    filOpen->setAccessibleName(QStringLiteral("Dateien zum Öffnen"));
+    filOpen->installEventFilter(this);  // Return opens the selected file
     filOpen->setGeometry(twipsRechteck(360, 360, 4455, 3990));
     cmdÖffnen = knopf(fraÖffnen, "cmdÖffnen", "&Öffnen", twipsRechteck(600, 4800, 1575, 375));
     cmdAbbrechen = knopf(fraÖffnen, "cmdAbbrechen", "&Abbrechen", twipsRechteck(2880, 4800, 1455, 375));
     lblÖffnenMeldung = meldung(fraÖffnen, "lblÖffnenMeldung", twipsRechteck(360, 5400, 7800, 900));
 
-    fraSpeichern = panel("fraSpeichern", twipsRechteck(0, 660, 8880, 6855));
+    fraSpeichern = panel("fraSpeichern", "Datei speichern", twipsRechteck(0, 660, 8880, 6855));
     filListe = new QListWidget(fraSpeichern);
     filListe->setObjectName(QStringLiteral("filListe"));
+    filListe->setAccessibleName(QStringLiteral("Vorhandene Dateien"));
     filListe->setGeometry(twipsRechteck(360, 120, 4455, 3405));
     txtSpeichern = new QLineEdit(fraSpeichern);
     txtSpeichern->setObjectName(QStringLiteral("txtSpeichern"));
+    txtSpeichern->setAccessibleName(QStringLiteral("Dateiname"));
     txtSpeichern->setGeometry(twipsRechteck(360, 4200, 4455, 285));
     cmdSpeichern = knopf(fraSpeichern, "cmdSpeichern", "&Speichern", twipsRechteck(600, 4800, 1575, 375));
     cmdAbbrechen2 = knopf(fraSpeichern, "cmdAbbrechen2", "&Abbrechen", twipsRechteck(2880, 4800, 1455, 375));
     lblSpeichernMeldung = meldung(fraSpeichern, "lblSpeichernMeldung", twipsRechteck(360, 5400, 7800, 900));
 
-    // The open panel: the selection is the list's index; a double-click opens the entry.
+    // The open panel: the selection is the list's index; a double-click opens the entry, and so
+    // does Return in the list (the event filter below), as the open button does.
     connect(filOpen, &QListWidget::currentRowChanged, this, [this](int zeile) { f_.filOpen.ListIndex = zeile; });
     connect(filOpen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {
         ausführen([this, e] {
@@ -387,7 +500,15 @@ void Hauptfenster::panelsAnlegen() {
             [this] { ausführen([this] { f_.Abbruchtaste(); }); });
 }
 
+void Hauptfenster::ZusatzZeigen(const QString& text) { lblZusatz->setVoll(text); }
+
+void Hauptfenster::ZusatzZeigen(const std::string& utf8) { ZusatzZeigen(QString::fromStdString(utf8)); }
+
+QString Hauptfenster::zusatz() const { return lblZusatz->voll(); }
+
 void Hauptfenster::ausführen(const std::function<void()>& handler, Dateiaktion aktion) {
+    // Each command replaces the message of the one before.
+    ZusatzZeigen(QString());
     handler();
     abgleichen(aktion);
 }
@@ -400,8 +521,15 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     }
     for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(f_.ToolbarGedrückt[pos]);
 
+    // A failed load or save: its message goes to the second field, until the next command. The
+    // core leaves the same message in StatusText as well, where it would stay through later
+    // loads, saves and "neu"; the simple-text field skips it and shows only what the steps
+    // write there.
     const QString meldung = aktion == Dateiaktion::Keine ? QString() : text(f_.Dateimeldung);
-    const QString status = !meldung.isEmpty() ? meldung : text(f_.StatusText);
+    if (!meldung.isEmpty()) ZusatzZeigen(meldung);
+    if (!meldung.isEmpty() && f_.StatusText == f_.Dateimeldung) dateiStatus_ = f_.StatusText;
+    if (!dateiStatus_.empty() && f_.StatusText != dateiStatus_) dateiStatus_.clear();
+    const QString status = dateiStatus_.empty() ? text(f_.StatusText) : QString();
     if (status != statusAnzeige_) {
         statusAnzeige_ = status;
         if (status.isEmpty())
@@ -451,6 +579,18 @@ void Hauptfenster::infoZeigen() {
     Infofenster info(plattform_, this);
     if (infoGeöffnet) infoGeöffnet(info);
     info.exec();
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == filOpen && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && mod == Qt::NoModifier) {
+            cmdÖffnen->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,7 @@
 // the core's state. It holds no game logic of its own.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <array>
@@ -15,7 +16,6 @@
 class QAction;
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -39,6 +39,22 @@ protected:
 
 private:
     Farbwert wert_;
+};
+
+// The second field of the status bar: one line, shortened with "…" to the room it has; the
+// whole text is its tool tip and its accessible name.
+class Zusatzfeld : public QLabel {
+public:
+    explicit Zusatzfeld(QWidget* eltern);
+    void setVoll(const QString& text);
+    const QString& voll() const { return voll_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void kürzen();
+    QString voll_;
 };
 
 class Hauptfenster : public QMainWindow {
@@ -68,8 +84,16 @@ public:
     // Brings every widget up to date from the core's state.
     void abgleichen(Dateiaktion aktion = Dateiaktion::Keine);
 
+    // The second field of the status bar, beside the simple text: shows text (UTF-8 in the
+    // second form) until the next command, which clears it before its handler runs. A failed
+    // load or save shows its message there.
+    void ZusatzZeigen(const QString& text);
+    void ZusatzZeigen(const std::string& utf8);
+    QString zusatz() const;  // the whole text shown there
+
 protected:
     void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // ---- the controls, by the names the program gives them. Each carries its name as its
@@ -79,6 +103,7 @@ private:
     QToolBar* Toolbar1 = nullptr;
     std::array<QAction*, 16> Toolbar1Knopf{};  // buttons 1..15, separators included
     QStatusBar* StatusBar1 = nullptr;
+    Zusatzfeld* lblZusatz = nullptr;  // the status bar's second field
     std::array<Zellenfeld*, 82> lblFeld{};  // 1..81
     std::array<QWidget*, 9> Line{};         // 1..8
     Farbknopf* cmdHellGrün = nullptr;
@@ -133,6 +158,7 @@ private:
     Formular f_;
     bool startFertig_ = false;
     QString statusAnzeige_;
+    std::string dateiStatus_;  // a file message the core left in StatusText, kept out of the simple text
     bool öffnenSichtbar_ = false;
     bool speichernSichtbar_ = false;
 };

@@ -1,5 +1,6 @@
 #include "shell/infofenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,6 +60,15 @@ Infofenster::Infofenster(Plattform& plattform, QWidget* eltern)
     for (QLabel* l : {Label5, Label3}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
+    }
+    // A style sheet of the application (a dark one, say) would paint over the box's grey, its
+    // text colours or both, leaving navy on dark grey or light text on the light grey. So the
+    // box then keeps its own colours: its own rules come before the application's.
+    if (!qApp->styleSheet().isEmpty()) {
+        setStyleSheet(QStringLiteral("QDialog#frmInfo { background-color: %1; }"
+                                     "QLabel#Label1, QLabel#Label2 { color: %2; background: transparent; }"
+                                     "QLabel#Label5, QLabel#Label3 { color: %3; background: transparent; }")
+                          .arg(pal.color(QPalette::Window).name(), marine.name(), blau.name()));
     }
 
     Command1 = new QPushButton(QStringLiteral("ok"), this);

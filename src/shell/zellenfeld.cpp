@@ -5,19 +5,42 @@
 #include <QTextLayout>
 
 #include "shell/aussehen.h"
+#include "shell/raster.h"
 
 namespace zahlino::shell {
 
 Zellenfeld::Zellenfeld(int index, QWidget* eltern) : QWidget(eltern), index_(index) {
     setObjectName(QStringLiteral("lblFeld%1").arg(index));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(zugänglicherName(index_, zelle_));
 }
 
 bool Zellenfeld::setZelle(const Zelle& z) {
     if (z == zelle_) return false;
     zelle_ = z;
+    const QString name = zugänglicherName(index_, zelle_);
+    if (name != accessibleName()) setAccessibleName(name);
     update();
     return true;
+}
+
+QString Zellenfeld::zugänglicherName(int index, const Zelle& z) {
+    QString inhalt;
+    switch (z.Caption.art()) {
+        case Beschriftung::Art::Leer: inhalt = QStringLiteral("leer"); break;
+        case Beschriftung::Art::Ziffer:
+        case Beschriftung::Art::Zahl: inhalt = QString::number(z.Caption.Wert()); break;
+        case Beschriftung::Art::Anzeige: {
+            QStringList ziffern;
+            for (int d = 1; d <= 9; ++d)
+                if (z.Caption.Wert() & Bit[d]) ziffern << QString::number(d);
+            inhalt = ziffern.isEmpty() ? QStringLiteral("leer, keine Ziffer möglich")
+                                       : QStringLiteral("leer, möglich ") + ziffern.join(QLatin1Char(' '));
+            break;
+        }
+    }
+    if (z.BackColor == Palette::cmdOrange) inhalt += QStringLiteral(", Hinweis");
+    return QStringLiteral("Zeile %1, Spalte %2: %3").arg((index - 1) / 9 + 1).arg((index - 1) % 9 + 1).arg(inhalt);
 }
 
 QString Zellenfeld::anzeigeText(const std::u16string& caption) {
@@ -55,9 +78,9 @@ void Zellenfeld::paintEvent(QPaintEvent*) {
         p.setClipping(false);
     }
 
-    p.setPen(QPen(palette().color(QPalette::Shadow), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The border on whole device pixels, equally wide on all four sides of every cell.
+    const Geräteraster raster(p);
+    raster.rahmen(p, raster.gerät(QRectF(rect())), raster.dicke(1), randFarbe(palette()));
 }
 
 namespace {

@@ -1,4 +1,5 @@
-// One label of the board: draws a cell record and reports presses and clicks.
+// One label of the board: draws a cell record and reports presses and clicks. Its accessible
+// name says where it is and what it shows.
 #pragma once
 
 #include <QWidget>
@@ -16,8 +17,14 @@ public:
 
     int index() const { return index_; }
     const Zelle& zelle() const { return zelle_; }
-    // Takes the record over; repaints (later) only when it differs from the one shown.
+    // Takes the record over; repaints (later) and renames itself only when it differs from the
+    // one shown.
     bool setZelle(const Zelle& z);
+
+    // The accessible name of cell index with record z: "Zeile 3, Spalte 4: 7"; an empty cell
+    // "Zeile 1, Spalte 2: leer", with its candidates shown "…: leer, möglich 2 5 9"; a hint's
+    // orange mark adds ", Hinweis".
+    static QString zugänglicherName(int index, const Zelle& z);
 
     // MouseDown: button as 1 left, 2 right, 4 middle. Returns true when the press opened the
     // popup, so that its release raises no Click.

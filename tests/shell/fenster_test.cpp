@@ -2,6 +2,7 @@
 // toolbar, menus, popup and panels, offscreen. Every test starts the program afresh, with the
 // About box closed by a click on its "ok". The controls are found by their names; what a
 // label or a file should hold is taken from the core.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +17,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -204,6 +207,9 @@ class FensterTest : public QObject {
     QListWidget* liste(const char* name) { return teil<QListWidget>(name); }
     QLineEdit* nameFeld() { return teil<QLineEdit>("txtSpeichern"); }
     QString status() { return teil<QStatusBar>("StatusBar1")->currentMessage(); }
+    // The status bar's second field, and the whole text it shows.
+    QLabel* zusatzFeld() { return teil<QLabel>("lblZusatz"); }
+    QString zusatz() { return w->zusatz(); }
     bool sichtbar(const char* name) { return teil(name)->isVisible(); }
 
     // ---- what a user does
@@ -260,6 +266,15 @@ private slots:
     void saveAndLoadThroughPanels();
     void brokenFileIsRefused();
     void escapeHidesPanelShownLast();
+
+    void secondStatusFieldShowsAndShortens();
+    void fileMessageGoesWithTheNextCommand();
+    void returnInOpenPanelOpensTheFile();
+    void darkSchemeKeepsBoardReadable_data();
+    void darkSchemeKeepsBoardReadable();
+    void linesSitOnDevicePixels_data();
+    void linesSitOnDevicePixels();
+    void everyControlHasAnAccessibleName();
 };
 
 void FensterTest::init() {
@@ -399,8 +414,22 @@ void FensterTest::geometryFollowsTwips() {
     QCOMPARE(teil<QLabel>("Label1")->text(), QStringLiteral("Lösen"));
     QVERIFY(knopf(1)->isSeparator() && knopf(6)->isSeparator());
     QVERIFY(!knopf(5)->isEnabled());
-    const char* tipps[] = {"neu", "öffnen", "speichern", "löschen"};
+    // The never-available button 5 has no tool tip.
+    const char* tipps[] = {"neu", "öffnen", "speichern", ""};
     for (int pos = 2; pos <= 5; ++pos) QCOMPARE(knopf(pos)->toolTip(), QString::fromUtf8(tipps[pos - 2]));
+    // Asked as the desktop asks when the mouse rests on it, button 5 shows none; button 2 does.
+    const auto tippFragen = [this](int pos) {
+        QHelpEvent frage(QEvent::ToolTip, QPoint(16, 16), toolbarKnopf(pos)->mapToGlobal(QPoint(16, 16)));
+        QApplication::sendEvent(toolbarKnopf(pos), &frage);
+    };
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    tippFragen(5);
+    QVERIFY(!QToolTip::isVisible());
+    tippFragen(2);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("neu"));
+    QToolTip::hideText();
     for (int d = 1; d <= 9; ++d) QVERIFY(knopf(6 + d)->isCheckable());
 }
 
@@ -742,7 +771,8 @@ void FensterTest::saveAndLoadThroughPanels() {
     drücken("cmdSpeichern");
     QVERIFY(sichtbar("fraSpeichern"));
     QVERIFY(!f().Dateimeldung.empty());
-    QCOMPARE(status(), QString::fromStdString(f().Dateimeldung));
+    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QVERIFY(status().isEmpty());
     QCOMPARE(teil<QLabel>("lblSpeichernMeldung")->text(), QString::fromStdString(f().Dateimeldung));
 }
 
@@ -756,12 +786,13 @@ void FensterTest::brokenFileIsRefused() {
     listenKlick(liste("filOpen"), 0);
     drücken("cmdÖffnen");
     // Refused: the board is as it was, the panel stays open and shows the reason, so does the
-    // status bar.
+    // status bar's second field.
     QVERIFY(Zellen(f()) == vorher);
     QVERIFY(sichtbar("fraÖffnen"));
     const QString meldung = QString::fromStdString(f().Dateimeldung);
     QVERIFY(!meldung.isEmpty());
-    QCOMPARE(status(), meldung);
+    QCOMPARE(zusatz(), meldung);
+    QVERIFY(status().isEmpty());
     QCOMPARE(teil<QLabel>("lblÖffnenMeldung")->text(), meldung);
     prüfeLabels();
     // Cancelling closes the panel; shown again, it starts without the old message.
@@ -800,6 +831,363 @@ void FensterTest::escapeHidesPanelShownLast() {
     taste(Qt::Key_Escape);
     QVERIFY(!sichtbar("fraÖffnen"));
     QVERIFY(sichtbar("fraSpeichern"));
+}
+
+void FensterTest::secondStatusFieldShowsAndShortens() {
+    QStatusBar* leiste = teil<QStatusBar>("StatusBar1");
+    QLabel* feld = zusatzFeld();
+    QVERIFY(feld->isVisible());
+    QCOMPARE(feld->parentWidget(), leiste);
+    QVERIFY(leiste->rect().contains(feld->geometry()));
+    // Left of it the simple text has room for its longest text (drawn from 6 pixels in, up to
+    // 2 pixels before the field).
+    QVERIFY(feld->x() - 8 >= leiste->fontMetrics().horizontalAdvance(QStringLiteral("Ausschluss möglich!")));
+    QVERIFY(zusatz().isEmpty() && feld->text().isEmpty());
+
+    // A text that fits stands whole, umlauts and all.
+    const std::string kurz = "Regel 5: Zeile 3, Spalte 9 – setzt 1, weil die 1 in Zeile 3 nur hier stehen kann";
+    w->ZusatzZeigen(kurz);
+    QCOMPARE(feld->text(), QString::fromStdString(kurz));
+    QCOMPARE(zusatz(), QString::fromStdString(kurz));
+    QCOMPARE(feld->toolTip(), QString::fromStdString(kurz));
+    // One too long for the window's fixed width ends in "…" within the field; the whole text is
+    // the tool tip and the accessible name.
+    QString lang;
+    for (int k = 1; k <= 6; ++k) lang += QStringLiteral("Schritt %1: Regel 12 streicht 2, 7 in Zeile 4, Spalte 6. ").arg(k);
+    w->ZusatzZeigen(lang);
+    QVERIFY(feld->text().endsWith(QChar(0x2026)));
+    QVERIFY(feld->text().size() < lang.size());
+    QVERIFY(feld->fontMetrics().horizontalAdvance(feld->text()) <= feld->contentsRect().width() - feld->indent());
+    QCOMPARE(zusatz(), lang);
+    QCOMPARE(feld->toolTip(), lang);
+    QCOMPARE(QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Name), lang);
+
+    // The simple-text field keeps what the steps write there, whatever the second field shows.
+    laden(MitRaten);
+    for (int n = 0; n < 16; ++n) drücken("cmdLösen");
+    drücken("cmdHinweis");
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+    w->ZusatzZeigen(lang);
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+    // The next command clears the second field, a colour button as any other.
+    drücken("cmdGrün");
+    QVERIFY(zusatz().isEmpty() && feld->text().isEmpty() && feld->toolTip().isEmpty());
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+}
+
+void FensterTest::fileMessageGoesWithTheNextCommand() {
+    // A refused load: its message in the second field and in the panel, not in the simple text.
+    laden(MitRaten);
+    Schreiben(pfad("kaputt.dat"), "1 2 3\r\n");
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(liste("filOpen")->item(0)->text(), QStringLiteral("kaputt.dat"));
+    drücken("cmdÖffnen");
+    const QString meldung = QString::fromStdString(f().Dateimeldung);
+    QVERIFY(!meldung.isEmpty());
+    QCOMPARE(zusatz(), meldung);
+    QVERIFY(status().isEmpty());
+    // A load that works replaces it.
+    listenKlick(liste("filOpen"), 1);
+    drücken("cmdÖffnen");
+    QVERIFY(!sichtbar("fraÖffnen"));
+    QVERIFY(zusatz().isEmpty());
+    QVERIFY(status().isEmpty());
+    // After it the simple text shows the steps' texts again.
+    for (int n = 0; n < 16; ++n) drücken("cmdLösen");
+    drücken("cmdHinweis");
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+    QVERIFY(zusatz().isEmpty());
+
+    // A refused save, then one that works; refused again, then cancel and "neu".
+    taste(Qt::Key_S, Qt::ControlModifier);
+    nameFeld()->setText(QStringLiteral("fehlt/da.dat"));
+    drücken("cmdSpeichern");
+    QVERIFY(!f().Dateimeldung.empty());
+    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QVERIFY(status().isEmpty());
+    nameFeld()->setText(QStringLiteral("da.dat"));
+    drücken("cmdSpeichern");
+    QVERIFY(!sichtbar("fraSpeichern"));
+    QVERIFY(zusatz().isEmpty() && status().isEmpty());
+    taste(Qt::Key_S, Qt::ControlModifier);
+    nameFeld()->setText(QStringLiteral("fehlt/da.dat"));
+    drücken("cmdSpeichern");
+    QVERIFY(!zusatz().isEmpty());
+    drücken("cmdAbbrechen2");
+    drücken("cmdLöschen");
+    QVERIFY(zusatz().isEmpty() && status().isEmpty());
+}
+
+void FensterTest::returnInOpenPanelOpensTheFile() {
+    Schreiben(pfad("a.dat"), Dateitext(MitRaten));
+    Schreiben(pfad("b.dat"), Dateitext(Schwerstes));
+    Schreiben(pfad("c.dat"), "1 2 3\r\n");
+    // The list has the focus: Down selects b.dat, Return opens it, as the open button would.
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(liste("filOpen")->hasFocus());
+    taste(Qt::Key_Down);
+    QCOMPARE(liste("filOpen")->currentRow(), 1);
+    taste(Qt::Key_Return);
+    QVERIFY(!sichtbar("fraÖffnen"));
+    QCOMPARE(Gitter(f()), std::string(Schwerstes));
+    prüfeLabels();
+    // So does Enter on the keypad.
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(liste("filOpen")->currentRow(), 0);
+    taste(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!sichtbar("fraÖffnen"));
+    QCOMPARE(Gitter(f()), std::string(MitRaten));
+    // A file that cannot be read: refused as by the button, the panel stays and says why.
+    const auto vorher = Zellen(f());
+    taste(Qt::Key_O, Qt::ControlModifier);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Return);
+    QVERIFY(sichtbar("fraÖffnen"));
+    QVERIFY(Zellen(f()) == vorher);
+    QVERIFY(!f().Dateimeldung.empty());
+    QCOMPARE(teil<QLabel>("lblÖffnenMeldung")->text(), QString::fromStdString(f().Dateimeldung));
+    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+}
+
+namespace {
+bool Grau(const QColor& c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) <= 20;
+}
+// The pixel of bild that differs most in brightness from grund, and how much.
+int Tintenabstand(const QImage& bild, const QColor& grund, QColor* tinte = nullptr) {
+    int best = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            const int d = std::abs(qGray(c.rgb()) - qGray(grund.rgb()));
+            if (d > best) {
+                best = d;
+                if (tinte) *tinte = c;
+            }
+        }
+    return best;
+}
+}  // namespace
+
+void FensterTest::darkSchemeKeepsBoardReadable_data() {
+    QTest::addColumn<bool>("stilvorlage");
+    QTest::newRow("dunkle Palette") << false;
+    QTest::newRow("dunkle Stilvorlage") << true;
+}
+
+void FensterTest::darkSchemeKeepsBoardReadable() {
+    // A dark colour scheme as a desktop hands it over (the application's palette), or as a
+    // style sheet sets it; both are taken back when the test ends.
+    QFETCH(bool, stilvorlage);
+    struct Zurück {
+        QPalette palette = QApplication::palette();
+        ~Zurück() {
+            qApp->setStyleSheet(QString());
+            QApplication::setPalette(palette);
+        }
+    } zurück;
+    if (stilvorlage) {
+        qApp->setStyleSheet(QStringLiteral("QWidget { background-color: #2b2b2b; color: #e0e0e0; }"));
+    } else {
+        QPalette dunkel;
+        for (auto [rolle, farbe] : {std::pair{QPalette::Window, QColor(53, 53, 53)}, {QPalette::WindowText, QColor(Qt::white)},
+                                    {QPalette::Base, QColor(35, 35, 35)}, {QPalette::Text, QColor(Qt::white)},
+                                    {QPalette::Button, QColor(53, 53, 53)}, {QPalette::ButtonText, QColor(Qt::white)},
+                                    {QPalette::Light, QColor(90, 90, 90)}, {QPalette::Midlight, QColor(70, 70, 70)},
+                                    {QPalette::Mid, QColor(45, 45, 45)}, {QPalette::Dark, QColor(30, 30, 30)},
+                                    {QPalette::Shadow, QColor(20, 20, 20)}})
+            dunkel.setColor(rolle, farbe);
+        QApplication::setPalette(dunkel);
+        QCoreApplication::processEvents();  // the new palette reaches the widgets by posted events
+    }
+    QCOMPARE(qGray(w->palette().color(QPalette::Window).rgb()) < 80, true);
+
+    // An untouched cell and cmdGrau: one light neutral grey.
+    const QColor grund = feld(1)->grab().toImage().pixelColor(22, 40);
+    QVERIFY2(qGray(grund.rgb()) >= 200 && Grau(grund), qPrintable(grund.name()));
+    QCOMPARE(teil("cmdGrau")->grab().toImage().pixelColor(16, 12), grund);
+    // A digit placed in the default grey: black on it, within a border that shows.
+    klick(1);
+    QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdGrau);
+    const QImage zelle = feld(1)->grab().toImage();
+    QCOMPARE(zelle.pixelColor(22, 40), grund);
+    QColor tinte;
+    QVERIFY(Tintenabstand(zelle.copy(2, 2, 40, 40), grund, &tinte) >= 180);
+    QVERIFY2(qGray(tinte.rgb()) < 60, qPrintable(tinte.name()));
+    QVERIFY(std::abs(qGray(zelle.pixel(22, 0)) - qGray(grund.rgb())) >= 60);
+    // The eight box lines stand out from the window beside them.
+    const QImage fenster = w->grab().toImage();
+    const QPoint client = teil("client")->mapTo(w.get(), QPoint(0, 0));
+    for (int k = 1; k <= 8; ++k) {
+        const QRect l = linie(k)->geometry().translated(client);
+        const bool waagrecht = l.width() > l.height();
+        const QPoint mitte(l.center().x() + (waagrecht ? 20 : 0), l.center().y() + (waagrecht ? 0 : 20));
+        const QPoint daneben = waagrecht ? QPoint(mitte.x(), l.top() - 1) : QPoint(l.left() - 1, mitte.y());
+        QVERIFY2(std::abs(qGray(fenster.pixel(mitte)) - qGray(fenster.pixel(daneben))) >= 100, qPrintable(QString::number(k)));
+    }
+    // The open panel's message reads on the panel.
+    Schreiben(pfad("kaputt.dat"), "1 2 3\r\n");
+    taste(Qt::Key_O, Qt::ControlModifier);
+    drücken("cmdÖffnen");
+    QLabel* meldung = teil<QLabel>("lblÖffnenMeldung");
+    QVERIFY(!meldung->text().isEmpty());
+    const QImage meldungsbild = meldung->grab().toImage();
+    QVERIFY(Tintenabstand(meldungsbild, meldungsbild.pixelColor(meldungsbild.width() - 1, meldungsbild.height() - 1)) >= 80);
+    drücken("cmdAbbrechen");
+
+    // The About box keeps its grey, its navy headings and its blue links.
+    QImage info;
+    QRect überschrift, verweis;
+    OkSobaldSichtbar([&](Infofenster& box) {
+        info = box.grab().toImage();
+        überschrift = Teil<QLabel>(&box, QStringLiteral("Label1"))->geometry();
+        verweis = Teil<QLabel>(&box, QStringLiteral("Label5"))->geometry();
+    });
+    taste(Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(!info.isNull());
+    QCOMPARE(info.pixelColor(3, 3), QColor(224, 224, 224));
+    QColor marine, blau;
+    QVERIFY(Tintenabstand(info.copy(überschrift), QColor(224, 224, 224), &marine) >= 150);
+    QVERIFY2(marine.blue() > marine.red() + 60 && qGray(marine.rgb()) < 80, qPrintable(marine.name()));
+    QVERIFY(Tintenabstand(info.copy(verweis), QColor(224, 224, 224), &blau) >= 100);
+    QVERIFY2(blau.blue() > 180 && blau.red() < 100 && blau.green() < 100, qPrintable(blau.name()));
+}
+
+void FensterTest::linesSitOnDevicePixels_data() {
+    QTest::addColumn<double>("verhältnis");
+    for (double v : {1.0, 1.25, 1.5, 1.75, 2.0}) QTest::addRow("%g", v) << v;
+}
+
+void FensterTest::linesSitOnDevicePixels() {
+    // The window rendered at a device-pixel ratio, as the desktop's scaling draws it: the frame
+    // around the solve buttons has all four edges, each cell's border is equally wide on all
+    // sides and in all cells, the colour buttons keep both rings of their bevel, and the eight
+    // box lines are equally wide.
+    QFETCH(double, verhältnis);
+    QImage bild(QSize(int(std::ceil(w->width() * verhältnis)), int(std::ceil(w->height() * verhältnis))),
+                QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhältnis);
+    bild.fill(Qt::white);
+    w->render(&bild);
+
+    // The device pixels a widget covers: Qt rounds each edge to the nearest one.
+    const auto gerät = [&](QWidget* teil) {
+        const QRect r(teil->mapTo(w.get(), QPoint(0, 0)), teil->size());
+        const auto g = [&](int v) { return int(std::floor(v * verhältnis + 0.5)); };
+        return QRect(QPoint(g(r.left()), g(r.top())), QPoint(g(r.left() + r.width()) - 1, g(r.top() + r.height()) - 1));
+    };
+    const auto dunkel = [&](QPoint p) { return qGray(bild.pixel(p)) < 160; };
+    // The dark pixels from start on, one step at a time.
+    const auto lauf = [&](QPoint start, QPoint schritt) {
+        int n = 0;
+        for (QPoint p = start; n < 12 && dunkel(p); p += schritt) ++n;
+        return n;
+    };
+
+    const QRect rahmen = gerät(teil("Shape1"));
+    const int r = lauf(QPoint(rahmen.center().x(), rahmen.top()), QPoint(0, 1));
+    QVERIFY(r >= 1);
+    QCOMPARE(lauf(QPoint(rahmen.center().x(), rahmen.bottom()), QPoint(0, -1)), r);
+    QCOMPARE(lauf(QPoint(rahmen.left(), rahmen.center().y()), QPoint(1, 0)), r);
+    QCOMPARE(lauf(QPoint(rahmen.right(), rahmen.center().y()), QPoint(-1, 0)), r);
+    for (int x = rahmen.left(); x <= rahmen.right(); ++x) QVERIFY2(dunkel(QPoint(x, rahmen.top())), qPrintable(QString::number(x)));
+
+    int rand = 0;
+    for (int i = 1; i <= 81; ++i) {
+        const QRect z = gerät(feld(i));
+        const int seiten[4] = {lauf(QPoint(z.center().x(), z.top()), QPoint(0, 1)),
+                               lauf(QPoint(z.center().x(), z.bottom()), QPoint(0, -1)),
+                               lauf(QPoint(z.left(), z.center().y()), QPoint(1, 0)),
+                               lauf(QPoint(z.right(), z.center().y()), QPoint(-1, 0))};
+        if (i == 1) rand = seiten[0];
+        for (int n : seiten) QVERIFY2(n == rand && n >= 1, qPrintable(QStringLiteral("lblFeld%1: %2 statt %3").arg(i).arg(n).arg(rand)));
+    }
+
+    // The colour buttons' bevel: an outer ring light above and left, shadow below and right,
+    // an inner dark ring below and right, each as wide as a cell's border.
+    const QPalette& pal = w->palette();
+    for (const char* name : {"cmdGrün", "cmdGelb", "cmdBlau", "cmdRot", "cmdRosa", "cmdGrau"}) {
+        const QRect k = gerät(teil(name));
+        const int x = k.center().x(), y = k.center().y();
+        const QColor fläche = bild.pixelColor(k.center());
+        const std::pair<QPoint, QColor> erwartet[] = {
+            {{x, k.top()}, pal.color(QPalette::Light)},         {{k.left(), y}, pal.color(QPalette::Light)},
+            {{x, k.bottom()}, pal.color(QPalette::Shadow)},     {{k.right(), y}, pal.color(QPalette::Shadow)},
+            {{x, k.bottom() - rand}, pal.color(QPalette::Dark)}, {{k.right() - rand, y}, pal.color(QPalette::Dark)},
+            {{x, k.top() + rand}, fläche},                      {{x, k.bottom() - 2 * rand}, fläche},
+            {{x, k.bottom() - rand + 1}, pal.color(QPalette::Shadow)}, {{x, k.bottom() - 2 * rand + 1}, pal.color(QPalette::Dark)},
+        };
+        for (const auto& [punkt, farbe] : erwartet)
+            QVERIFY2(bild.pixel(punkt) == farbe.rgb(),
+                     qPrintable(QStringLiteral("%1 bei %2,%3: %4 statt %5").arg(QString::fromUtf8(name)).arg(punkt.x())
+                                    .arg(punkt.y()).arg(bild.pixelColor(punkt).name(), farbe.name())));
+    }
+
+    int strich = 0;
+    for (int k = 1; k <= 8; ++k) {
+        const QRect l = gerät(linie(k));
+        const bool waagrecht = l.width() > l.height();
+        for (double anteil : {0.15, 0.5, 0.85}) {
+            const int entlang = waagrecht ? l.left() + int(l.width() * anteil) : l.top() + int(l.height() * anteil);
+            int n = 0;
+            for (int quer = (waagrecht ? l.top() : l.left()) - 1; quer <= (waagrecht ? l.bottom() : l.right()) + 1; ++quer)
+                n += dunkel(waagrecht ? QPoint(entlang, quer) : QPoint(quer, entlang));
+            if (strich == 0) strich = n;
+            QVERIFY2(n == strich && n >= 2, qPrintable(QStringLiteral("Line%1: %2 statt %3").arg(k).arg(n).arg(strich)));
+        }
+    }
+}
+
+void FensterTest::everyControlHasAnAccessibleName() {
+    const auto name = [](QWidget* teil) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(teil);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    const struct {
+        const char* teil;
+        const char* name;
+    } namen[] = {
+        {"cmdGrün", "Farbe Grün"},       {"cmdGelb", "Farbe Gelb"},
+        {"cmdBlau", "Farbe Blau"},       {"cmdRot", "Farbe Rot"},
+        {"cmdRosa", "Farbe Rosa"},       {"cmdGrau", "Farbe Grau"},
+        {"cmdHinweis", "Hinweis"},       {"cmdLösen", "Einzelschritt"},
+        {"cmdRekursiv", "rekursiv suchen"}, {"cmdLöschen", "neu"},
+        {"chkHinweise", "Möglichkeiten zeigen"}, {"filOpen", "Dateien zum Öffnen"},
+        {"cmdÖffnen", "Öffnen"},         {"cmdAbbrechen", "Abbrechen"},
+        {"filListe", "Vorhandene Dateien"}, {"txtSpeichern", "Dateiname"},
+        {"cmdSpeichern", "Speichern"},   {"cmdAbbrechen2", "Abbrechen"},
+    };
+    for (const auto& n : namen) QCOMPARE(name(teil(n.teil)), QString::fromUtf8(n.name));
+    const char* knöpfe[] = {nullptr, nullptr, "neu", "öffnen", "speichern", "ohne Funktion"};
+    for (int pos = 2; pos <= 5; ++pos) QCOMPARE(name(toolbarKnopf(pos)), QString::fromUtf8(knöpfe[pos]));
+    for (int d = 1; d <= 9; ++d) QCOMPARE(name(toolbarKnopf(6 + d)), QStringLiteral("Ziffer %1").arg(d));
+    // No control of the window goes without one.
+    for (QWidget* x : w->findChildren<QWidget*>()) {
+        if (x->objectName().startsWith(QStringLiteral("qt_"))) continue;
+        if (qobject_cast<QAbstractButton*>(x) || qobject_cast<QAbstractItemView*>(x) || qobject_cast<QLineEdit*>(x) ||
+            qobject_cast<Zellenfeld*>(x))
+            QVERIFY2(!name(x).isEmpty(), qPrintable(x->objectName()));
+    }
+
+    // The cells say where they are and what they show, and follow every change.
+    laden(MitRaten);
+    QCOMPARE(name(feld(3)), QStringLiteral("Zeile 1, Spalte 3: 1"));
+    QCOMPARE(name(feld(12)), QStringLiteral("Zeile 2, Spalte 3: 5"));
+    QCOMPARE(name(feld(1)), QStringLiteral("Zeile 1, Spalte 1: leer"));
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    QCOMPARE(name(feld(1)), QStringLiteral("Zeile 1, Spalte 1: leer, möglich 2 3"));
+    QCOMPARE(name(feld(2)), QStringLiteral("Zeile 1, Spalte 2: leer, möglich 2 3 4"));
+    ziffer(2);
+    klick(1);
+    QCOMPARE(name(feld(1)), QStringLiteral("Zeile 1, Spalte 1: 2"));
+    drücken("cmdHinweis");
+    int markiert = 0;
+    for (int i = 1; i <= 81; ++i)
+        if (f().lblFeld(i).BackColor == Palette::cmdOrange) markiert = i;
+    QVERIFY(markiert > 0);
+    QVERIFY2(name(feld(markiert)).endsWith(QStringLiteral(", Hinweis")), qPrintable(name(feld(markiert))));
+    QVERIFY(name(feld(markiert)).startsWith(QStringLiteral("Zeile %1, Spalte %2: ").arg((markiert - 1) / 9 + 1).arg((markiert - 1) % 9 + 1)));
 }
 
 QTEST_MAIN(FensterTest)
