@@ -152,21 +152,19 @@ constexpr std::array<std::array<std::uint16_t, 6>, 82> NachbarReihen = [] {
         const Zeile16 n = (Zeile16{} + NachbarReihen[i][k]) & Lanebits;
         Wegnehmen(kand + 16 * k, reinterpret_cast<Zeile16>(n != 0) & W);
     }
-    // Row view: row p is column p, lane n is row n. Column c is a whole row; row r is lane r of
-    // every row; the box is lanes of r's group in the rows of c's group.
+    // Row view: row p is column p, lane n is row n. Row r is lane r of every row; the box adds
+    // the lanes of r's group in the rows of c's group; column c is the whole of row c.
     {
-        const Zeile16 a = Maske(Bahnen.Eine[r]) & W, g = Maske(Bahnen.Gruppe[r / 3]) & W;
-        for (int p = 0; p < 9; ++p) Wegnehmen(quer + 16 * p, a);
-        for (int p = 3 * (c / 3); p < 3 * (c / 3) + 3; ++p) Wegnehmen(quer + 16 * p, g);
-        Wegnehmen(quer + 16 * c, W);
+        const Zeile16 a = Maske(Bahnen.Eine[r]) & W;
+        const std::array<Zeile16, 3> m = {a, Maske(Bahnen.Gruppe[r / 3]) & W, W};
+        for (int p = 0; p < 9; ++p) Wegnehmen(quer + 16 * p, m[static_cast<std::size_t>((p / 3 == c / 3) + (p == c))]);
     }
     // Column view: row p is row p, lane n is column n; the same with rows and columns swapped.
     {
         i16* v = quer + 144;
-        const Zeile16 a = Maske(Bahnen.Eine[c]) & W, g = Maske(Bahnen.Gruppe[c / 3]) & W;
-        for (int p = 0; p < 9; ++p) Wegnehmen(v + 16 * p, a);
-        for (int p = 3 * (r / 3); p < 3 * (r / 3) + 3; ++p) Wegnehmen(v + 16 * p, g);
-        Wegnehmen(v + 16 * r, W);
+        const Zeile16 a = Maske(Bahnen.Eine[c]) & W;
+        const std::array<Zeile16, 3> m = {a, Maske(Bahnen.Gruppe[c / 3]) & W, W};
+        for (int p = 0; p < 9; ++p) Wegnehmen(v + 16 * p, m[static_cast<std::size_t>((p / 3 == r / 3) + (p == r))]);
     }
     // Box view: row p is place p of every box, lane n is box n. The box is lane b of every row;
     // the cell's row runs through the places of its third of a box in the boxes of b's band, its
@@ -175,9 +173,9 @@ constexpr std::array<std::array<std::uint16_t, 6>, 82> NachbarReihen = [] {
         i16* v = quer + 288;
         const Zeile16 a = Maske(Bahnen.Eine[b]) & W, g = Maske(Bahnen.Gruppe[b / 3]) & W,
                       s = Maske(Bahnen.Abstand[b % 3]) & W;
-        for (int p = 0; p < 9; ++p) Wegnehmen(v + 16 * p, a);
-        for (int p = 3 * (q / 3); p < 3 * (q / 3) + 3; ++p) Wegnehmen(v + 16 * p, g);
-        for (int p = q % 3; p < 9; p += 3) Wegnehmen(v + 16 * p, s);
+        const std::array<Zeile16, 4> m = {a, a | g, a | s, a | g | s};
+        for (int p = 0; p < 9; ++p)
+            Wegnehmen(v + 16 * p, m[static_cast<std::size_t>((p / 3 == q / 3) + 2 * (p % 3 == q % 3))]);
     }
 }
 
