@@ -302,13 +302,14 @@ void Brett::Beschriften(int i, Beschriftung b) {
 }
 
 void Brett::AusschlussSetzen(int i, i16 Maske) {
-    aus_[i] = Maske;
+    aus_[i] = static_cast<i16>(Maske & Ziffernbits);  // bits outside 1..9 are no digits
     KandidatenSetzen(i, Berechnet(i));
 }
 
 void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {
     caption_ = Captions;
     aus_ = Ausschlüsse;
+    for (i16& m : aus_) m = static_cast<i16>(m & Ziffernbits);
     caption_[0] = {};
     aus_[0] = 0;
     Neuaufbau();

@@ -58,7 +58,7 @@ public:
 
     // Writes a caption. Only a change of the cell's digit touches the model.
     void Beschriften(int i, Beschriftung b);
-    // Writes an exclusion mask (bits 1..9).
+    // Writes an exclusion mask; bits outside 1..9 are dropped (also by Übernehmen).
     void AusschlussSetzen(int i, i16 Maske);
     // Writes all 81 captions and exclusions at once and builds the model anew.
     void Übernehmen(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);

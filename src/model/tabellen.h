@@ -24,6 +24,7 @@ namespace zahlino {
 using i16 = std::int16_t;
 
 inline constexpr i16 Alle = 1023;  // bits 0..9
+inline constexpr i16 Ziffernbits = 1022;  // bits 1..9: the digits
 
 // 81 whole numbers in cell order, used from index 1: a puzzle as a file or a line gives it.
 using Zahlenfeld = std::array<i16, 82>;
