@@ -105,78 +105,39 @@ template <bool Drei>
     return Ablegen<std::uint16_t>(r);
 }
 
-// Lane masks of a 16-lane row: one lane, the three lanes of a group (0-2, 3-5, 6-8), and three
-// lanes three apart (k, k+3, k+6).
-struct Bahnmasken {
-    std::array<std::array<std::uint16_t, 16>, 9> Eine{};
-    std::array<std::array<std::uint16_t, 16>, 3> Gruppe{};
-    std::array<std::array<std::uint16_t, 16>, 3> Abstand{};
-};
-constexpr Bahnmasken Bahnen = [] {
-    Bahnmasken t;
-    for (int n = 0; n < 9; ++n) {
-        t.Eine[n][n] = 0xFFFF;
-        t.Gruppe[n / 3][n] = 0xFFFF;
-        t.Abstand[n % 3][n] = 0xFFFF;
+// For each cell, the lanes that hold it or one of its 20 neighbours, row by row: rows 0..5 are
+// the six 16-lane rows of kand_, rows 6..32 the nine rows of each of the three views.
+constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
+    std::array<std::array<std::uint16_t, 33>, 82> t{};
+    const auto dazu = [&](int i, int Zeile, int Lane) {
+        t[i][Zeile] = static_cast<std::uint16_t>(t[i][Zeile] | (1u << Lane));
+    };
+    for (int i = 1; i <= 81; ++i) {
+        std::array<int, 21> Felder{};
+        Felder[0] = i;
+        for (int k = 0; k < 20; ++k) Felder[k + 1] = Nachbarn[i][k];
+        for (const int j : Felder) {
+            dazu(i, j / 16, j % 16);
+            for (int a = 0; a < 3; ++a) dazu(i, 6 + 9 * a + Quer[j][a] / 16, Quer[j][a] % 16);
+        }
     }
     return t;
 }();
 
-// For each cell, its 20 neighbours as bits of the six 16-lane rows of kand_.
-constexpr std::array<std::array<std::uint16_t, 6>, 82> NachbarReihen = [] {
-    std::array<std::array<std::uint16_t, 6>, 82> t{};
-    for (int i = 1; i <= 81; ++i)
-        for (const std::uint8_t j : Nachbarn[i]) t[i][j / 16] = static_cast<std::uint16_t>(t[i][j / 16] | (1u << (j % 16)));
-    return t;
-}();
-
-[[gnu::always_inline]] inline Zeile16 Maske(const std::array<std::uint16_t, 16>& m) {
-    Zeile16 x;
-    std::memcpy(&x, m.data(), sizeof x);
-    return x;
-}
-
-[[gnu::always_inline]] inline void Wegnehmen(i16* v, Zeile16 m) {
-    Zeile16 x = Laden(v);
-    x &= ~m;
-    std::memcpy(v, &x, sizeof x);
-}
-
-// Digit bit w leaves the candidates of the 20 neighbours of the cell in row r, column c, box b,
-// at place q of its box (all 0-based): in kand_ and in the three views at once. A view's rows
-// that cross the cell's units take the digit out of the lanes of the units that hold them.
-[[gnu::always_inline]] inline void RausKern(i16* kand, i16* quer, int i, int r, int c, int b, int q, std::uint16_t w) {
+// Digit bit w leaves every row of kand_ and of the views (33 rows from Reihen, kand rows
+// first) in the lanes of the cell i and of its neighbours.
+[[gnu::always_inline]] inline void RausKern(i16* kand, i16* quer, int i, std::uint16_t w) {
     const Zeile16 W = Zeile16{} + w;
     const Zeile16 Lanebits = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
-    for (int k = 0; k < 6; ++k) {
-        const Zeile16 n = (Zeile16{} + NachbarReihen[i][k]) & Lanebits;
-        Wegnehmen(kand + 16 * k, reinterpret_cast<Zeile16>(n != 0) & W);
-    }
-    // Row view: row p is column p, lane n is row n. Row r is lane r of every row; the box adds
-    // the lanes of r's group in the rows of c's group; column c is the whole of row c.
-    {
-        const Zeile16 a = Maske(Bahnen.Eine[r]) & W;
-        const std::array<Zeile16, 3> m = {a, Maske(Bahnen.Gruppe[r / 3]) & W, W};
-        for (int p = 0; p < 9; ++p) Wegnehmen(quer + 16 * p, m[static_cast<std::size_t>((p / 3 == c / 3) + (p == c))]);
-    }
-    // Column view: row p is row p, lane n is column n; the same with rows and columns swapped.
-    {
-        i16* v = quer + 144;
-        const Zeile16 a = Maske(Bahnen.Eine[c]) & W;
-        const std::array<Zeile16, 3> m = {a, Maske(Bahnen.Gruppe[c / 3]) & W, W};
-        for (int p = 0; p < 9; ++p) Wegnehmen(v + 16 * p, m[static_cast<std::size_t>((p / 3 == r / 3) + (p == r))]);
-    }
-    // Box view: row p is place p of every box, lane n is box n. The box is lane b of every row;
-    // the cell's row runs through the places of its third of a box in the boxes of b's band, its
-    // column through the places of its third in the boxes of b's stack.
-    {
-        i16* v = quer + 288;
-        const Zeile16 a = Maske(Bahnen.Eine[b]) & W, g = Maske(Bahnen.Gruppe[b / 3]) & W,
-                      s = Maske(Bahnen.Abstand[b % 3]) & W;
-        const std::array<Zeile16, 4> m = {a, a | g, a | s, a | g | s};
-        for (int p = 0; p < 9; ++p)
-            Wegnehmen(v + 16 * p, m[static_cast<std::size_t>((p / 3 == q / 3) + 2 * (p % 3 == q % 3))]);
-    }
+    const std::array<std::uint16_t, 33>& R = Reihen[i];
+    const auto raus = [&](i16* v, std::uint16_t Lanes) {
+        const Zeile16 l = (Zeile16{} + Lanes) & Lanebits;
+        Zeile16 x = Laden(v);
+        x &= ~(reinterpret_cast<Zeile16>(l == Lanebits) & W);
+        std::memcpy(v, &x, sizeof x);
+    };
+    for (int k = 0; k < 6; ++k) raus(kand + 16 * k, R[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 27; ++k) raus(quer + 16 * k, R[static_cast<std::size_t>(6 + k)]);
 }
 
 // Two bits per lane, set where the lane is not 0.
@@ -213,9 +174,6 @@ constexpr std::array<std::array<std::uint16_t, 6>, 82> NachbarReihen = [] {
 [[gnu::target("avx2")]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 [[gnu::target("avx2")]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
-[[gnu::target("avx2")]] void RausAvx2(i16* k, i16* v, int i, int r, int c, int b, int q, std::uint16_t w) {
-    RausKern(k, v, i, r, c, b, q, w);
-}
 [[gnu::target("avx2")]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
@@ -225,17 +183,12 @@ std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2(v) : Ei
 std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2(v) : ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
-void Raus(i16* k, i16* v, int i, int r, int c, int b, int q, std::uint16_t w) {
-    if (MitAvx2) RausAvx2(k, v, i, r, c, b, q, w);
-    else RausKern(k, v, i, r, c, b, q, w);
-}
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
 #else
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern(v); }
 std::array<i16, 16> Zwei(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
-void Raus(i16* k, i16* v, int i, int r, int c, int b, int q, std::uint16_t w) { RausKern(k, v, i, r, c, b, q, w); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 #endif
 
@@ -260,12 +213,32 @@ std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
     return Stellen<true>(quer_.data() + 144 * static_cast<int>(Art));
 }
 
+
 // The two unit sets after a change of unit u's mask or empty cells.
 inline void Brett::EinheitNachtragen(int u) {
     const std::uint32_t b = 1u << u;
     einer_ = EinBit(static_cast<unsigned>(Alle & ~maske_[u])) ? einer_ | b : einer_ & ~b;
     offen_ = leer_[u] != 0 ? offen_ | b : offen_ & ~b;
 }
+
+// A digit joins three units that lacked nothing else: its neighbours only lose it.
+[[gnu::always_inline]] inline void Brett::Platzieren(int i, int neu) {
+    const Zellenlage& l = Lage[i];
+    const i16 d = Bit[neu];
+    for (int k = 0; k < 3; ++k) {
+        const int u = l.Einheit[k];
+        maske_[u] = static_cast<i16>(maske_[u] | d);
+        ++zahl_[u][neu];
+        leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[k]));
+        EinheitNachtragen(u);
+    }
+    RausKern(kand_.data(), quer_.data(), i, static_cast<std::uint16_t>(d));
+    KandidatenSetzen(i, 0);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+[[gnu::target("avx2")]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren(i, neu); }
+#endif
 
 void Brett::Beschriften(int i, Beschriftung b) {
     caption_[i] = b;
@@ -275,18 +248,12 @@ void Brett::Beschriften(int i, Beschriftung b) {
     const Zellenlage& l = Lage[i];
     leerfelder_.setzen(i, neu == 0);
     if (alt == 0) {
-        // A digit joins three units that lacked nothing else: its neighbours only lose it.
-        const i16 d = Bit[neu];
-        for (int k = 0; k < 3; ++k) {
-            const int u = l.Einheit[k];
-            maske_[u] = static_cast<i16>(maske_[u] | d);
-            ++zahl_[u][neu];
-            leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[k]));
-            EinheitNachtragen(u);
-        }
-        Raus(kand_.data(), quer_.data(), i, l.Zeile - 1, l.Spalte - 1, l.Block - 1, l.Stelle[2],
-             static_cast<std::uint16_t>(d));
-        KandidatenSetzen(i, 0);
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+        if (MitAvx2) PlatzierenAvx2(i, neu);
+        else Platzieren(i, neu);
+#else
+        Platzieren(i, neu);
+#endif
         return;
     }
     for (int k = 0; k < 3; ++k) {

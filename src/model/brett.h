@@ -116,6 +116,8 @@ private:
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
     void EinheitNachtragen(int u);
+    void Platzieren(int i, int neu);      // digit neu on the empty cell i
+    void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
 
     std::array<Beschriftung, 82> caption_{};
     std::array<i16, 82> aus_{};

@@ -69,7 +69,8 @@ void Formular::Suchen() {
     const i16 Feld = ErstesLeeresFeld();
     const i16 Kandidaten = Feld != 0 ? moeglich_[Feld] : i16{0};
     bool Gelöst = false;
-    for (i16 Tiefe = 1; Tiefe <= 3 && !Gelöst; ++Tiefe) {
+    // With no empty cell no pass guesses, and restoring slot 1 gives back the board as it is.
+    for (i16 Tiefe = 1; Tiefe <= 3 && !Gelöst && Feld != 0; ++Tiefe) {
         Gelöst = Raten(1, Tiefe, Feld, Kandidaten);
         if (!Gelöst) Wiederherstellen(1);
     }
