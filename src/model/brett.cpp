@@ -22,7 +22,7 @@ i16 Brett::Berechnet(int i) const {
     return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle));
 }
 
-// A cell's candidates change: its entries in the three views follow.
+// A cell's candidates change: its entries in the three views follow (which are up to date).
 inline void Brett::KandidatenSetzen(int i, i16 neu) {
     kand_[i] = neu;
     const auto& o = Quer[i];
@@ -124,20 +124,22 @@ constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
     return t;
 }();
 
-// Digit bit w leaves every row of kand_ and of the views (33 rows from Reihen, kand rows
-// first) in the lanes of the cell i and of its neighbours.
-[[gnu::always_inline]] inline void RausKern(i16* kand, i16* quer, int i, std::uint16_t w) {
+// Digit bit w leaves the lanes of the cell i and of its neighbours in Zeilen rows from v on,
+// taking the lanes of row k from Lanes[k].
+[[gnu::always_inline]] inline void RausReihen(i16* v, const std::uint16_t* Lanes, int Zeilen, std::uint16_t w) {
     const Zeile16 W = Zeile16{} + w;
     const Zeile16 Lanebits = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
-    const std::array<std::uint16_t, 33>& R = Reihen[i];
-    const auto raus = [&](i16* v, std::uint16_t Lanes) {
-        const Zeile16 l = (Zeile16{} + Lanes) & Lanebits;
-        Zeile16 x = Laden(v);
+    for (int k = 0; k < Zeilen; ++k) {
+        const Zeile16 l = (Zeile16{} + Lanes[k]) & Lanebits;
+        Zeile16 x = Laden(v + 16 * k);
         x &= ~(reinterpret_cast<Zeile16>(l == Lanebits) & W);
-        std::memcpy(v, &x, sizeof x);
-    };
-    for (int k = 0; k < 6; ++k) raus(kand + 16 * k, R[static_cast<std::size_t>(k)]);
-    for (int k = 0; k < 27; ++k) raus(quer + 16 * k, R[static_cast<std::size_t>(6 + k)]);
+        std::memcpy(v + 16 * k, &x, sizeof x);
+    }
+}
+// The six rows of kand_, and the 27 rows of the three views.
+[[gnu::always_inline]] inline void RausKand(i16* kand, int i, std::uint16_t w) { RausReihen(kand, Reihen[i].data(), 6, w); }
+[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int i, std::uint16_t w) {
+    RausReihen(quer, Reihen[i].data() + 6, 27, w);
 }
 
 // Two bits per lane, set where the lane is not 0.
@@ -175,6 +177,7 @@ constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
 template <bool Drei>
 [[gnu::target("avx2")]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
 [[gnu::target("avx2")]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
+[[gnu::target("avx2")]] void RausQuerAvx2(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -184,12 +187,17 @@ std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2(v) : ZweiKern
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
+void RausQuer(i16* v, int i, std::uint16_t w) {
+    if (MitAvx2) RausQuerAvx2(v, i, w);
+    else RausQuerKern(v, i, w);
+}
 #else
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern(v); }
 std::array<i16, 16> Zwei(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
+void RausQuer(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
 #endif
 
 }  // namespace
@@ -198,21 +206,43 @@ int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
+    QuerNachtragen();
     return Einzige(quer_.data() + 144 * static_cast<int>(Art));
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
+    QuerNachtragen();
     return Zwei(quer_.data() + 144 * static_cast<int>(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
+    QuerNachtragen();
     return Stellen<false>(quer_.data() + 144 * static_cast<int>(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
+    QuerNachtragen();
     return Stellen<true>(quer_.data() + 144 * static_cast<int>(Art));
 }
 
+
+void Brett::QuerNachholen() const {
+    if (querVeraltet_) {
+        for (int i = 1; i <= 81; ++i) {
+            const auto& o = Quer[i];
+            quer_[o[0]] = quer_[144 + o[1]] = quer_[288 + o[2]] = kand_[i];
+        }
+    } else {
+        for (int k = 0; k < nachzutragenZahl_; ++k) {
+            const int i = nachzutragen_[static_cast<std::size_t>(2 * k)];
+            RausQuer(quer_.data(), i, static_cast<std::uint16_t>(Bit[nachzutragen_[static_cast<std::size_t>(2 * k + 1)]]));
+            const auto& o = Quer[i];
+            quer_[o[0]] = quer_[144 + o[1]] = quer_[288 + o[2]] = 0;
+        }
+    }
+    querVeraltet_ = false;
+    nachzutragenZahl_ = 0;
+}
 
 // The two unit sets after a change of unit u's mask or empty cells.
 inline void Brett::EinheitNachtragen(int u) {
@@ -232,8 +262,17 @@ inline void Brett::EinheitNachtragen(int u) {
         leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[k]));
         EinheitNachtragen(u);
     }
-    RausKern(kand_.data(), quer_.data(), i, static_cast<std::uint16_t>(d));
-    KandidatenSetzen(i, 0);
+    RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
+    kand_[i] = 0;
+    // The views catch up later (QuerNachtragen).
+    if (querVeraltet_) return;
+    if (nachzutragenZahl_ == Nachtragsplätze) {
+        querVeraltet_ = true;
+        return;
+    }
+    nachzutragen_[static_cast<std::size_t>(2 * nachzutragenZahl_)] = static_cast<std::uint8_t>(i);
+    nachzutragen_[static_cast<std::size_t>(2 * nachzutragenZahl_ + 1)] = static_cast<std::uint8_t>(neu);
+    ++nachzutragenZahl_;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
@@ -256,6 +295,7 @@ void Brett::Beschriften(int i, Beschriftung b) {
 #endif
         return;
     }
+    QuerNachtragen();
     for (int k = 0; k < 3; ++k) {
         const int u = l.Einheit[k];
         if (--zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
@@ -270,6 +310,7 @@ void Brett::Beschriften(int i, Beschriftung b) {
 
 void Brett::AusschlussSetzen(int i, i16 Maske) {
     aus_[i] = static_cast<i16>(Maske & Ziffernbits);  // bits outside 1..9 are no digits
+    QuerNachtragen();
     KandidatenSetzen(i, Berechnet(i));
 }
 
@@ -289,6 +330,8 @@ void Brett::Neuaufbau() {
     leer_.fill(0);
     for (auto& z : zahl_) z.fill(0);
     quer_.fill(0);
+    nachzutragenZahl_ = 0;
+    querVeraltet_ = false;
     leerfelder_ = {};
     for (int i = 1; i <= 81; ++i) {
         const int d = caption_[i].ZifferWert();
@@ -315,6 +358,14 @@ Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::
     Brett b;
     b.Übernehmen(Captions, Ausschlüsse);
     return b;
+}
+
+bool Brett::operator==(const Brett& b) const {
+    QuerNachtragen();
+    b.QuerNachtragen();
+    return caption_ == b.caption_ && aus_ == b.aus_ && ziffer_ == b.ziffer_ && kand_ == b.kand_ &&
+           maske_ == b.maske_ && zahl_ == b.zahl_ && leer_ == b.leer_ && quer_ == b.quer_ &&
+           einer_ == b.einer_ && offen_ == b.offen_ && leerfelder_ == b.leerfelder_;
 }
 
 bool Brett::Stimmig() const { return *this == Neuaufbau(caption_, aus_); }

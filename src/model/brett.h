@@ -101,8 +101,9 @@ public:
 
     // The model built from nothing but the captions and the exclusions, the plain way.
     static Brett Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
-    // True when every part of the model and of the state of record is the same.
-    bool operator==(const Brett&) const = default;
+    // True when every part of the model and of the state of record is the same (the views
+    // brought up to date first).
+    bool operator==(const Brett&) const;
     // True when the kept model is what a rebuild from this board's captions and exclusions makes.
     bool Stimmig() const;
 
@@ -116,6 +117,11 @@ private:
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
     void EinheitNachtragen(int u);
+    // Brings the views up to date with kand_; cheap when they are.
+    void QuerNachtragen() const {
+        if (nachzutragenZahl_ != 0 || querVeraltet_) QuerNachholen();
+    }
+    void QuerNachholen() const;
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
     void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
 
@@ -131,7 +137,20 @@ private:
     std::array<std::uint16_t, 27> leer_{};
     // quer_[144 * Art + 16 * p + n]: the candidates of the cell at position p of unit n (0..8)
     // of that kind; entries 9..15 of each row stay 0.
-    alignas(32) std::array<i16, 3 * 144> quer_{};
+    //
+    // The views follow kand_ with a delay: a placement takes its digit out of kand_ at once but
+    // only notes itself for the views, and they catch up (QuerNachtragen) before anything reads
+    // them or writes them otherwise, so that no reader ever sees the delay. Steps that place
+    // digit after digit by the rules that read no view (the last cell of a unit, a naked single)
+    // then never pay for the views. Up to Nachtragsplätze placements catch up one by one; after
+    // more, the views are copied anew from kand_. Catching up in a const reader is why these are
+    // mutable: a board is not to be read from two threads at once.
+    // (operator== compares every member below by hand: a new member joins it there.)
+    alignas(32) mutable std::array<i16, 3 * 144> quer_{};
+    static constexpr int Nachtragsplätze = 2;
+    mutable std::array<std::uint8_t, 2 * Nachtragsplätze> nachzutragen_{};  // cell, digit
+    mutable std::uint8_t nachzutragenZahl_ = 0;
+    mutable bool querVeraltet_ = false;
     std::uint32_t einer_ = 0;  // units missing exactly one digit
     std::uint32_t offen_ = 0;  // units with an empty cell
     Feldmenge leerfelder_;

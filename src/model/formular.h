@@ -233,7 +233,10 @@ private:
     Brett brett_;
     std::array<Darstellung, 82> stil_{};
     std::array<i16, 82> moeglich_{};
-    std::array<Brett, 4> sicher_{};  // snapshot slots 1..3: captions, exclusions and their model
+    // Snapshot slots 1..3 (captions, exclusions and their model) at sicher_[0..2]: only those
+    // written so far; a slot beyond holds the empty board, as every slot does at start-up. So
+    // starting a puzzle copies no slot.
+    std::vector<Brett> sicher_;
 
     // Cell Index loses its caption: the keyboard's clear.
     void FeldLeeren(i16 Index);

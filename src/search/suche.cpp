@@ -21,9 +21,21 @@ void Formular::cmdRekursiv_Click() {
     }
 }
 
-void Formular::Sichern(i16 Index) { sicher_[Index] = brett_; }
+namespace {
+const Brett LeeresBrett;
+}
 
-void Formular::Wiederherstellen(i16 Index) { brett_ = sicher_[Index]; }
+void Formular::Sichern(i16 Index) {
+    if (Index < 1) return;
+    const auto k = static_cast<std::size_t>(Index);
+    if (sicher_.size() < k) sicher_.resize(k, LeeresBrett);
+    sicher_[k - 1] = brett_;
+}
+
+void Formular::Wiederherstellen(i16 Index) {
+    const auto k = static_cast<std::size_t>(Index);
+    brett_ = Index >= 1 && k <= sicher_.size() ? sicher_[k - 1] : LeeresBrett;
+}
 
 // The first empty cell on a fresh rebuild, 0 when the grid is full.
 i16 Formular::ErstesLeeresFeld() {

@@ -199,6 +199,29 @@ TEST(Brett, RandomWritesKeepTheModel) {
     }
 }
 
+// Placements leave the views behind for a while (one by one up to two, then all anew): runs of
+// one to five placements with nothing read between them, then other writes, a copy taken while
+// placements are pending, and each check only after the run.
+TEST(Brett, RunsOfPlacementsUnreadBetweenKeepTheModel) {
+    std::mt19937 zufall(815);
+    for (int Partie = 0; Partie < 200; ++Partie) {
+        Brett b;
+        for (int Lauf = 0; Lauf < 12; ++Lauf) {
+            const int n = 1 + static_cast<int>(zufall() % 5);
+            Brett Kopie;
+            for (int k = 0; k < n; ++k) {
+                const int i = 1 + static_cast<int>(zufall() % 81);
+                if (b.Ziffer(i) == 0) b.Beschriften(i, Beschriftung::Ziffer(1 + static_cast<int>(zufall() % 9)));
+                if (k == 0) Kopie = b;
+            }
+            ASSERT_EQ(Modellfehler(Kopie), "") << "copy, game " << Partie << ", run " << Lauf;
+            if (zufall() % 2) b.AusschlussSetzen(1 + static_cast<int>(zufall() % 81), static_cast<i16>(zufall() & 1022));
+            else if (zufall() % 2) b.Beschriften(1 + static_cast<int>(zufall() % 81), {});
+            ASSERT_EQ(Modellfehler(b), "") << "game " << Partie << ", run " << Lauf << " of " << n;
+        }
+    }
+}
+
 TEST(Brett, RebuildFromCaptionsAndExclusions) {
     std::array<Beschriftung, 82> c{};
     std::array<i16, 82> a{};
