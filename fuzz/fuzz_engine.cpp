@@ -1,11 +1,12 @@
-// libFuzzer target for the step engine, the editing handlers and the search on arbitrary boards.
+// libFuzzer target for the step engine, the hint, the search and the editing handlers on
+// arbitrary boards.
 //
 // The input bytes, read front to back (0 once they run out):
 //   1 byte    how the grid is made: even, 81 cells from the bytes; odd, a solved grid with its
 //             digits renamed and cells blanked by the bytes, then a few cells overwritten
-//   ...       the grid (see Gitter), given to Formular::Starten
-//   1 byte    number of exclusion masks (mod 32), then per mask a cell and two bytes: the mask's
-//             bits 1..9, written through AusschlussSetzen
+//   ...       the grid (see Gitter), given to Formular::Starten, clashing digits and all
+//   1 byte    number of exclusion masks (mod 32), then per mask a cell and two bytes: the mask,
+//             all 16 bits of it, written through AusschlussSetzen, which keeps bits 1..9
 //   ...       handlers, one byte each to choose (see the switch below) and the bytes they read;
 //             the popup of a right-button press takes its answer from the bytes too
 //
@@ -20,14 +21,31 @@
 //   - every exclusion mask holds bits 1..9 only.
 // Around a step or a hint:
 //   - exclusions never shrink and a filled cell keeps its digit;
-//   - a placement writes a digit that was a candidate of its cell in the rebuild before the step,
-//     and changes nothing else of the grid or the exclusions;
-//   - a strike adds bits of 1..9, at least one of them a candidate of the rebuild before, to the
-//     target's exclusions and changes nothing else; a refusal, a hint and a step where no rule
-//     fires change neither digits nor exclusions.
+//   - a placement writes a digit that was a candidate of its cell before the step (in the rebuild
+//     and in the kept model), and changes nothing else of the grid or the exclusions; a refusal
+//     names a digit that was no candidate and changes nothing;
+//   - a strike adds bits of 1..9, at least one of them a candidate before, to the target's
+//     exclusions and changes nothing else; a hint and a step where no rule fires change neither
+//     captions nor exclusions;
+//   - no caption changes but the placement's target, except that with the check box ticked every
+//     empty cell then shows its candidates;
+//   - Gesetzt is what the outcome says, a hint marks its target orange (and says "Ausschluss
+//     möglich!" for a strike), and the explanation is not empty;
+//   - the hint and the step agree: the other one, run on a copy of the form, finds the same rule,
+//     target, digit or mask and evidence.
+// A trace (steps until one places nothing and strikes nothing, at most 2000 as the tool's trace)
+// ends within the number of digits and exclusion bits a board can take.
 // Around a left click: the exclusions stay; at most the clicked cell changes, and only from empty
-// to a digit that was its candidate. Around a search: exclusions never shrink, filled cells keep
-// their digits, and the search is over (SucheAktiv 0). Any failed check traps.
+// to a digit that was its candidate. Around a search:
+//   - exclusions never shrink, every digit caption stays as it was, no cell gets a digit that
+//     was excluded there, and the search is over (SucheAktiv 0) with the check box, Ziffer and
+//     Farbe as before;
+//   - an unsolved board is the run to stuck it started from (done on a copy of the form): digits,
+//     exclusions and captions, the candidates shown again when the box was ticked; a solved one
+//     keeps the digits and exclusions of that run;
+//   - a board without clashing digits gets none, and solved (gelöst) it is a valid full grid.
+// Captions and exclusions written directly (any caption, any 16-bit mask, a strike of any mask)
+// keep the model too and come out cut to bits 1..9. Any failed check traps.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -46,8 +64,6 @@ namespace {
 void Prüfen(bool gut) {
     if (!gut) __builtin_trap();
 }
-
-constexpr i16 Ziffernbits = 0x3FE;  // bits 1..9
 
 // The checks are not what is under test: no coverage feedback from them, which would only steer
 // the fuzzer towards the checks' own branches and slow every run down.
@@ -207,8 +223,39 @@ OHNE_ABDECKUNG void Unverändert(const Brett& vor, const Brett& nach, int Ausser
         if (i != Ausser) Prüfen(nach.Ziffer(i) == vor.Ziffer(i) && nach.Ausschluss(i) == vor.Ausschluss(i));
 }
 
-void Schrittprüfung(Formular& f, bool Hinweis) {
+// Captions after a step or a hint: every cell but Ausser keeps its caption, except that with the
+// check box ticked each empty cell shows its candidates as they are now.
+OHNE_ABDECKUNG void CaptionsBleiben(const Brett& vor, const Formular& f, int Ausser = 0) {
+    const Brett& nach = f.Modell();
+    for (int i = 1; i <= 81; ++i) {
+        if (i == Ausser) continue;
+        if (f.chkHinweise == 1 && nach.Ziffer(i) == 0) Prüfen(nach.Caption(i) == Beschriftung::Anzeige(nach.Kandidaten(i)));
+        else Prüfen(nach.Caption(i) == vor.Caption(i));
+    }
+}
+
+// The step in the other mode, on a copy of the form.
+OHNE_ABDECKUNG Schritt AndererModus(const Formular& f, bool Hinweis) {
+    auto k = std::make_unique<Formular>(f);
+    return Hinweis ? k->cmdLösen_Click() : k->cmdHinweis_Click();
+}
+
+// The hint h finds what the step s finds, and marks what the step does.
+OHNE_ABDECKUNG void Gleichauf(const Schritt& h, const Schritt& s) {
+    Prüfen(h.Regel == s.Regel && h.Ziel == s.Ziel && h.Wert == s.Wert && h.Grund == s.Grund);
+    switch (s.Art) {
+    case Wirkung::Keine: Prüfen(h.Art == Wirkung::Keine); break;
+    case Wirkung::Platziert:
+    case Wirkung::Abgelehnt: Prüfen(h.Art == Wirkung::HinweisSetzen); break;
+    case Wirkung::Gestrichen: Prüfen(h.Art == Wirkung::HinweisStreichen); break;
+    default: Prüfen(false); break;
+    }
+}
+
+Schritt Schrittprüfung(Formular& f, bool Hinweis) {
     const Brett vor = Vorher(f);
+    const Brett gehalten = f.Modell();
+    const Schritt anders = AndererModus(f, Hinweis);
     const Schritt s = Hinweis ? f.cmdHinweis_Click() : f.cmdLösen_Click();
     Stimmt(f);
     const Brett& nach = f.Modell();
@@ -216,6 +263,8 @@ void Schrittprüfung(Formular& f, bool Hinweis) {
     Prüfen(s.Regel >= 0 && s.Regel <= Regelzahl);
     Prüfen((s.Regel == 0) == (s.Art == Wirkung::Keine));
     Prüfen(!Erklärung(s).empty());
+    if (Hinweis) Gleichauf(s, anders);
+    else Gleichauf(anders, s);
     NichtsVerloren(vor, nach);
     if (s.Regel != 0) {
         Prüfen(s.Ziel >= 1 && s.Ziel <= 81);
@@ -225,21 +274,144 @@ void Schrittprüfung(Formular& f, bool Hinweis) {
         if (Setzt) Prüfen(s.Wert >= 1 && s.Wert <= 9);
         else Prüfen(s.Wert != 0 && (s.Wert & ~Ziffernbits) == 0);
     }
+    if (Hinweis) {
+        Prüfen(f.Gesetzt == 0);
+        if (s.Regel != 0) {
+            Prüfen(f.lblFeld(s.Ziel).BackColor == Palette::cmdOrange);
+            Prüfen(f.StatusText == (s.Art == Wirkung::HinweisStreichen ? "Ausschluss möglich!" : ""));
+        } else {
+            Prüfen(f.StatusText.empty());
+        }
+    } else {
+        const bool Fortschritt = s.Art == Wirkung::Platziert || (s.Art == Wirkung::Gestrichen && Regeln[s.Regel].StreichenIstFortschritt);
+        Prüfen(f.Gesetzt == (Fortschritt ? -1 : 0));
+        Prüfen(f.StatusText.empty());
+    }
     switch (s.Art) {
     case Wirkung::Platziert:
         Prüfen(vor.Ziffer(s.Ziel) == 0 && (vor.Kandidaten(s.Ziel) & Bit[s.Wert]) != 0);
+        Prüfen((gehalten.Kandidaten(s.Ziel) & Bit[s.Wert]) != 0);
         Prüfen(nach.Ziffer(s.Ziel) == s.Wert && nach.Ausschluss(s.Ziel) == vor.Ausschluss(s.Ziel));
+        Prüfen(nach.Caption(s.Ziel) == Beschriftung::Ziffer(s.Wert));
         Unverändert(vor, nach, s.Ziel);
+        CaptionsBleiben(vor, f, s.Ziel);
+        break;
+    case Wirkung::Abgelehnt:
+        Prüfen((vor.Kandidaten(s.Ziel) & Bit[s.Wert]) == 0 && (gehalten.Kandidaten(s.Ziel) & Bit[s.Wert]) == 0);
+        Unverändert(vor, nach);
+        CaptionsBleiben(vor, f);
         break;
     case Wirkung::Gestrichen:
         Prüfen((vor.Kandidaten(s.Ziel) & s.Wert) != 0);
         Prüfen(nach.Ausschluss(s.Ziel) == (vor.Ausschluss(s.Ziel) | s.Wert));
         Prüfen(nach.Ziffer(s.Ziel) == vor.Ziffer(s.Ziel));
         Unverändert(vor, nach, s.Ziel);
+        CaptionsBleiben(vor, f);
         break;
     default:
         Unverändert(vor, nach);
+        CaptionsBleiben(vor, f);
         break;
+    }
+    return s;
+}
+
+// As the tool's trace: steps until one places nothing and strikes nothing, at most 2000. Every
+// step that does either fills an empty cell or adds a new bit to an exclusion mask, so a board
+// takes at most 81 + 81 * 9 of them before a step that does neither.
+constexpr int Spurgrenze = 2000;
+constexpr int Spurschranke = 81 + 81 * 9 + 1;
+
+void Spur(Formular& f) {
+    int n = 1;
+    for (; n <= Spurgrenze; ++n) {
+        const Wirkung w = Schrittprüfung(f, false).Art;
+        if (w == Wirkung::Keine || w == Wirkung::Abgelehnt) break;
+    }
+    Prüfen(n <= Spurschranke);
+}
+
+// No digit stands twice in a row, a column or a box.
+OHNE_ABDECKUNG bool OhneWiderspruch(const Brett& b) {
+    for (int u = 0; u < 27; ++u) {
+        unsigned gesehen = 0;
+        for (int p = 0; p < 9; ++p) {
+            const int d = b.Ziffer(Einheit[u][p]);
+            if (d == 0) continue;
+            if (gesehen & (1u << d)) return false;
+            gesehen |= 1u << d;
+        }
+    }
+    return true;
+}
+
+// Every cell holds a digit and every unit holds each of 1..9 once.
+OHNE_ABDECKUNG bool VolleLösung(const Brett& b) {
+    for (int i = 1; i <= 81; ++i)
+        if (b.Ziffer(i) == 0) return false;
+    return OhneWiderspruch(b);
+}
+
+// A solved board from givens without clashes: a valid full grid that holds every given digit.
+//
+// STILL TO COME, with the complete solver (src/solver/): that Gelöst is one of the solutions
+// the solver finds for the digits of Gegeben (at least one, and the one when it counts exactly
+// one). It goes here, after the checks below.
+OHNE_ABDECKUNG void LösungPrüfen(const Brett& Gegeben, const Brett& Gelöst) {
+    Prüfen(VolleLösung(Gelöst));
+    for (int i = 1; i <= 81; ++i)
+        if (Gegeben.Ziffer(i) != 0) Prüfen(Gelöst.Ziffer(i) == Gegeben.Ziffer(i));
+}
+
+void Suchprüfung(Formular& f) {
+    const Brett vor = Vorher(f);
+    const i16 Box = f.chkHinweise, AlteZiffer = f.Ziffer;
+    const Farbwert AlteFarbe = f.Farbe;
+    // The run to stuck that the search starts from, on a copy.
+    auto Start = std::make_unique<Formular>(f);
+    Start->chkHinweise_Setzen(0);
+    do {
+        Start->cmdLösen_Click();
+    } while (Start->Gesetzt != 0);
+    const Brett& stuck = Start->Modell();
+
+    f.cmdRekursiv_Click();
+    Stimmt(f);
+    const Brett& nach = f.Modell();
+    Prüfen(f.SucheAktiv == 0 && f.chkHinweise == Box && f.Ziffer == AlteZiffer && f.Farbe == AlteFarbe);
+    NichtsVerloren(vor, nach);
+    for (int i = 1; i <= 81; ++i) {
+        if (vor.Caption(i).art() == Beschriftung::Art::Ziffer) Prüfen(nach.Caption(i) == vor.Caption(i));
+        if (const int d = nach.Ziffer(i); vor.Ziffer(i) == 0 && d != 0)
+            Prüfen(((vor.Ausschluss(i) | nach.Ausschluss(i)) & Bit[d]) == 0);
+    }
+    const bool Gelöst = std::make_unique<Formular>(f)->gelöst();
+    Prüfen(Gelöst == nach.LeereFelder().leer());
+    for (int i = 1; i <= 81; ++i) {
+        if (Gelöst) {
+            if (stuck.Ziffer(i) != 0) Prüfen(nach.Ziffer(i) == stuck.Ziffer(i));
+            Prüfen((nach.Ausschluss(i) & stuck.Ausschluss(i)) == stuck.Ausschluss(i));
+        } else {
+            Prüfen(nach.Ziffer(i) == stuck.Ziffer(i) && nach.Ausschluss(i) == stuck.Ausschluss(i));
+            if (Box == 1 && nach.Ziffer(i) == 0) Prüfen(nach.Caption(i) == Beschriftung::Anzeige(nach.Kandidaten(i)));
+            else Prüfen(nach.Caption(i) == stuck.Caption(i));
+        }
+    }
+    if (OhneWiderspruch(vor)) {
+        Prüfen(OhneWiderspruch(nach));
+        if (Gelöst) LösungPrüfen(vor, nach);
+    }
+}
+
+// A caption of any kind: empty, a digit, any whole number, a candidate display of any mask.
+Beschriftung Beliebig(Leser& l) {
+    const std::uint8_t Art = l.Byte();
+    const i16 w = l.Wort();
+    switch (Art % 4) {
+    case 0: return {};
+    case 1: return Beschriftung::Ziffer(1 + static_cast<std::uint16_t>(w) % 9);
+    case 2: return Beschriftung::Zahl(w);
+    default: return Beschriftung::Anzeige(w);
     }
 }
 
@@ -255,11 +427,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gr�
     Stimmt(*f);
     for (int n = ein.Byte() % 32; n > 0; --n) {
         const int i = ein.Byte() % 81 + 1;
-        f->AusschlussSetzen(i, static_cast<i16>(ein.Wort() & Ziffernbits));
+        const i16 Maske = ein.Wort();
+        f->AusschlussSetzen(i, Maske);
+        Prüfen(f->Ausschluss(i) == (Maske & Ziffernbits));
         Stimmt(*f);
     }
 
-    int Suchen = 0;
+    // A search can take a few milliseconds and a trace a few hundred steps: a few per input.
+    int Suchen = 0, Spuren = 0;
     for (int Zug = 0; Zug < 256 && !ein.leer(); ++Zug) {
         const int Wahl = ein.Byte() % 16;
         switch (Wahl) {
@@ -343,16 +518,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gr�
                 for (int i = 1; i <= 81; ++i) Prüfen(f->Modell().Ziffer(i) == 0 && f->Ausschluss(i) == 0);
             }
             break;
-        case 11:  // "rekursiv suchen", at most twice per input: a search can take a while
+        case 11:  // "rekursiv suchen", at most twice per input
             if (Suchen < 2) {
                 ++Suchen;
-                const Brett vor = Vorher(*f);
-                f->cmdRekursiv_Click();
-                Stimmt(*f);
-                Prüfen(f->SucheAktiv == 0);
-                NichtsVerloren(vor, f->Modell());
+                Suchprüfung(*f);
             }
             break;
+        case 12:  // a trace, at most twice per input
+            if (Spuren < 2) {
+                ++Spuren;
+                Spur(*f);
+            }
+            break;
+        case 13: {  // any caption, written straight into a cell, the displays redrawn after it
+            const int i = ein.Byte() % 81 + 1;
+            const Beschriftung b = Beliebig(ein);
+            const Brett vor = Vorher(*f);
+            f->Beschriften(i, b);
+            Prüfen(f->lblFeld(i).Caption == b);
+            f->zeigen();
+            Stimmt(*f);
+            Unverändert(vor, f->Modell(), i);
+            Prüfen(f->Ausschluss(i) == vor.Ausschluss(i));
+            break;
+        }
+        case 14: {  // any 16-bit mask, written or struck straight into a cell's exclusions
+            const int i = ein.Byte() % 81 + 1;
+            const std::uint8_t Wie = ein.Byte();
+            const i16 Maske = ein.Wort();
+            const Brett vor = Vorher(*f);
+            if (Wie & 1) {
+                f->Streichen(static_cast<i16>(i), Maske);
+                Prüfen(f->Ausschluss(i) == ((vor.Ausschluss(i) | Maske) & Ziffernbits));
+                Prüfen((f->Moeglich(i) & f->Ausschluss(i)) == 0);
+            } else {
+                f->AusschlussSetzen(i, Maske);
+                Prüfen(f->Ausschluss(i) == (Maske & Ziffernbits));
+            }
+            f->zeigen();
+            Stimmt(*f);
+            Unverändert(vor, f->Modell(), i);
+            Prüfen(f->Modell().Ziffer(i) == vor.Ziffer(i));
+            break;
+        }
         default:  // "Einzelschritt", one or a few
             for (int n = ein.Byte() % 4; n >= 0; --n) Schrittprüfung(*f, false);
             break;

@@ -7,6 +7,7 @@ zahlino_pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
   clang libclang-rt-14-dev
+  appstream desktop-file-utils man-db dpkg-dev file
 )
 
 pakete_installieren() {

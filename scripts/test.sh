@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test:
-#   1. a Release build with the window and all tests (build/), ctest;
-#   2. the core and tool tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (build-asan/); any sanitizer report fails the run;
+#   1. a Release build with the window and all tests (build/), ctest; among them the checks of
+#      the manual pages (man --warnings), the AppStream file (appstreamcli validate), the
+#      desktop file (desktop-file-validate), the bash completion and the installed layout;
+#      then the Debian package (cpack -G DEB), its dependencies found by dpkg-shlibdeps;
+#   2. all tests, the window's included (offscreen), built with AddressSanitizer and
+#      UndefinedBehaviorSanitizer (build-asan/); any sanitizer report fails the run;
 #   3. with clang++, the two fuzz targets (build-fuzz/): the puzzle-file reader and the step
 #      engine with the editing handlers, 30 seconds each.
 #
@@ -32,9 +35,18 @@ ctest --test-dir "$build" --output-on-failure -j "$testjobs"
 # The benchmarks are only built and started once, briefly: they print figures, nothing more.
 "$build/bench/zahlino_bench" --benchmark_filter='Einzelschritt' --benchmark_min_time=0.001 >/dev/null
 
-echo "== core and tool tests with AddressSanitizer and UndefinedBehaviorSanitizer: $build-asan"
+echo "== the Debian package: cpack -G DEB in $build"
+version=$(sed -n 's/^project(zahlino VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+rm -f "$build"/zahlino_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+paket=$build/zahlino_${version}_$(dpkg --print-architecture).deb
+inhalt=$(dpkg-deb -c "$paket")
+grep -q ' ./usr/share/man/man1/zahlino-cli.1.gz$' <<<"$inhalt"
+grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$paket" Depends)"
+
+echo "== all tests with AddressSanitizer and UndefinedBehaviorSanitizer: $build-asan"
 cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZAHLINO_SANITIZE=ON -DZAHLINO_GUI=OFF -DZAHLINO_BENCH=OFF -DZAHLINO_TESTS=ON
+  -DZAHLINO_SANITIZE=ON -DZAHLINO_GUI=ON -DZAHLINO_BENCH=OFF -DZAHLINO_TESTS=ON
 cmake --build "$build-asan" -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

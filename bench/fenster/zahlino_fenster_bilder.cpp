@@ -18,6 +18,14 @@
 //   11-dunkel-fehler.png   the same, the open panel after a refused file
 //   12-dunkel-stilvorlage.png  the window under a dark style sheet
 //   13-dunkel-info.png     the About box under that style sheet
+//   14-versteckter-einer.png   "Einzelschritt" explained: a hidden single in a row
+//   15-zeigend.png         a locked candidate (a box pointing along a column) struck, the
+//                          candidate display off: the struck digit shown in its cell all the same
+//   16-nacktes-tripel.png  a naked triple's strike, candidates shown
+//   17-xwing.png           an X-Wing's strike, candidates shown
+//   18-xwing-hinweis.png   the same X-Wing as "Hinweis" points at it, candidates off, beside
+//                          the orange mark an earlier hint left
+//   19-xwing-dunkel.png    the X-Wing of 17 under the dark palette
 //
 // Run with QT_SCALE_FACTOR=1.25 (or 1.5) to see the window as a scaled desktop shows it.
 //
@@ -26,7 +34,14 @@
 // the open panel, ticking "Möglichkeiten zeigen", one "Einzelschritt", a repaint of the whole
 // window, and "rekursiv suchen" on the hardest puzzles of the expert sample.
 //
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Then the window's commands: the keys (81) and the time to enter a puzzle of 25 givens from the
+// keyboard beside the clicks it takes with the mouse; what an undo entry costs (its size, the
+// bracket around a command, one undo) in the core; undoing a search in the window beside the
+// search itself; and the time from a click on a cell to the end of the repaint it causes, with
+// the overlay of a step on the board and without it.
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. For steady figures run
+// it on one core: taskset -c 2 zahlino_fenster_bilder ORDNER.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +52,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -55,6 +71,7 @@
 #include <vector>
 
 #include "files/puzzledatei.h"
+#include "files/raetseltext.h"
 #include "model/formular.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
@@ -72,6 +89,15 @@ const char* const MitRaten = "..1...8..7851.....9.6..4...41.5....8.....691...84.
 // three-guess search gives up on it), and the one with the most steps among those it solves.
 const char* const Schwerstes = "8....9.1.....6...4......9..4.5....3.....2...8.3.1.56.2..2......51.8.......9..15.3";
 const char* const SchwerstesGelöstes = "..7....6.......1....5.1..2...8.9...55..78.....1.63.9..63.9...72....7.3.....8.....";
+// Puzzles whose steps come to a rule of each family early: the first step is a hidden single;
+// step 2 a box pointing along a column; step 6 a naked triple in a column; step 22 an X-Wing in
+// rows.
+const char* const Versteckt = "............785.6....4.98.34..5...2..8...65......3...995..2.7......5...674.8.....";
+const char* const Zeigend = "..7...8.4..........349....5.2.........13...4...92.1.7.1...9.....83.5....94...3.21";
+const char* const Tripel = "1....48..24......9...89..2...75..68.........5..2..6.....56.9.78.7..4.......1.5...";
+const char* const XWing = "47...3....3...6.5.9.5....27......561...............79...65.7..27...3.61.324.61...";
+// 25 givens, for entering a puzzle by hand.
+const char* const Fünfundzwanzig = "...59..62.6.8.79...31...5......7....3....9.....86..2.....7.....2....3...8....2196";
 
 constexpr int Läufe = 9;
 
@@ -259,7 +285,39 @@ private:
                                      "Spalte 7 die Felder in Zeile 3 und Zeile 8 nur 2 und 7 zulassen"));
         speichern(w_.get(), "9-zusatzfeld.png");
 
+        erklärt("14-versteckter-einer.png", Versteckt, 0, false, false, 5, 7);
+        erklärt("15-zeigend.png", Zeigend, 1, false, false, 8, 9);
+        erklärt("16-nacktes-tripel.png", Tripel, 5, true, false, 13, 15);
+        erklärt("17-xwing.png", XWing, 21, true, false, 18, 19);
+        // The step before the X-Wing strikes in the cell beside it: hinted first, its orange mark
+        // stays there (the candidates are off); then the X-Wing's hint.
+        laden(XWing);
+        anzeige(false);
+        for (int n = 0; n < 20; ++n) klicken(QStringLiteral("cmdLösen"));
+        klicken(QStringLiteral("cmdHinweis"));
+        klicken(QStringLiteral("cmdLösen"));
+        const int früher = f().Überlagert.Letzter.Ziel;
+        klicken(QStringLiteral("cmdHinweis"));
+        if (f().Überlagert.Letzter.Regel != 18 || f().lblFeld(früher).BackColor != zahlino::Palette::cmdOrange)
+            Abbruch(QStringLiteral("kein X-Wing-Hinweis neben einer früheren Markierung"));
+        speichern(w_.get(), "18-xwing-hinweis.png");
+
         dunkel();
+    }
+
+    // A puzzle loaded, Schritte single steps with the candidates off, the display as anzeigen
+    // says, then "Einzelschritt" (or "Hinweis"), whose rule must lie in von..bis.
+    void erklärt(const char* name, const char* rätsel, int schritte, bool anzeigen, bool hinweis, int von, int bis) {
+        laden(rätsel);
+        anzeige(false);
+        for (int n = 0; n < schritte; ++n) klicken(QStringLiteral("cmdLösen"));
+        anzeige(anzeigen);
+        klicken(hinweis ? QStringLiteral("cmdHinweis") : QStringLiteral("cmdLösen"));
+        const int regel = f().Überlagert.Letzter.Regel;
+        if (!f().Überlagert.aktiv || regel < von || regel > bis)
+            Abbruch(QStringLiteral("%1: Regel %2 statt %3 bis %4").arg(QString::fromUtf8(name)).arg(regel).arg(von).arg(bis));
+        speichern(w_.get(), name);
+        std::printf("    %s\n", f().Zusatztext.c_str());
     }
 
     // The window under a dark colour scheme, first as the desktop's palette, then as a style
@@ -298,6 +356,7 @@ private:
         if (f().Dateimeldung.empty()) Abbruch(QStringLiteral("die kaputte Datei wurde geladen"));
         speichern(w_.get(), "11-dunkel-fehler.png");
         klicken(QStringLiteral("cmdAbbrechen"));
+        erklärt("19-xwing-dunkel.png", XWing, 21, true, false, 18, 19);
         QApplication::setPalette(hell);
         QCoreApplication::processEvents();
 
@@ -351,6 +410,167 @@ private:
         if (!gesehen) Abbruch(QStringLiteral("das Menü von Feld %1 ging nicht auf").arg(i));
     }
 
+    // Paints of one widget, counted by an event filter.
+    struct Malzähler : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    };
+
+    // A key typed on the board, as the desktop delivers it, and the repaint it causes.
+    static void tippen(QWidget* brett, char c) {
+        const int taste = c >= '1' && c <= '9' ? Qt::Key_1 + (c - '1') : Qt::Key_Period;
+        const QString text(QChar::fromLatin1(c));
+        QKeyEvent drücken(QEvent::KeyPress, taste, Qt::NoModifier, text);
+        QApplication::sendEvent(brett, &drücken);
+        QKeyEvent loslassen(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+        QApplication::sendEvent(brett, &loslassen);
+        QCoreApplication::processEvents();
+    }
+
+    void befehle() {
+        QWidget* brett = teil(QStringLiteral("Brett"));
+
+        // A puzzle of 25 givens by the keyboard (one key per cell) and by the mouse (each digit
+        // chosen once on the toolbar, then a click on each of its cells).
+        int tasten = 0;
+        const Messung tastatur = messen(
+            [&] {
+                klicken(QStringLiteral("cmdLöschen"));
+                f().Cursor = 1;
+                brett->setFocus();
+                tasten = 0;
+            },
+            [&] {
+                for (const char* c = Fünfundzwanzig; *c; ++c, ++tasten) tippen(brett, *c);
+            });
+        if (Gitter(f()) != Fünfundzwanzig) Abbruch(QStringLiteral("das getippte Rätsel kam nicht an"));
+        int klicks = 0;
+        const Messung maus = messen(
+            [&] {
+                klicken(QStringLiteral("cmdLöschen"));
+                klicks = 0;
+            },
+            [&] {
+                for (int d = 1; d <= 9; ++d) {
+                    bool gewählt = false;
+                    for (int i = 1; i <= 81; ++i) {
+                        if (Fünfundzwanzig[i - 1] != '0' + d) continue;
+                        if (!gewählt) {
+                            teil<QAction>(QStringLiteral("Toolbar1_%1").arg(6 + d))->trigger();
+                            ++klicks;
+                            gewählt = true;
+                        }
+                        QWidget* zelle = teil(QStringLiteral("lblFeld%1").arg(i));
+                        mausKlick(zelle, zelle->rect().center(), Qt::LeftButton);
+                        QCoreApplication::processEvents();
+                        ++klicks;
+                    }
+                }
+            });
+        if (Gitter(f()) != Fünfundzwanzig) Abbruch(QStringLiteral("das geklickte Rätsel kam nicht an"));
+        zeile("25 Vorgaben mit der Tastatur, " + std::to_string(tasten) + " Tasten", tastatur);
+        zeile("25 Vorgaben mit der Maus, " + std::to_string(klicks) + " Klicks", maus);
+        std::printf("    je Taste %.3f ms, je Klick %.3f ms; Tastatur/Maus gesamt %.2f\n", tastatur.median / tasten,
+                    maus.median / klicks, tastatur.median / maus.median);
+
+        // An undo entry in the core: its size, the bracket around a command that makes one,
+        // beside the same command without it, and one undo.
+        {
+            constexpr int N = 20000;
+            Formular g;
+            g.Starten({});
+            const auto lauf = [&](bool klammer) {
+                QElapsedTimer uhr;
+                uhr.start();
+                for (int n = 0; n < N; ++n) {
+                    g.Cursor = 41;
+                    const auto befehl = [&] {
+                        if (n % 2 == 0) g.TasteZiffer(static_cast<i16>(1 + n / 2 % 9));
+                        else g.TasteEntf();
+                    };
+                    if (klammer) g.Befehl(befehl);
+                    else befehl();
+                }
+                return uhr.nsecsElapsed() / 1e3 / N;  // microseconds per command
+            };
+            lauf(true);  // fills the undo side up to its bound
+            const double ohne = lauf(false), mit = lauf(true);
+            QElapsedTimer uhr;
+            uhr.start();
+            int zurück = 0;
+            while (zurück < 1000 && g.BefehlRückgängig()) ++zurück;
+            const double rückgängig = uhr.nsecsElapsed() / 1e3 / std::max(1, zurück);
+            std::printf("Rückgängig-Eintrag: %zu Bytes, höchstens %zu Einträge (%.1f MB); Befehl mit Eintrag %.2f µs, "
+                        "ohne Klammer %.2f µs (%.1f-fach); ein Schritt zurück %.2f µs\n",
+                        sizeof(zahlino::Befehlsverlauf::Stand), g.VerlaufLesen().Grenze(),
+                        double(sizeof(zahlino::Befehlsverlauf::Stand)) * double(g.VerlaufLesen().Grenze()) / 1e6, mit,
+                        ohne, mit / ohne, rückgängig);
+        }
+
+        // Undoing "rekursiv suchen" in the window, beside the search.
+        const auto gesucht = [this] {
+            laden(SchwerstesGelöstes);
+            anzeige(true);
+        };
+        const Messung suche = messen(gesucht, [this] { klicken(QStringLiteral("cmdRekursiv")); });
+        const Messung zurück = messen(
+            [&] {
+                gesucht();
+                klicken(QStringLiteral("cmdRekursiv"));
+            },
+            [this] { menü(QStringLiteral("mnuRückgängig")); });
+        if (Gitter(f()) != SchwerstesGelöstes) Abbruch(QStringLiteral("die Suche ging nicht zurück"));
+        zeile("\"rekursiv suchen\", schwerstes gelöstes, Möglichkeiten an", suche);
+        zeile("dieselbe Suche rückgängig", zurück);
+        std::printf("    Rückgängig/Suche %.2f\n", zurück.median / suche.median);
+
+        // A click on a cell until the repaint it causes is done, with a strike's overlay on the
+        // board and without (the same board, the overlay taken away by undo and redo).
+        Malzähler zähler;
+        brett->installEventFilter(&zähler);
+        int ziel = 0;
+        const auto vorbereiten = [&](bool mitÜberlagerung) {
+            laden(Zeigend);
+            anzeige(true);
+            klicken(QStringLiteral("cmdLösen"));
+            klicken(QStringLiteral("cmdLösen"));
+            if (!mitÜberlagerung) {
+                menü(QStringLiteral("mnuRückgängig"));
+                menü(QStringLiteral("mnuWiederholen"));
+            }
+            if (f().Überlagert.aktiv != mitÜberlagerung) Abbruch(QStringLiteral("die Überlagerung stimmt nicht"));
+            ziel = 1;
+            while (f().Modell().Ziffer(ziel) != 0 || f().Modell().Kandidaten(ziel) == 0) ++ziel;
+            teil<QAction>(QStringLiteral("Toolbar1_%1")
+                              .arg(6 + zahlino::NiedrigstesBit(static_cast<unsigned>(f().Modell().Kandidaten(ziel)))))
+                ->trigger();
+            QCoreApplication::processEvents();
+        };
+        const auto klickBisGemalt = [&] {
+            const int vorher = zähler.n;
+            QTest::mouseClick(teil(QStringLiteral("lblFeld%1").arg(ziel)), Qt::LeftButton);
+            for (int k = 0; k < 100 && zähler.n == vorher; ++k) QCoreApplication::processEvents();
+            if (zähler.n == vorher) Abbruch(QStringLiteral("der Klick wurde nicht gemalt"));
+        };
+        std::vector<double> mit, ohne;
+        for (int n = 0; n < Läufe; ++n)
+            for (const bool ü : {true, false}) {
+                vorbereiten(ü);
+                QElapsedTimer uhr;
+                uhr.start();
+                klickBisGemalt();
+                (ü ? mit : ohne).push_back(uhr.nsecsElapsed() / 1e6);
+            }
+        brett->removeEventFilter(&zähler);
+        const Messung m = Auswerten(mit), o = Auswerten(ohne);
+        zeile("Klick auf ein Feld bis gemalt, mit Überlagerung", m);
+        zeile("Klick auf ein Feld bis gemalt, ohne Überlagerung", o);
+        std::printf("    mit/ohne %.2f\n", m.median / o.median);
+    }
+
     // Runs vorbereiten untimed, then tat with the redraw of the window, Läufe times.
     Messung messen(const std::function<void()>& vorbereiten, const std::function<void()>& tat) {
         std::vector<double> ms;
@@ -391,6 +611,8 @@ private:
             const char* rätsel;
             bool anzeige;
         };
+        befehle();
+
         for (const Fall& fall : {Fall{"schwerstes", Schwerstes, false}, Fall{"schwerstes", Schwerstes, true},
                                  Fall{"schwerstes gelöstes", SchwerstesGelöstes, false},
                                  Fall{"schwerstes gelöstes", SchwerstesGelöstes, true}}) {

@@ -43,4 +43,42 @@ void Lösungszeile(Puffer& p, const Formular& f, bool Gelöst) {
       << f.zähler.Rateversuche << std::string_view(" steps=") << f.zähler.Schritte;
 }
 
+int Prüfcode(Prüfergebnis e) {
+    switch (e) {
+    case Prüfergebnis::Eindeutig: return 0;
+    case Prüfergebnis::Mehrdeutig: return 3;
+    default: return 4;
+    }
+}
+
+Prüfergebnis Prüfzeile(Puffer& p, const Ziffern81& Rätsel) {
+    const Lösungen l = zahlino::Lösen(Rätsel, 2);
+    char z[81];
+    if (l.Anzahl == 0) {
+        p << std::string_view("unlösbar");
+        if (l.Grund.art != Widerspruch::Art::Keiner) p << std::string_view(": ") << Widerspruchstext(l.Grund);
+        return Prüfergebnis::Unlösbar;
+    }
+    p << (l.Anzahl == 1 ? std::string_view("eindeutig ") : std::string_view("mehrdeutig "));
+    ZiffernSchreiben(l.Gitter[0], z);
+    p << std::string_view(z, 81);
+    if (l.Anzahl == 1) return Prüfergebnis::Eindeutig;
+    ZiffernSchreiben(l.Gitter[1], z);
+    p << ' ' << std::string_view(z, 81);
+    return Prüfergebnis::Mehrdeutig;
+}
+
+void Bewertungszeile(Puffer& p, const Bewertung& b) {
+    p << Stufenname(b.stufe) << std::string_view(" hardest=R") << b.Schwerste << std::string_view(" steps=")
+      << b.Schritte;
+}
+
+int Bewertungscode(const Bewertung& b) {
+    switch (b.stufe) {
+    case Stufe::Mehrdeutig: return 3;
+    case Stufe::Unlösbar: return 4;
+    default: return 0;
+    }
+}
+
 }  // namespace zahlino::cli

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "model/formular.h"
+#include "solver/bewertung.h"
+#include "solver/loeser.h"
 
 namespace zahlino::cli {
 
@@ -50,5 +52,18 @@ void GitterNeunZeilen(Puffer& p, const Formular& f);
 // The result line of "solve" and "batch", without its line end:
 // <81 characters, 0 for empty> <solved|unsolved> guesses=<n> steps=<n>
 void Lösungszeile(Puffer& p, const Formular& f, bool Gelöst);
+
+// The outcome of "check", and its exit code.
+enum class Prüfergebnis : std::uint8_t { Eindeutig, Mehrdeutig, Unlösbar };
+int Prüfcode(Prüfergebnis e);
+
+// The line of "check" and "batch --check", without its line end:
+//   eindeutig <solution>, mehrdeutig <solution> <another solution>, unlösbar[: <reason>]
+Prüfergebnis Prüfzeile(Puffer& p, const Ziffern81& Rätsel);
+
+// The line of "rate" and "batch --rate", without its line end: <level> hardest=R<n> steps=<n>
+void Bewertungszeile(Puffer& p, const Bewertung& b);
+// The exit code of a rating: 0 unique, 3 several solutions, 4 none.
+int Bewertungscode(const Bewertung& b);
 
 }  // namespace zahlino::cli

@@ -1,7 +1,8 @@
-// step, trace and solve: one puzzle, one board.
+// step, trace, solve, check, rate and save: one puzzle, one board.
 #include "cli/befehle.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "cli/ausgabe.h"
@@ -108,6 +109,55 @@ int Lösen(const std::string& Rätsel, bool Hübsch) {
     }
     p << '\n';
     return Ausgeben(p);
+}
+
+namespace {
+
+// The digits of the PUZZLE argument; false with the reason written.
+bool ZiffernLesen(const std::string& Rätsel, Ziffern81& r, int& Code) {
+    Zahlenfeld z{};
+    const std::string Grund = RätselLesen(Rätsel, z);
+    if (!Grund.empty()) {
+        Code = Fehler(Unlesbar, Grund);
+        return false;
+    }
+    r = ZiffernAus(z);
+    return true;
+}
+
+}  // namespace
+
+int Prüfen(const std::string& Rätsel) {
+    Ziffern81 r;
+    int Code = Erfolg;
+    if (!ZiffernLesen(Rätsel, r, Code)) return Code;
+    Puffer p(256);
+    const Prüfergebnis e = Prüfzeile(p, r);
+    p << '\n';
+    const int k = Ausgeben(p);
+    return k != Erfolg ? k : Prüfcode(e);
+}
+
+int Bewerten(const std::string& Rätsel) {
+    Ziffern81 r;
+    int Code = Erfolg;
+    if (!ZiffernLesen(Rätsel, r, Code)) return Code;
+    Bewerter b;
+    const Bewertung w = b.Bewerten(r);
+    Puffer p(256);
+    Bewertungszeile(p, w);
+    p << '\n';
+    const int k = Ausgeben(p);
+    return k != Erfolg ? k : Bewertungscode(w);
+}
+
+int Speichern(const std::string& Rätsel, const std::string& Datei) {
+    std::string Grund;
+    auto f = Brett(Rätsel, Grund);
+    if (!f) return Fehler(Unlesbar, Grund);
+    Grund = f->Speichern(std::filesystem::path(Datei));
+    if (!Grund.empty()) return Fehler(Unlesbar, Grund);
+    return Erfolg;
 }
 
 }  // namespace zahlino::cli

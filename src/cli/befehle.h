@@ -1,8 +1,13 @@
 // The commands of zahlino-cli. Each returns the exit code: 0 done, 1 a puzzle that cannot be
-// read. Usage errors are caught before, in main.cpp.
+// read; check and rate also 3 for a puzzle with several solutions and 4 for one without. Usage
+// errors are caught before, in main.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "solver/bewertung.h"
+#include "solver/erzeuger.h"
 
 namespace zahlino::cli {
 
@@ -16,6 +21,22 @@ int Fehler(int Code, const std::string& Grund);
 int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl);  // step
 int Verlauf(const std::string& Rätsel);                              // trace
 int Lösen(const std::string& Rätsel, bool Hübsch);                   // solve
-int Stapel(const std::string& Datei, unsigned Arbeiter);             // batch
+int Prüfen(const std::string& Rätsel);                               // check
+int Bewerten(const std::string& Rätsel);                             // rate
+int Speichern(const std::string& Rätsel, const std::string& Datei);  // save
+
+// What batch does for each puzzle: solve, check or rate.
+enum class Stapelart : std::uint8_t { Lösen, Prüfen, Bewerten };
+int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art = Stapelart::Lösen);  // batch
+
+struct Erzeugungsauftrag {
+    Stufe Ziel = Stufe::Mittel;
+    Symmetrie Form = Symmetrie::Keine;
+    long Anzahl = 1;
+    std::uint64_t Keim = 0;
+    bool KeimGegeben = false;
+    unsigned Arbeiter = 1;
+};
+int Generieren(const Erzeugungsauftrag& a);  // generate
 
 }  // namespace zahlino::cli

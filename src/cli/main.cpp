@@ -1,7 +1,9 @@
-// zahlino-cli: the step engine, the hints, the trial search and batch runs over collections,
-// on the command line. Exit codes: 0 done, 1 a puzzle or file that cannot be read, 2 bad usage.
+// zahlino-cli: the step engine, the hints, the trial search, the complete check, the rating, the
+// generator and batch runs over collections, on the command line. Exit codes: 0 done, 1 a puzzle
+// or file that cannot be read, 2 bad usage; check and rate: 3 several solutions, 4 none.
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,14 +19,20 @@ constexpr std::string_view HilfeTool =
     "Aufruf: zahlino-cli BEFEHL [OPTIONEN] RÄTSEL\n"
     "\n"
     "Der Zahlenrätsel-Helfer Zahlino auf der Kommandozeile: Einzelschritte mit Erklärung,\n"
-    "Hinweise, der Verlauf aller Schritte, die Probiersuche (\"rekursiv suchen\") und ganze\n"
-    "Rätselsammlungen.\n"
+    "Hinweise, der Verlauf aller Schritte, die Probiersuche (\"rekursiv suchen\"), die\n"
+    "vollständige Prüfung, die Bewertung, neue Rätsel und ganze Rätselsammlungen.\n"
     "\n"
     "Befehle:\n"
     "  step [--hint] [-n N] RÄTSEL  N Einzelschritte (oder Hinweise) in Worten, dann das Gitter\n"
     "  trace RÄTSEL                 Einzelschritte bis zum Stillstand, maschinenlesbar\n"
     "  solve [--pretty] RÄTSEL      \"rekursiv suchen\", das Ergebnis in einer Zeile\n"
-    "  batch [-j N] DATEI           solve für jedes Rätsel einer Sammlung, eines je Zeile\n"
+    "  check RÄTSEL                 eindeutig, mehrdeutig oder unlösbar, mit der Lösung\n"
+    "  rate RÄTSEL                  die Stufe nach den eigenen Regeln des Programms\n"
+    "  batch [--check|--rate] [-j N] DATEI\n"
+    "                               solve (check, rate) für jedes Rätsel einer Sammlung\n"
+    "  generate [--level L] [--count N] [--seed S] [--symmetry F] [-j N]\n"
+    "                               N neue eindeutige, minimale Rätsel der Stufe L\n"
+    "  save RÄTSEL DATEI            das Rätsel als Rätseldatei des Fensters speichern\n"
     "\n"
     "RÄTSEL ist eines von:\n"
     "  eine Rätseldatei: ganze Zahlen, getrennt durch Leerzeichen, Kommas oder Zeilenenden;\n"
@@ -36,14 +44,18 @@ constexpr std::string_view HilfeTool =
     "Jedes Rätsel beginnt ohne Ausschlüsse, ohne Anzeige der Möglichkeiten, mit Ziffer 1.\n"
     "\n"
     "  zahlino-cli BEFEHL --help   die Hilfe zu einem Befehl\n"
+    "  zahlino-cli --version       die Version\n"
     "\n"
-    "Rückgabewert: 0 erledigt, 1 Rätsel oder Datei nicht lesbar, 2 falscher Aufruf.\n"
+    "Rückgabewert: 0 erledigt, 1 Rätsel oder Datei nicht lesbar, 2 falscher Aufruf;\n"
+    "check und rate: 3 mehrdeutig, 4 unlösbar.\n"
     "\n"
     "Beispiele:\n"
     "  zahlino-cli step -n 3 ZAHLINO.dat\n"
     "  zahlino-cli step --hint 53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\n"
     "  zahlino-cli solve --pretty - < raetsel.txt\n"
-    "  zahlino-cli batch -j 4 sammlung.txt > ergebnisse.txt\n";
+    "  zahlino-cli batch -j 4 sammlung.txt > ergebnisse.txt\n"
+    "  zahlino-cli batch --check -j 1 sammlung.txt\n"
+    "  zahlino-cli generate --level schwer --count 10 --seed 42\n";
 
 constexpr std::string_view HilfeStep =
     "Aufruf: zahlino-cli step [--hint] [-n N] RÄTSEL\n"
@@ -87,18 +99,78 @@ constexpr std::string_view HilfeSolve =
     "  --pretty   das Gitter in neun Zeilen (. für leer), dann <solved|unsolved> guesses=<n> steps=<n>\n";
 
 constexpr std::string_view HilfeBatch =
-    "Aufruf: zahlino-cli batch [-j N] DATEI\n"
+    "Aufruf: zahlino-cli batch [--check|--rate] [-j N] DATEI\n"
     "\n"
-    "Löst jedes Rätsel einer Sammlung wie solve und schreibt je Rätsel dessen Zeile, in der\n"
-    "Reihenfolge der Datei. Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen\n"
+    "Löst jedes Rätsel einer Sammlung wie solve (mit --check: prüft es wie check, mit --rate:\n"
+    "bewertet es wie rate) und schreibt je Rätsel dessen Zeile, in der Reihenfolge der Datei.\n"
+    "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen\n"
     "aus 0-9 und . auf der Zeile; weitere Felder davor oder dahinter, getrennt durch\n"
     "Leerzeichen, Tabulatoren, Kommas oder Doppelpunkte, stören nicht. Zeilen ohne einen\n"
     "solchen Lauf werden übersprungen. - als DATEI liest die Standardeingabe.\n"
     "\n"
     "Auf der Fehlerausgabe: der Fortschritt (nur an einem Terminal) und am Ende eine Übersicht:\n"
-    "Rätsel, gelöst, ungelöst, Laufzeit, Rätsel je Sekunde.\n"
+    "Rätsel, die Zahl je Ergebnis (gelöst, ungelöst; eindeutig, mehrdeutig, unlösbar; je Stufe),\n"
+    "Laufzeit, Rätsel je Sekunde. Rückgabewert 0, wenn jede Zeile geschrieben wurde.\n"
     "\n"
-    "  -j N   N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n";
+    "  --check   check statt solve\n"
+    "  --rate    rate statt solve\n"
+    "  -j N      N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n";
+
+constexpr std::string_view HilfeCheck =
+    "Aufruf: zahlino-cli check RÄTSEL\n"
+    "\n"
+    "Zählt die Lösungen des Rätsels (bis zwei) mit der vollständigen Suche und schreibt eine\n"
+    "Zeile:\n"
+    "  eindeutig <Lösung>                     genau eine Lösung (Rückgabewert 0)\n"
+    "  mehrdeutig <Lösung> <andere Lösung>    mehr als eine (Rückgabewert 3)\n"
+    "  unlösbar[: <Grund>]                    keine (Rückgabewert 4); der Grund nennt, wenn es\n"
+    "                                         einen gibt, eine doppelte Ziffer (\"Ziffer 5 doppelt\n"
+    "                                         in Zeile 1\") oder ein Feld, in das keine Ziffer passt\n"
+    "Eine Lösung sind 81 Ziffern, Feld für Feld zeilenweise. Gelesen werden nur die Ziffern\n"
+    "1-9 des Rätsels, ohne Ausschlüsse.\n";
+
+constexpr std::string_view HilfeRate =
+    "Aufruf: zahlino-cli rate RÄTSEL\n"
+    "\n"
+    "Bewertet das Rätsel nach den eigenen Regeln des Programms: die Einzelschritte laufen wie\n"
+    "bei trace auf dem Rätsel, und wenn sie nicht bis zum vollen Gitter kommen, die Probiersuche\n"
+    "wie bei solve. Schreibt eine Zeile:\n"
+    "  <Stufe> hardest=R<n> steps=<n>\n"
+    "Die Stufen:\n"
+    "  leicht        die Schritte füllen das Gitter, die schwerste Regel ist höchstens 7\n"
+    "  mittel        die Schritte füllen es, die schwerste Regel ist 8 bis 17\n"
+    "  schwer        die Schritte füllen es, die schwerste Regel ist 18 oder 19\n"
+    "  sehr-schwer   die Schritte bleiben stehen, solve löst es\n"
+    "  extrem        auch solve löst es nicht\n"
+    "  mehrdeutig    mehr als eine Lösung (Rückgabewert 3)\n"
+    "  unlösbar      keine Lösung (Rückgabewert 4)\n"
+    "hardest: die höchste Regelnummer der place- und strike-Zeilen von trace (0, wenn es keine\n"
+    "gibt); steps: die nummerierten Zeilen von trace.\n";
+
+constexpr std::string_view HilfeGenerate =
+    "Aufruf: zahlino-cli generate [--level L] [--count N] [--seed S] [--symmetry F] [-j N]\n"
+    "\n"
+    "Erzeugt N Rätsel, je Zeile 81 Ziffern (0 für ein leeres Feld). Jedes hat genau eine\n"
+    "Lösung, ist minimal (keine Vorgabe, mit --symmetry kein symmetrisches Paar von Vorgaben,\n"
+    "lässt sich weglassen, ohne dass es mehrdeutig wird) und wird von rate mit L bewertet.\n"
+    "Derselbe Keim mit denselben Optionen gibt dieselben Rätsel, bei jeder Zahl von\n"
+    "Arbeitsfäden. Auf der Fehlerausgabe: ohne --seed der gewählte Keim, der Fortschritt (nur an\n"
+    "einem Terminal) und am Ende eine Übersicht.\n"
+    "\n"
+    "  --level L      leicht, mittel, schwer, sehr-schwer oder extrem (Vorgabe: mittel)\n"
+    "  --count N      N Rätsel (1 bis 1000000; Vorgabe 1)\n"
+    "  --seed S       der Keim, eine ganze Zahl von 0 bis 18446744073709551615 (Vorgabe: zufällig)\n"
+    "  --symmetry F   none (Vorgabe), rotate180 (Feld i und Feld 82-i) oder mirror (Spalte c\n"
+    "                 und Spalte 10-c)\n"
+    "  -j N           N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n";
+
+constexpr std::string_view HilfeSave =
+    "Aufruf: zahlino-cli save RÄTSEL DATEI\n"
+    "\n"
+    "Speichert das Rätsel als Rätseldatei, wie das Fenster sie schreibt: 81 Zeilen, je Feld\n"
+    "die Ziffer oder \" 0 \" für ein leeres Feld. Eine vorhandene Datei wird ersetzt. Schreibt\n"
+    "nichts auf die Standardausgabe; kann die Datei nicht gespeichert werden, steht die Meldung\n"
+    "des Fensters auf der Fehlerausgabe (Rückgabewert 1).\n";
 
 int Hilfe(std::string_view Text) {
     std::fwrite(Text.data(), 1, Text.size(), stdout);
@@ -117,26 +189,33 @@ bool Zahl(std::string_view s, long von, long bis, long& n) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size() && n >= von && n <= bis;
 }
 
-// The arguments of one command: its flags, its options with a number, and one operand.
+// The arguments of one command: its flags, its options with a number, and its operands.
 struct Argumente {
     bool Hilfe = false;
-    bool Schalter1 = false;  // the flag was given
+    unsigned Schalter = 0;  // bit k: flag k of the list was given
     bool ZahlGegeben = false;
     long Zahlwert = 0;
-    std::string Operand;
+    std::vector<std::string> Operanden;
 };
 
-// Parses args[2..]. Returns "" or the reason of a usage error.
-std::string Zerlegen(int argc, char** argv, std::string_view Flag, std::string_view Opt, long von,
-                     long bis, std::string_view Operandname, Argumente& a) {
-    bool OperandDa = false, NurOperanden = false;
+bool HilfeVerlangt(int argc, char** argv) {
     for (int k = 2; k < argc; ++k) {
         const std::string_view s = argv[k];
         if (s == "--") break;
-        if (s == "--help" || s == "-h") {
-            a.Hilfe = true;
-            return {};
-        }
+        if (s == "--help" || s == "-h") return true;
+    }
+    return false;
+}
+
+// Parses args[2..]: the flags of the list, the option Opt with a number, at most Höchstens
+// operands. Returns "" or the reason of a usage error.
+std::string Zerlegen(int argc, char** argv, std::initializer_list<std::string_view> Flags,
+                     std::string_view Opt, long von, long bis, std::string_view Operandname,
+                     Argumente& a, std::size_t Höchstens = 1) {
+    bool NurOperanden = false;
+    if (HilfeVerlangt(argc, argv)) {
+        a.Hilfe = true;
+        return {};
     }
     for (int k = 2; k < argc; ++k) {
         const std::string_view s = argv[k];
@@ -145,10 +224,16 @@ std::string Zerlegen(int argc, char** argv, std::string_view Flag, std::string_v
             continue;
         }
         if (!NurOperanden && s.size() > 1 && s[0] == '-') {
-            if (!Flag.empty() && s == Flag) {
-                a.Schalter1 = true;
-                continue;
+            unsigned Bit = 1;
+            bool Flag = false;
+            for (const std::string_view f : Flags) {
+                if (s == f) {
+                    a.Schalter |= Bit;
+                    Flag = true;
+                }
+                Bit <<= 1;
             }
+            if (Flag) continue;
             if (!Opt.empty() && s.substr(0, Opt.size()) == Opt) {
                 std::string_view Wert = s.substr(Opt.size());
                 if (Wert.empty()) {
@@ -164,11 +249,76 @@ std::string Zerlegen(int argc, char** argv, std::string_view Flag, std::string_v
             }
             return "unbekannte Option \"" + std::string(s) + "\"";
         }
-        if (OperandDa) return "mehr als ein " + std::string(Operandname) + " angegeben";
-        a.Operand = std::string(s);
-        OperandDa = true;
+        if (a.Operanden.size() == Höchstens) {
+            if (Höchstens == 1) return "mehr als ein " + std::string(Operandname) + " angegeben";
+            return "mehr als " + std::to_string(Höchstens) + " Angaben: " + std::string(Operandname);
+        }
+        a.Operanden.emplace_back(s);
     }
-    if (!OperandDa) return "kein " + std::string(Operandname) + " angegeben";
+    if (a.Operanden.empty()) return "kein " + std::string(Operandname) + " angegeben";
+    return {};
+}
+
+unsigned Fädenzahl(const Argumente& a) {
+    const unsigned n = a.ZahlGegeben ? static_cast<unsigned>(a.Zahlwert) : std::thread::hardware_concurrency();
+    return n == 0 ? 1 : n;
+}
+
+// generate's options: --level, --count, --seed, --symmetry (each also as --name=value) and -j.
+std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
+    bool FädenGegeben = false;
+    for (int k = 2; k < argc; ++k) {
+        std::string_view s = argv[k];
+        std::string_view Wert;
+        bool WertDa = false;
+        if (s.substr(0, 2) == "--") {
+            if (const auto g = s.find('='); g != std::string_view::npos) {
+                Wert = s.substr(g + 1);
+                s = s.substr(0, g);
+                WertDa = true;
+            }
+        } else if (s.substr(0, 2) == "-j" && s.size() > 2) {
+            Wert = s.substr(2);
+            s = "-j";
+            WertDa = true;
+        }
+        if (s != "--level" && s != "--count" && s != "--seed" && s != "--symmetry" && s != "-j") {
+            if (s.size() > 1 && s[0] == '-') return "unbekannte Option \"" + std::string(argv[k]) + "\"";
+            return "generate nimmt kein RÄTSEL und keine DATEI, nur Optionen (\"" + std::string(s) + "\")";
+        }
+        if (!WertDa) {
+            if (k + 1 >= argc) return "Option " + std::string(s) + " ohne Wert";
+            Wert = argv[++k];
+        }
+        long n = 0;
+        if (s == "--level") {
+            if (!StufeLesen(Wert, e.Ziel))
+                return "Option --level: \"" + std::string(Wert) +
+                       "\" ist keine Stufe (leicht, mittel, schwer, sehr-schwer, extrem)";
+        } else if (s == "--symmetry") {
+            if (!SymmetrieLesen(Wert, e.Form))
+                return "Option --symmetry: \"" + std::string(Wert) + "\" ist keine Symmetrie (none, rotate180, mirror)";
+        } else if (s == "--count") {
+            if (!Zahl(Wert, 1, 1000000, n))
+                return "Option --count: \"" + std::string(Wert) + "\" ist keine ganze Zahl von 1 bis 1000000";
+            e.Anzahl = n;
+        } else if (s == "-j") {
+            if (!Zahl(Wert, 1, 1024, n))
+                return "Option -j: \"" + std::string(Wert) + "\" ist keine ganze Zahl von 1 bis 1024";
+            e.Arbeiter = static_cast<unsigned>(n);
+            FädenGegeben = true;
+        } else {
+            const auto r = std::from_chars(Wert.data(), Wert.data() + Wert.size(), e.Keim);
+            if (Wert.empty() || r.ec != std::errc{} || r.ptr != Wert.data() + Wert.size())
+                return "Option --seed: \"" + std::string(Wert) +
+                       "\" ist keine ganze Zahl von 0 bis 18446744073709551615";
+            e.KeimGegeben = true;
+        }
+    }
+    if (!FädenGegeben) {
+        const unsigned h = std::thread::hardware_concurrency();
+        e.Arbeiter = h == 0 ? 1 : h;
+    }
     return {};
 }
 
@@ -178,33 +328,58 @@ int main(int argc, char** argv) {
     if (argc < 2) return Aufruf("kein Befehl angegeben");
     const std::string_view Befehl = argv[1];
     if (Befehl == "--help" || Befehl == "-h") return Hilfe(HilfeTool);
+    if (Befehl == "--version" || Befehl == "-V") {
+        if (argc > 2) return Aufruf("--version nimmt nichts weiter an");
+        return Hilfe("zahlino-cli " ZAHLINO_VERSION "\n");
+    }
 
     Argumente a;
     std::string Grund;
     if (Befehl == "step") {
-        Grund = Zerlegen(argc, argv, "--hint", "-n", 0, 1000000, "RÄTSEL", a);
+        Grund = Zerlegen(argc, argv, {"--hint"}, "-n", 0, 1000000, "RÄTSEL", a);
         if (a.Hilfe) return Hilfe(HilfeStep);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Schritte(a.Operand, a.Schalter1, a.ZahlGegeben ? a.Zahlwert : 1);
+        return Schritte(a.Operanden[0], a.Schalter & 1, a.ZahlGegeben ? a.Zahlwert : 1);
     }
     if (Befehl == "trace") {
         Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a);
         if (a.Hilfe) return Hilfe(HilfeTrace);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Verlauf(a.Operand);
+        return Verlauf(a.Operanden[0]);
     }
     if (Befehl == "solve") {
-        Grund = Zerlegen(argc, argv, "--pretty", {}, 0, 0, "RÄTSEL", a);
+        Grund = Zerlegen(argc, argv, {"--pretty"}, {}, 0, 0, "RÄTSEL", a);
         if (a.Hilfe) return Hilfe(HilfeSolve);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Lösen(a.Operand, a.Schalter1);
+        return Lösen(a.Operanden[0], a.Schalter & 1);
+    }
+    if (Befehl == "check" || Befehl == "rate") {
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a);
+        if (a.Hilfe) return Hilfe(Befehl == "check" ? HilfeCheck : HilfeRate);
+        if (!Grund.empty()) return Aufruf(Grund, Befehl);
+        return Befehl == "check" ? Prüfen(a.Operanden[0]) : Bewerten(a.Operanden[0]);
     }
     if (Befehl == "batch") {
-        Grund = Zerlegen(argc, argv, {}, "-j", 1, 1024, "DATEI", a);
+        Grund = Zerlegen(argc, argv, {"--check", "--rate"}, "-j", 1, 1024, "DATEI", a);
         if (a.Hilfe) return Hilfe(HilfeBatch);
+        if (Grund.empty() && a.Schalter == 3) Grund = "--check und --rate schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        unsigned n = a.ZahlGegeben ? static_cast<unsigned>(a.Zahlwert) : std::thread::hardware_concurrency();
-        return Stapel(a.Operand, n == 0 ? 1 : n);
+        const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Lösen;
+        return Stapel(a.Operanden[0], Fädenzahl(a), Art);
+    }
+    if (Befehl == "generate") {
+        if (HilfeVerlangt(argc, argv)) return Hilfe(HilfeGenerate);
+        Erzeugungsauftrag e;
+        Grund = ErzeugungZerlegen(argc, argv, e);
+        if (!Grund.empty()) return Aufruf(Grund, Befehl);
+        return Generieren(e);
+    }
+    if (Befehl == "save") {
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a, 2);
+        if (a.Hilfe) return Hilfe(HilfeSave);
+        if (Grund.empty() && a.Operanden.size() < 2) Grund = "keine DATEI angegeben";
+        if (!Grund.empty()) return Aufruf(Grund, Befehl);
+        return Speichern(a.Operanden[0], a.Operanden[1]);
     }
     return Aufruf("unbekannter Befehl \"" + std::string(Befehl) + "\"");
 }

@@ -1,11 +1,13 @@
-// batch: the search over a collection, one puzzle per line, on N worker threads.
+// batch: the search, the check or the rating over a collection, one puzzle per line, on N
+// worker threads.
 //
 // The input is read whole and the puzzles are found first (a pointer to each 81-character run).
 // Workers take blocks of puzzles in order and write each result line into the block's slot of a
 // ring; the main thread writes the blocks out in input order as they complete, so the output
 // streams and its memory stays bounded whatever the size of the collection. Each worker keeps
-// one board and one set of buffers for all of its puzzles.
+// one board (for the search and the rating) and one set of buffers for all of its puzzles.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -27,9 +29,12 @@ namespace zahlino::cli {
 namespace {
 
 constexpr std::size_t Blockgröße = 64;   // puzzles per block
-constexpr std::size_t Zeilenplatz = 160;  // bytes per result line, its end included
+constexpr std::size_t Zeilenplatz = 192;  // bytes per result line, its end included
+constexpr std::size_t Ausgänge = 7;       // outcomes counted: solved and not; the three of a
+                                          // check; the seven of a rating
 
 struct Auftrag {
+    Stapelart Art = Stapelart::Lösen;
     std::vector<const char*> Rätsel;
     std::size_t Blöcke = 0;
     std::size_t Ring = 0;  // blocks in the ring
@@ -43,23 +48,53 @@ struct Auftrag {
     std::size_t Nächster = 0;                  // next block to take
     std::size_t Geschrieben = 0;               // blocks written out
     std::atomic<std::size_t> Erledigt{0};      // puzzles done, for the progress line
-    std::atomic<std::size_t> Gelöst{0};
+    std::array<std::atomic<std::size_t>, Ausgänge> Ausgang{};  // puzzles per outcome
 };
 
-// One puzzle of the collection: its result line, appended to p. True when it was solved.
-bool Rätsellösen(Formular& f, const char* Rätsel, Puffer& p) {
-    Zahlenfeld z{};
-    ZeichenketteLesen(std::string_view(Rätsel, 81), z);
-    f.Starten(z);
-    f.cmdRekursiv_Click();
-    const bool g = f.gelöst();
-    Lösungszeile(p, f, g);
+// What one worker keeps for all of its puzzles.
+struct Werkbank {
+    std::unique_ptr<Formular> f;
+    std::unique_ptr<Bewerter> b;
+    std::array<std::size_t, Ausgänge> Ausgang{};
+
+    explicit Werkbank(Stapelart Art) {
+        if (Art == Stapelart::Lösen) f = std::make_unique<Formular>();
+        if (Art == Stapelart::Bewerten) b = std::make_unique<Bewerter>();
+    }
+    void Melden(Auftrag& a) {
+        for (std::size_t k = 0; k < Ausgänge; ++k) {
+            a.Ausgang[k].fetch_add(Ausgang[k], std::memory_order_relaxed);
+            Ausgang[k] = 0;
+        }
+    }
+};
+
+// One puzzle of the collection: its result line, appended to p, and its outcome counted. A
+// solve counts solved (0) and unsolved (1); a check its Prüfergebnis; a rating its Stufe.
+void Rätsellösen(Werkbank& w, Stapelart Art, const char* Rätsel, Puffer& p) {
+    std::size_t k;
+    if (Art == Stapelart::Lösen) {
+        Formular& f = *w.f;
+        Zahlenfeld z{};
+        ZeichenketteLesen(std::string_view(Rätsel, 81), z);
+        f.Starten(z);
+        f.cmdRekursiv_Click();
+        const bool g = f.gelöst();
+        Lösungszeile(p, f, g);
+        k = g ? 0 : 1;
+    } else if (Art == Stapelart::Prüfen) {
+        k = static_cast<std::size_t>(Prüfzeile(p, ZiffernAus(Rätsel)));
+    } else {
+        const Bewertung b = w.b->Bewerten(ZiffernAus(Rätsel));
+        Bewertungszeile(p, b);
+        k = static_cast<std::size_t>(b.stufe);
+    }
     p << '\n';
-    return g;
+    ++w.Ausgang[k];
 }
 
 void Arbeiten(Auftrag& a) {
-    auto f = std::make_unique<Formular>();
+    Werkbank w(a.Art);
     Puffer p(Zeilenplatz);
     for (;;) {
         std::size_t k;
@@ -71,17 +106,16 @@ void Arbeiten(Auftrag& a) {
         }
         const std::size_t Slot = k % a.Ring;
         const std::size_t von = k * Blockgröße, bis = std::min(a.Rätsel.size(), von + Blockgröße);
-        std::size_t gelöst = 0;
         for (std::size_t r = von; r < bis; ++r) {
             p.Leeren();
-            gelöst += Rätsellösen(*f, a.Rätsel[r], p);
+            Rätsellösen(w, a.Art, a.Rätsel[r], p);
             const std::size_t n = std::min(p.Größe(), Zeilenplatz);
             const std::size_t Stelle = Slot * Blockgröße + (r - von);
             std::copy_n(p.Inhalt().data(), n, a.Zeilen.data() + Stelle * Zeilenplatz);
             a.Längen[Stelle] = static_cast<std::uint8_t>(n);
             a.Erledigt.fetch_add(1, std::memory_order_relaxed);
         }
-        a.Gelöst.fetch_add(gelöst, std::memory_order_relaxed);
+        w.Melden(a);
         {
             std::lock_guard l(a.m);
             a.Fertig[Slot] = k + 1;
@@ -101,9 +135,30 @@ void Fortschritt(const Auftrag& a, bool Ende) {
     if (n > 0) (void)!::write(2, z, static_cast<std::size_t>(n));
 }
 
+// The summary: the count of puzzles, per outcome, the time and the rate.
+std::string Übersicht(const Auftrag& a, double Sekunden) {
+    const std::size_t Alle = a.Rätsel.size();
+    std::array<std::size_t, Ausgänge> n{};
+    for (std::size_t k = 0; k < Ausgänge; ++k) n[k] = a.Ausgang[k].load();
+    std::string z = std::to_string(Alle) + " Rätsel";
+    if (a.Art == Stapelart::Lösen) {
+        z += ", " + std::to_string(n[0]) + " gelöst, " + std::to_string(n[1]) + " ungelöst";
+    } else if (a.Art == Stapelart::Prüfen) {
+        z += ", " + std::to_string(n[0]) + " eindeutig, " + std::to_string(n[1]) + " mehrdeutig, " +
+             std::to_string(n[2]) + " unlösbar";
+    } else {
+        for (std::size_t k = 0; k < Ausgänge; ++k)
+            z.append(", ").append(std::to_string(n[k])).append(" ").append(Stufenname(static_cast<Stufe>(k)));
+    }
+    char t[64];
+    std::snprintf(t, sizeof t, ", %.3f s, %.0f Rätsel/s\n", Sekunden,
+                  Sekunden > 0 ? static_cast<double>(Alle) / Sekunden : 0.0);
+    return z + t;
+}
+
 }  // namespace
 
-int Stapel(const std::string& Datei, unsigned Arbeiter) {
+int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art) {
     const auto Beginn = std::chrono::steady_clock::now();
     std::string Inhalt;
     if (Datei == "-") {
@@ -113,6 +168,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter) {
     }
 
     Auftrag a;
+    a.Art = Art;
     {
         const char* p = Inhalt.data();
         const char* const Ende = p + Inhalt.size();
@@ -132,10 +188,9 @@ int Stapel(const std::string& Datei, unsigned Arbeiter) {
 
     if (Arbeiter == 1) {
         // One worker: the main thread solves and writes, with no ring and no thread.
-        auto f = std::make_unique<Formular>();
-        std::size_t gelöst = 0;
+        Werkbank w(Art);
         for (std::size_t r = 0; r < a.Rätsel.size(); ++r) {
-            gelöst += Rätsellösen(*f, a.Rätsel[r], aus);
+            Rätsellösen(w, Art, a.Rätsel[r], aus);
             a.Erledigt.store(r + 1, std::memory_order_relaxed);
             if (aus.Größe() >= (1 << 20)) Schreibfehler |= !aus.Schreiben(1);
             if (Terminal && r % Blockgröße == 0) {
@@ -146,7 +201,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter) {
                 }
             }
         }
-        a.Gelöst.store(gelöst);
+        w.Melden(a);
         a.Blöcke = 0;  // nothing left for the ring below
     }
     a.Ring = std::max<std::size_t>(16, 8 * static_cast<std::size_t>(Arbeiter));
@@ -198,12 +253,8 @@ int Stapel(const std::string& Datei, unsigned Arbeiter) {
 
     const double Sekunden =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
-    const std::size_t Alle = a.Rätsel.size(), Gelöst = a.Gelöst.load();
-    char z[200];
-    const int n = std::snprintf(z, sizeof z, "%zu Rätsel, %zu gelöst, %zu ungelöst, %.3f s, %.0f Rätsel/s\n",
-                                Alle, Gelöst, Alle - Gelöst, Sekunden,
-                                Sekunden > 0 ? static_cast<double>(Alle) / Sekunden : 0.0);
-    if (n > 0) (void)!::write(2, z, static_cast<std::size_t>(n));
+    const std::string z = Übersicht(a, Sekunden);
+    (void)!::write(2, z.data(), z.size());
     if (Schreibfehler) return Fehler(Unlesbar, "Ausgabe lässt sich nicht schreiben.");
     return Erfolg;
 }

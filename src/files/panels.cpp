@@ -78,6 +78,7 @@ std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsver
 // ---- load and save -------------------------------------------------------------------------
 
 void Formular::Übernehmen(const Zahlenfeld& Zahlen) {
+    if (befehlstiefe_ > 0) rätselBegonnen_ = true;
     SucheAktiv = 0;
     std::array<Beschriftung, 82> Captions{};
     for (int i = 1; i <= 81; ++i) {
@@ -185,7 +186,7 @@ void Formular::cmdÖffnen_Click() {
         Dateimeldung.clear();
     } else {
         Dateimeldung = m;
-        StatusText = m;
+        Zusatztext = m;
     }
 }
 
@@ -216,7 +217,7 @@ void Formular::cmdSpeichern_Click() {
         Dateimeldung.clear();
     } else {
         Dateimeldung = m;
-        StatusText = m;
+        Zusatztext = m;
     }
 }
 

@@ -1,14 +1,20 @@
 // The puzzle file: reading the numbers, writing the 81 lines, listing the "*.dat" files.
 // The reader faces files from anywhere, so it looks at every byte as untrusted: it reads at
-// most MaxDateigröße bytes, never indexes by a value it read, and fills the caller's numbers
-// only when all 81 are good.
+// most the first MaxDateigröße bytes and the few after them, of a file of any size, never
+// indexes by a value it read, and fills the caller's numbers only when all 81 are good.
 #include "files/puzzledatei.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/raetseltext.h"
 #include "files/systemfehler.h"
@@ -58,41 +64,127 @@ Zahlart ZahlLesen(std::string_view t, i16& Wert) {
 
 const std::string ZuGroß = "zu groß für eine Rätseldatei (mehr als 1 MiB)";
 
-// The reader proper. Returns "" or the reason, as a phrase starting in lower case.
-std::string TextLesen(std::string_view Text, Zahlenfeld& Zahlen) {
-    if (Text.size() > MaxDateigröße) return ZuGroß;
+// What the whole-number reader made of the bytes it has seen so far.
+enum class Zahlenstand { Fertig, Mehr };
+
+// The reader proper, on the first bytes of an input: Text holds them, Ganz says whether they
+// are the whole input. Returns Mehr when the bytes seen do not decide it yet (only while Text
+// holds at most MaxDateigröße bytes after a byte order mark and Ganz is false); otherwise
+// Fertig, with Grund "" or the reason, as a phrase starting in lower case. Only the first
+// MaxDateigröße bytes after a byte order mark count; the byte after them is looked at only to
+// see whether a number ends there.
+Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen, std::string& Grund) {
+    if (Text.size() < 3 && !Ganz) return Zahlenstand::Mehr;
     if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
+    const std::size_t Sicht = Text.size();
+    const std::size_t Ende = std::min(Sicht, MaxDateigröße);
+    // Whether the input goes on after the first MaxDateigröße bytes, once that is known.
+    const bool Abgeschnitten = Sicht > MaxDateigröße;
+    const auto Grenze = [&](int n) {
+        return "zu wenige Zahlen im ersten MiB (" + std::to_string(n) + " statt 81)";
+    };
 
     Zahlenfeld z{};
     int n = 0;
     long Zeile = 1;
     std::size_t i = 0;
-    const std::size_t Ende = Text.size();
     while (n < 81) {
         while (i < Ende && IstTrenner(Text[i])) {
-            if (Text[i] == '\n' || (Text[i] == '\r' && (i + 1 == Ende || Text[i + 1] != '\n'))) ++Zeile;
+            if (Text[i] == '\n' || (Text[i] == '\r' && (i + 1 == Sicht || Text[i + 1] != '\n'))) ++Zeile;
             ++i;
         }
-        if (i == Ende) break;
+        if (i == Ende) {
+            if (Abgeschnitten) {
+                Grund = Grenze(n);
+                return Zahlenstand::Fertig;
+            }
+            if (!Ganz) return Zahlenstand::Mehr;
+            break;
+        }
         const std::size_t Anfang = i;
         while (i < Ende && !IstTrenner(Text[i])) ++i;
+        if (i == Ende) {
+            // The token reaches the end of what was read: it ends there if the input does, or if
+            // the byte after the first MiB is a separator.
+            if (Abgeschnitten) {
+                if (!IstTrenner(Text[Ende])) {
+                    Grund = Grenze(n);
+                    return Zahlenstand::Fertig;
+                }
+            } else if (!Ganz) {
+                return Zahlenstand::Mehr;
+            }
+        }
         const std::string_view t = Text.substr(Anfang, i - Anfang);
         i16 Wert = 0;
         switch (ZahlLesen(t, Wert)) {
             case Zahlart::Gut:
                 break;
             case Zahlart::KeineZahl:
-                return "in Zeile " + std::to_string(Zeile) + " steht „" + Zeigbar(t) +
-                       "“, das ist keine ganze Zahl";
+                Grund = "in Zeile " + std::to_string(Zeile) + " steht „" + Zeigbar(t) + "“, das ist keine ganze Zahl";
+                return Zahlenstand::Fertig;
             case Zahlart::AußerhalbBereich:
-                return "in Zeile " + std::to_string(Zeile) + " steht " + Zeigbar(t) +
-                       ", das liegt außerhalb von -32768 bis 32767";
+                Grund = "in Zeile " + std::to_string(Zeile) + " steht " + Zeigbar(t) +
+                        ", das liegt außerhalb von -32768 bis 32767";
+                return Zahlenstand::Fertig;
         }
         z[++n] = Wert;
     }
-    if (n < 81) return "zu wenige Zahlen (" + std::to_string(n) + " statt 81)";
+    if (n < 81) {
+        Grund = "zu wenige Zahlen (" + std::to_string(n) + " statt 81)";
+        return Zahlenstand::Fertig;
+    }
+    Grund.clear();
     Zahlen = z;
-    return {};
+    return Zahlenstand::Fertig;
+}
+
+// The first bytes of a stream or a file, read piece by piece as far as the readers need them.
+struct Anfang {
+    std::string Bytes;
+    bool Ganz = false;        // Bytes is the whole input
+    bool Lesefehler = false;
+};
+
+// The most that is ever read: the first MiB after a byte order mark and the byte after it,
+// which is what either reader looks at.
+constexpr std::size_t Höchstens = MaxDateigröße + 4;
+
+// Reads on until Bytes holds Ziel bytes or the input ends. Lesen(Puffer, n) reads up to n
+// bytes, returning how many (0 at the end, -1 on an error).
+template <class Quelle>
+void Nachlesen(Quelle& Lesen, Anfang& a, std::size_t Ziel) {
+    char Stück[1 << 16];
+    while (!a.Ganz && !a.Lesefehler && a.Bytes.size() < Ziel) {
+        const std::size_t Wunsch = std::min(sizeof Stück, Ziel - a.Bytes.size());
+        const long n = Lesen(Stück, Wunsch);
+        if (n < 0) a.Lesefehler = true;
+        else if (n == 0) a.Ganz = true;
+        else a.Bytes.append(Stück, static_cast<std::size_t>(n));
+    }
+}
+
+// Both readers over a source: the whole numbers from as few bytes as decide them (a first
+// piece, then four times as much, up to Höchstens), then, if MitText and they refuse, the
+// puzzle text from the first Höchstens bytes. Returns "" or the whole-number reader's reason
+// as a phrase; a read error leaves a.Lesefehler set.
+template <class Quelle>
+std::string QuelleLesen(Quelle& Lesen, Zahlenfeld& Zahlen, bool MitText, Anfang& a) {
+    std::string Grund;
+    Zahlenfeld z{};
+    for (std::size_t Ziel = std::size_t{1} << 16;; Ziel = std::min(Ziel * 4, Höchstens)) {
+        Nachlesen(Lesen, a, Ziel);
+        if (a.Lesefehler) return {};
+        if (ZahlenImFenster(a.Bytes, a.Ganz, z, Grund) == Zahlenstand::Fertig) break;
+    }
+    if (Grund.empty()) {
+        Zahlen = z;
+        return {};
+    }
+    if (!MitText) return Grund;
+    Nachlesen(Lesen, a, Höchstens);
+    if (a.Lesefehler) return {};
+    return RätselTextLesen(a.Bytes, Zahlen).empty() ? std::string() : Grund;
 }
 
 // "phrase" -> "Phrase." for a message that stands alone.
@@ -118,20 +210,95 @@ std::string DateinameFürMeldung(const fs::path& Datei) {
     return "„" + s + "“";
 }
 
-std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen) { return Satz(TextLesen(Text, Zahlen)); }
-
-std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen) {
-    std::string Inhalt;
-    char Stück[8192];
-    while (Inhalt.size() <= MaxDateigröße) {
-        ein.read(Stück, sizeof Stück);
-        const auto gelesen = static_cast<std::size_t>(ein.gcount());
-        Inhalt.append(Stück, gelesen);
-        if (gelesen < sizeof Stück) break;
-    }
-    if (ein.bad()) return "Lesefehler.";
-    return Satz(TextLesen(Inhalt, Zahlen));
+std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen) {
+    std::string Grund;
+    ZahlenImFenster(Text, true, Zahlen, Grund);
+    return Satz(std::move(Grund));
 }
+
+namespace {
+
+// A stream as a source of bytes.
+struct Stromquelle {
+    std::istream& ein;
+    long operator()(char* Puffer, std::size_t n) {
+        ein.read(Puffer, static_cast<std::streamsize>(n));
+        if (ein.bad()) return -1;
+        return static_cast<long>(ein.gcount());
+    }
+};
+
+std::string StromLesen(std::istream& ein, Zahlenfeld& Zahlen, bool MitText) {
+    Stromquelle q{ein};
+    Anfang a;
+    std::string Grund = QuelleLesen(q, Zahlen, MitText, a);
+    if (a.Lesefehler) return "Lesefehler.";
+    return Satz(std::move(Grund));
+}
+
+struct Deskriptor {
+    int fd = -1;
+    ~Deskriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// A file as a source of bytes.
+struct Dateiquelle {
+    int fd;
+    long operator()(char* Puffer, std::size_t n) {
+        for (;;) {
+            const ssize_t r = ::read(fd, Puffer, n);
+            if (r >= 0) return static_cast<long>(r);
+            if (errno != EINTR) return -1;
+        }
+    }
+};
+
+// Opens a puzzle file for reading. Returns "" with fd.fd open on a regular file, otherwise the
+// message. The status is asked before the file is opened, so that the messages name what the
+// path is; the open itself does not wait for a pipe's writer, and what was opened is asked
+// again in case the path changed in between.
+std::string PuzzledateiÖffnen(const fs::path& Datei, Deskriptor& d) {
+    const std::string Name = DateinameFürMeldung(Datei);
+    std::error_code ec;
+    const fs::file_status st = fs::status(Datei, ec);
+    if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
+    if (ec) return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
+    if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
+    // A device or a pipe could block or never end.
+    if (!fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
+
+    d.fd = ::open(Datei.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (d.fd < 0) {
+        const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
+        if (grund == std::errc::no_such_file_or_directory) return "Datei " + Name + " nicht gefunden.";
+        return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(grund) + ".";
+    }
+    struct stat s {};
+    if (::fstat(d.fd, &s) != 0) {
+        const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
+        return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(grund) + ".";
+    }
+    if (S_ISDIR(s.st_mode)) return Name + " ist ein Verzeichnis, keine Datei.";
+    if (!S_ISREG(s.st_mode)) return Name + " ist keine gewöhnliche Datei.";
+    return {};
+}
+
+std::string PfadLesen(const fs::path& Datei, Zahlenfeld& Zahlen, bool MitText) {
+    Deskriptor d;
+    if (std::string Grund = PuzzledateiÖffnen(Datei, d); !Grund.empty()) return Grund;
+    Dateiquelle q{d.fd};
+    Anfang a;
+    const std::string Grund = QuelleLesen(q, Zahlen, MitText, a);
+    if (a.Lesefehler) return "Datei " + DateinameFürMeldung(Datei) + ": Lesefehler.";
+    if (!Grund.empty()) return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
+    return {};
+}
+
+}  // namespace
+
+std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen) { return StromLesen(ein, Zahlen, false); }
 
 std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t Grenze, bool NurGewöhnlich) {
     const std::string Name = DateinameFürMeldung(Datei);
@@ -168,27 +335,17 @@ std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t G
     return {};
 }
 
-std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
-    std::string Inhalt;
-    if (std::string Grund = DateiLesen(Datei, Inhalt, MaxDateigröße, true); !Grund.empty()) return Grund;
-    const std::string Grund = TextLesen(Inhalt, Zahlen);
-    if (!Grund.empty()) return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
-    return {};
-}
+std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) { return PfadLesen(Datei, Zahlen, false); }
 
 std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen) {
     const std::string Grund = ZahlenLesen(Inhalt, Zahlen);
-    if (Grund.empty() || Inhalt.size() > MaxDateigröße) return Grund;
+    if (Grund.empty()) return Grund;
     return RätselTextLesen(Inhalt, Zahlen).empty() ? std::string() : Grund;
 }
 
-std::string RätselDateiLesen(const fs::path& Datei, Zahlenfeld& Zahlen) {
-    std::string Inhalt;
-    if (std::string Grund = DateiLesen(Datei, Inhalt, MaxDateigröße, true); !Grund.empty()) return Grund;
-    const std::string Grund = TextLesen(Inhalt, Zahlen);
-    if (Grund.empty() || RätselTextLesen(Inhalt, Zahlen).empty()) return {};
-    return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
-}
+std::string RätselDateiLesen(std::istream& ein, Zahlenfeld& Zahlen) { return StromLesen(ein, Zahlen, true); }
+
+std::string RätselDateiLesen(const fs::path& Datei, Zahlenfeld& Zahlen) { return PfadLesen(Datei, Zahlen, true); }
 
 std::string DateiText(const Formular& f) {
     std::string s;
@@ -203,6 +360,171 @@ std::string DateiText(const Formular& f) {
         }
     }
     return s;
+}
+
+namespace {
+
+// A name of blanks alone is no name: it would make a file nobody can tell from nothing.
+bool NurLeerzeichen(const std::string& Name) { return Name.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
+// The first folder on the way to Ordner that does not exist (Ordner itself when only it is
+// missing), or an empty path when each of them exists.
+fs::path ErsterFehlenderOrdner(const fs::path& Ordner) {
+    fs::path Fehlt;
+    for (fs::path p = Ordner; !p.empty(); p = p.parent_path()) {
+        std::error_code ec;
+        if (fs::status(p, ec).type() != fs::file_type::not_found) break;
+        Fehlt = p;
+        if (p == p.parent_path()) break;
+    }
+    return Fehlt;
+}
+
+// A folder for a message, quoted: as the user named it, beneath the working directory when it
+// lies there; control characters shown as '?'.
+std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsverzeichnis) {
+    fs::path Zeigen = Ordner;
+    if (!Arbeitsverzeichnis.empty()) {
+        const fs::path r = Ordner.lexically_relative(Arbeitsverzeichnis);
+        if (!r.empty() && *r.begin() != "..") Zeigen = r;
+    }
+    std::string s = Zeigen.string();
+    for (char& c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) c = '?';
+    }
+    return "„" + s + "“";
+}
+
+std::error_code Systemfehler(int e) { return {e != 0 ? e : EIO, std::generic_category()}; }
+
+bool AllesSchreiben(int fd, std::string_view Inhalt) {
+    while (!Inhalt.empty()) {
+        const ssize_t n = ::write(fd, Inhalt.data(), Inhalt.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        Inhalt.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+int Sync(int fd) {
+    for (;;) {
+        const int r = ::fsync(fd);
+        if (r == 0 || errno != EINTR) return r;
+    }
+}
+
+}  // namespace
+
+std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const fs::path& Arbeitsverzeichnis,
+                           int (*Synchron)(int)) {
+    if (Datei.filename().empty() || NurLeerzeichen(Datei.filename().string())) return "Kein Dateiname angegeben.";
+    if (Synchron == nullptr) Synchron = Sync;
+    const std::string Name = DateinameFürMeldung(Datei);
+    const auto Meldung = [&](const std::string& Grund) {
+        return "Datei " + Name + " lässt sich nicht speichern: " + Grund + ".";
+    };
+    const auto Fehler = [&](int e) { return Meldung(Systemgrund(Systemfehler(e))); };
+
+    // What the name stands for now. A missing file, or a missing or wrong folder on the way to
+    // it, is left to the creation of the temporary file, which names what is wrong.
+    fs::path Ziel = Datei;
+    struct stat alt {};
+    bool vorhanden = false;
+    if (::lstat(Datei.c_str(), &alt) == 0) {
+        vorhanden = true;
+        if (S_ISLNK(alt.st_mode)) {
+            // A link is followed to the file it points to, which is replaced; the link stays.
+            if (::stat(Datei.c_str(), &alt) != 0) {
+                const int e = errno;
+                if (e == ENOENT || e == ENOTDIR)
+                    return Meldung("die symbolische Verknüpfung zeigt auf keine vorhandene Datei");
+                return Fehler(e);
+            }
+            std::error_code ec;
+            fs::path echt = fs::canonical(Datei, ec);
+            if (ec) return Meldung(Systemgrund(ec));
+            Ziel = std::move(echt);
+        }
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        return Fehler(errno);
+    }
+    if (vorhanden) {
+        // A folder (".." too) is never replaced, nor a pipe or a device, which a rename would
+        // take away from whoever uses it.
+        if (S_ISDIR(alt.st_mode)) return Fehler(EISDIR);
+        if (!S_ISREG(alt.st_mode)) return Meldung("das ist keine gewöhnliche Datei");
+        // The owner's write bit is the owner's wish, and root would pass every other check.
+        if ((alt.st_mode & S_IWUSR) == 0) return Meldung("die Datei ist schreibgeschützt");
+    }
+    const mode_t Modus = vorhanden ? (alt.st_mode & 0777) : 0644;
+
+    // The temporary file: a fresh name in the target's folder, created exclusively, at first
+    // with no more rights than the file will have.
+    static std::atomic<unsigned> Nummer{0};
+    const auto Zeit = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const fs::path Ordner = Ziel.parent_path();
+    fs::path Temp;
+    Deskriptor d;
+    for (int Versuch = 0; Versuch < 20; ++Versuch) {
+        char Endung[32];
+        std::snprintf(Endung, sizeof Endung, ".zahlino-%08x.tmp", (Zeit ^ (Nummer++ * 2654435761u)) & 0xFFFFFFFFu);
+        Temp = Ordner / Endung;
+        d.fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, Modus);
+        if (d.fd >= 0) break;
+        const int e = errno;
+        if (e == ENOENT) {
+            // The file's folder is missing: say which one, not that the file was not found.
+            const fs::path Fehlt = ErsterFehlenderOrdner(Ordner);
+            if (!Fehlt.empty())
+                return Meldung("das Verzeichnis " + OrdnerFürMeldung(Fehlt, Arbeitsverzeichnis) + " gibt es nicht");
+        }
+        if (e != EEXIST) return Fehler(e);
+    }
+    if (d.fd < 0) return Fehler(EEXIST);
+
+    const auto Verwerfen = [&](int e) {
+        ::close(d.fd);
+        d.fd = -1;
+        ::unlink(Temp.c_str());
+        return Fehler(e);
+    };
+    // A replaced file keeps its owner and group (only root can give a file away) and exactly
+    // its permission bits, which the umask may have narrowed at the creation.
+    if (vorhanden && ::geteuid() == 0 && ::fchown(d.fd, alt.st_uid, alt.st_gid) != 0) return Verwerfen(errno);
+    if (vorhanden && ::fchmod(d.fd, Modus) != 0) return Verwerfen(errno);
+    if (!AllesSchreiben(d.fd, Inhalt)) return Verwerfen(errno);
+    if (Synchron(d.fd) != 0) return Verwerfen(errno);
+    const int fd = d.fd;
+    d.fd = -1;
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(Temp.c_str());
+        return Fehler(e);
+    }
+
+    if (::rename(Temp.c_str(), Ziel.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(Temp.c_str());
+        return Fehler(e);
+    }
+
+    // The rename is durable once the folder is. A file system that cannot sync a folder says
+    // so with EINVAL; that is no failure of the save.
+    Deskriptor o;
+    o.fd = ::open(Ordner.empty() ? "." : Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (o.fd < 0 || (Synchron(o.fd) != 0 && errno != EINVAL && errno != ENOTSUP)) {
+        return "Datei " + Name + " ist gespeichert, aber ihr Verzeichnis ließ sich nicht auf den Datenträger "
+               "schreiben: " + Systemgrund(Systemfehler(errno)) + ".";
+    }
+    return {};
 }
 
 std::vector<std::string> DatDateien(const fs::path& Verzeichnis) {

@@ -11,10 +11,16 @@
 //   - A UTF-8 byte order mark at the very start is skipped.
 //   - The first 81 numbers are used, in cell order; whatever follows the 81st is ignored, even
 //     if it is not a number.
-//   - Refused, with a German one-line message, before anything changes: an input larger than
-//     MaxDateigröße bytes, fewer than 81 numbers, a token among the first 81 that is not a
-//     whole number, a number outside -32768..32767, and (for a path) a file that is missing,
-//     not a regular file, or cannot be opened or read.
+//   - Only the first MaxDateigröße bytes (1 MiB, after a byte order mark) are looked at, of a
+//     file of any size: the 81st number has to end in them (a number that reaches the last of
+//     them ends there when the next byte is a separator or the end). A larger file whose first
+//     81 numbers are good is a good puzzle file; nothing after them is read at all.
+//   - Refused, with a German one-line message, before anything changes: fewer than 81 numbers
+//     (in a larger input: in its first MiB), a token among the first 81 that is not a whole
+//     number, a number outside -32768..32767, and (for a path) a file that is missing, not a
+//     regular file, or cannot be opened or read.
+//   - Reading takes as much memory as it looks at, never as much as the file holds: the input
+//     is read in pieces, at most MaxDateigröße + 4 bytes of it in all.
 #pragma once
 
 #include <array>
@@ -29,8 +35,8 @@
 
 namespace zahlino {
 
-// The most a puzzle file may hold. A real one has at most a few hundred bytes; anything larger
-// than this is refused unread rather than read whole.
+// How much of a puzzle file is looked at. A real one has at most a few hundred bytes; of a
+// larger file only this much is read.
 inline constexpr std::size_t MaxDateigröße = std::size_t{1} << 20;  // 1 MiB
 
 // Reads the first 81 whole numbers. Returns "" on success, otherwise a German message; on
@@ -42,23 +48,45 @@ std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen);
 std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
 
 // A puzzle as the window's load and the tool read it: the whole numbers first (ZahlenLesen);
-// a text or a file that they refuse for its content is read as a puzzle text (RätselTextLesen,
-// files/raetseltext.h: an 81-character line or a 9x9 grid). So everything the whole-number
-// reader takes is read exactly as by it. When both refuse, or the file cannot be read, or the
-// input is larger than MaxDateigröße, the message is the one ZahlenLesen gives. The same
-// overload rule as for ZahlenLesen applies.
+// a text or a file that they refuse is read as a puzzle text (RätselTextLesen,
+// files/raetseltext.h: an 81-character line or a 9x9 grid, from the first MiB). So everything
+// the whole-number reader takes is read exactly as by it. When both refuse, the message is
+// the one ZahlenLesen gives; a file that cannot be read gives its own. The same overload rule
+// as for ZahlenLesen applies. Of a stream or a file at most MaxDateigröße + 4 bytes are read,
+// and no more than the whole-number reader needs when it takes the puzzle.
 std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen);
+std::string RätselDateiLesen(std::istream& ein, Zahlenfeld& Zahlen);
 std::string RätselDateiLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
 
 // Reads a whole file into Inhalt, at most Grenze bytes; a larger file is refused as too large
-// for a puzzle file. NurGewöhnlich refuses everything but regular files (and links to them).
-// Returns "" on success, otherwise a German message that names the file.
+// (the tool reads its collections with it, with no limit). NurGewöhnlich refuses everything
+// but regular files (and links to them). Returns "" on success, otherwise a German message
+// that names the file.
 std::string DateiLesen(const std::filesystem::path& Datei, std::string& Inhalt, std::size_t Grenze,
                        bool NurGewöhnlich);
 
 // The file text of the board: per cell its digit "1".."9", or " 0 " for every other caption
 // (empty, a candidate display, another number), each followed by CR LF.
 std::string DateiText(const Formular& f);
+
+// Saves Inhalt as the file Datei, safely: the bytes go to a new temporary file beside the
+// target, which is synced to the disk and then renamed over the target; the folder is synced
+// after the rename. So the target holds either its old or its new content, never a part.
+//   - A new file gets mode 0644 within the umask; a replaced file keeps its permission bits,
+//     and, when run as root, its owner and group.
+//   - A symbolic link to a regular file is followed: the file it points to is replaced, the
+//     link stays. A dangling link and a loop of links are refused.
+//   - Refused as well, with the target untouched: a target that exists but is not a regular
+//     file (a folder, a pipe, a device, also through a link), and a file without its owner's
+//     write bit ("schreibgeschützt"), whoever runs the program.
+// Returns "" on success, otherwise one German line: "Kein Dateiname angegeben." for a name
+// that is empty or blanks alone, else "Datei „name“ lässt sich nicht speichern: <reason>."
+// with the reason from Systemgrund for a system error; no temporary file is left behind. A
+// missing folder is named, relative to Arbeitsverzeichnis when it lies beneath it.
+// Synchron is the call that makes a file's or a folder's data durable (fsync when null); a
+// test may pass its own to watch it or make it fail.
+std::string DateiSpeichern(const std::filesystem::path& Datei, std::string_view Inhalt,
+                           const std::filesystem::path& Arbeitsverzeichnis = {}, int (*Synchron)(int) = nullptr);
 
 // Names of the "*.dat" entries of a directory (empty path: the working directory), sorted.
 // Listed are regular files and symlinks to regular files whose name ends in ".dat" in any

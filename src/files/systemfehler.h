@@ -1,7 +1,7 @@
 // The German reason for a failed file operation, for the messages of load and save.
 //
-// Every error that opening, reading, writing, closing, renaming or asking the status of a file
-// can report has its own words; any other error (a system's own, a network file system's) is
+// Every error that opening, reading, writing, syncing, closing, renaming or asking the status
+// of a file can report has its own words; any other error (a system's own, a network file system's) is
 // named by its number, "Systemfehler 16", never by the system's English text.
 #pragma once
 
@@ -25,7 +25,7 @@ inline std::string Systemgrund(const std::error_code& ec) {
             case EROFS: return "der Datenträger ist schreibgeschützt";
             case ENOSPC: return "kein Platz mehr auf dem Datenträger";
             case ENAMETOOLONG: return "der Name ist zu lang";
-            case ELOOP: return "zu viele symbolische Verknüpfungen";
+            case ELOOP: return "die symbolischen Verknüpfungen bilden eine Schleife oder sind zu tief verschachtelt";
             case EIO: return "Ein-/Ausgabefehler";
             case EEXIST: return "die Datei gibt es schon";
             case ENOTEMPTY: return "das Verzeichnis ist nicht leer";

@@ -18,12 +18,15 @@
 // and, beside them:
 //   view/tastatur.cpp  the keyboard: a typed digit, the clears, the cursor
 //   model/verlauf.cpp  the undo history: the bracket of a user command, undo and redo
+//   view/befehle.cpp   the window's commands: each handler with its own text and the overlay
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/fund.h"
@@ -32,6 +35,7 @@
 #include "model/tabellen.h"
 #include "model/verlauf.h"
 #include "model/zelle.h"
+#include "view/ueberlagerung.h"
 
 namespace zahlino {
 
@@ -223,6 +227,38 @@ public:
     bool KannWiederholen() const { return befehlstiefe_ == 0 && verlauf_.Vorschritte() > 0; }
     const Befehlsverlauf& VerlaufLesen() const { return verlauf_; }
 
+    // ---- the window's commands (view/befehle.cpp)
+    // What the shell runs for the user, beside the handlers: each command calls the handler of
+    // its control and puts its own text into Zusatztext; the specified effects of the handlers
+    // (cells, colours, exclusions, flags, StatusText, the counters) stay exactly theirs.
+    //
+    // The overlay: set by Einzelschritt and Hinweis (inactive when no rule fired), taken away by
+    // the next command that changes the state of record (as BefehlBeenden decides it), by the
+    // next step, hint or search, by undo and redo, and by a load or a paste.
+    Überlagerung Überlagert;
+    // One user command: Handler between BefehlBeginnen and BefehlBeenden, and the overlay's rule
+    // above. Nested calls run their handler only.
+    void Befehl(const std::function<void()>& Handler);
+    // "Einzelschritt" and "Hinweis": the step's sentence (engine/erklaerung.h) with a full stop;
+    // when no rule fires, "Keine Regel greift" and what can still help.
+    Schritt Einzelschritt();
+    Schritt Hinweis();
+    // "rekursiv suchen": whether the board is filled afterwards, with the guesses it took, and
+    // when it is not, why (view/raetselmenue.h).
+    void Suche();
+    // Paste (files/raetseltext.h): "" when the text was a puzzle and is loaded; otherwise its
+    // message, also in Zusatztext, and nothing else changes.
+    std::string Einfügen(std::string_view Text);
+    // Copy: the board as one line of 81 characters; Zusatztext says it was copied.
+    std::string Kopieren();
+    // A file dropped on the window: loaded as the open panel loads its selection (Laden); a
+    // refusal's message goes to Dateimeldung and Zusatztext, and the board stays as it was. The
+    // panels are not touched.
+    void DateiAblegen(const std::filesystem::path& Datei);
+    // Undo and redo for the window: Rückgängig and Wiederholen, and the overlay goes.
+    bool BefehlRückgängig();
+    bool BefehlWiederholen();
+
 private:
     // Moeglich as a rebuild leaves it: the kept candidates of cells 1..bis, 0 after them.
     void MoeglichAbbilden(int bis = 81);
@@ -247,6 +283,8 @@ private:
     Befehlsverlauf verlauf_;
     std::vector<Befehlsverlauf::Stand> vormerkung_;  // the board as the open command began it
     int befehlstiefe_ = 0;                           // brackets open
+    bool rätselBegonnen_ = false;  // the open command began a new puzzle (a load, "neu")
+    bool überlagerungNeu_ = false;  // the open command has set the overlay itself
 };
 
 }  // namespace zahlino

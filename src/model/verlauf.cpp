@@ -67,23 +67,29 @@ void Befehlsverlauf::Ablegen(const Stand& s) {
     }
 }
 
-void Befehlsverlauf::Eintragen(const Stand& Vorher) {
+void Befehlsverlauf::Eintragen(const Stand& Vorher, bool Anfang) {
     Ablegen(Vorher);
+    ring_[(erster_ + anzahl_ - 1) % ring_.size()].Anfang = Anfang;
     vor_.clear();
 }
 
 bool Befehlsverlauf::Zurück(Stand& Zustand) {
     if (anzahl_ == 0) return false;
-    vor_.push_back(Zustand);
     --anzahl_;
-    Zustand = ring_[(erster_ + anzahl_) % ring_.size()];
+    Stand& Eintrag = ring_[(erster_ + anzahl_) % ring_.size()];
+    Zustand.Anfang = Eintrag.Anfang;  // the mark of the undone command goes with it
+    vor_.push_back(Zustand);
+    Zustand = Eintrag;
+    Zustand.Anfang = false;
     return true;
 }
 
 bool Befehlsverlauf::Vor(Stand& Zustand) {
     if (vor_.empty()) return false;
+    Zustand.Anfang = vor_.back().Anfang;
     Ablegen(Zustand);
     Zustand = vor_.back();
+    Zustand.Anfang = false;
     vor_.pop_back();
     return true;
 }
@@ -112,6 +118,7 @@ void Formular::StandSetzen(const Befehlsverlauf::Stand& s) {
 void Formular::BefehlBeginnen() {
     if (befehlstiefe_++ > 0) return;
     Zusatztext.clear();
+    rätselBegonnen_ = false;
     if (vormerkung_.empty()) vormerkung_.push_back(StandLesen());
     else vormerkung_.front() = StandLesen();
 }
@@ -120,7 +127,7 @@ void Formular::BefehlBeenden() {
     if (befehlstiefe_ == 0) return;
     if (--befehlstiefe_ > 0) return;
     const Befehlsverlauf::Stand& Vorher = vormerkung_.front();
-    if (!Befehlsverlauf::GleicherInhalt(Vorher, StandLesen())) verlauf_.Eintragen(Vorher);
+    if (!Befehlsverlauf::GleicherInhalt(Vorher, StandLesen())) verlauf_.Eintragen(Vorher, rätselBegonnen_);
 }
 
 bool Formular::Rückgängig() {

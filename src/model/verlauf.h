@@ -25,6 +25,11 @@ public:
         Brett brett;
         std::array<Darstellung, 82> stil{};
         i16 chkHinweise = 0;  // what the check box said when the snapshot was taken
+        // On the undo side: the command that followed this snapshot began a new puzzle (a load,
+        // a paste, "neu", a generated puzzle), so the snapshot belongs to the puzzle before. On
+        // the redo side: the command that leads to this snapshot did. Undo and redo carry the
+        // mark across with its command.
+        bool Anfang = false;
     };
 
     // The board of s as the check box's handler leaves it when the box is switched to Wert: with
@@ -42,9 +47,9 @@ public:
     static constexpr std::size_t Standardgrenze = 1000;
     explicit Befehlsverlauf(std::size_t Grenze = Standardgrenze);
 
-    // A new entry: the snapshot from before a command that changed the board. Cuts the redo
-    // side; beyond Grenze() entries the oldest goes.
-    void Eintragen(const Stand& Vorher);
+    // A new entry: the snapshot from before a command that changed the board, marked when the
+    // command began a new puzzle. Cuts the redo side; beyond Grenze() entries the oldest goes.
+    void Eintragen(const Stand& Vorher, bool Anfang = false);
 
     // Undo: when there is an entry, Zustand (the board now) goes to the redo side and the newest
     // entry comes back in its place. False, and Zustand untouched, when there is none.
@@ -52,6 +57,9 @@ public:
     // Redo: the same the other way round. It does not cut the redo side.
     bool Vor(Stand& Zustand);
 
+    // Entry k of the undo side, 0 the newest (the board before the latest command), k below
+    // Rückschritte().
+    const Stand& Eintrag(std::size_t k) const { return ring_[(erster_ + anzahl_ - 1 - k) % ring_.size()]; }
     std::size_t Rückschritte() const { return anzahl_; }   // entries on the undo side
     std::size_t Vorschritte() const { return vor_.size(); }  // entries on the redo side
     std::size_t Grenze() const { return grenze_; }

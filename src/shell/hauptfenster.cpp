@@ -3,10 +3,16 @@
 #include "view/toolbar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -22,10 +29,12 @@
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 
 #include "shell/aussehen.h"
 #include "shell/bilder.h"
+#include "shell/brettauflage.h"
 #include "shell/infofenster.h"
 #include "shell/raster.h"
 #include "shell/twips.h"
@@ -182,6 +191,7 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
                    Qt::MSWindowsFixedSizeDialogHint);
 
     beenden = [] { QCoreApplication::exit(0); };
+    setAcceptDrops(true);
     plattform_.popupEltern = this;
     plattform_.zelleZeichnen = [this](int i) {
         if (i < 1 || i > 81) return;
@@ -227,37 +237,83 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
 Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::menüsAnlegen() {
-    mnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
-    mnuNeu = mnuDatei->addAction(QStringLiteral("&Neu"));
-    mnuNeu->setObjectName(QStringLiteral("mnuNeu"));
-    mnuNeu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuStrich1"));
-    mnuÖffnen = mnuDatei->addAction(QStringLiteral("&Öffnen"));
-    mnuÖffnen->setObjectName(QStringLiteral("mnuÖffnen"));
-    mnuÖffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuSpeichern = mnuDatei->addAction(QStringLiteral("&Speichern"));
-    mnuSpeichern->setObjectName(QStringLiteral("mnuSpeichern"));
-    mnuSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuStrich2"));
-    mnuEnde = mnuDatei->addAction(QStringLiteral("&Beenden"));
-    mnuEnde->setObjectName(QStringLiteral("mnuEnde"));
-
-    mnuHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    mnuInfo = mnuHilfe->addAction(QStringLiteral("&Info"));
-    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
-    mnuInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-
+    dateiMenüAnlegen();
+    bearbeitenMenüAnlegen();
+    hilfeMenüAnlegen();
     // A menu-bar entry without items; choosing it does nothing.
     mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + QString::fromUtf8(Copyright));
     mnuCopyright->setObjectName(QStringLiteral("mnuCopyright"));
+    // A closed menu hands the keyboard back to the board.
+    for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuHilfe}) connect(m, &QMenu::aboutToHide, this, [this] { brettFokus(); });
+}
+
+void Hauptfenster::dateiMenüAnlegen() {
+    mnuDatei = menuBar()->addMenu(tr("&Datei"));
+    mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
+    mnuNeu = mnuDatei->addAction(tr("&Neu"));
+    mnuNeu->setObjectName(QStringLiteral("mnuNeu"));
+    mnuNeu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuStrich1"));
+    mnuÖffnen = mnuDatei->addAction(tr("&Öffnen"));
+    mnuÖffnen->setObjectName(QStringLiteral("mnuÖffnen"));
+    mnuÖffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSpeichern = mnuDatei->addAction(tr("&Speichern"));
+    mnuSpeichern->setObjectName(QStringLiteral("mnuSpeichern"));
+    mnuSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuStrich2"));
+    mnuEnde = mnuDatei->addAction(tr("&Beenden"));
+    mnuEnde->setObjectName(QStringLiteral("mnuEnde"));
 
     connect(mnuNeu, &QAction::triggered, this, [this] { ausführen([this] { f_.mnuNeu_Click(); }); });
     connect(mnuÖffnen, &QAction::triggered, this, [this] { ausführen([this] { f_.mnuÖffnen_Click(); }); });
     connect(mnuSpeichern, &QAction::triggered, this,
             [this] { ausführen([this] { f_.mnuSpeichern_Click(); }); });
     connect(mnuEnde, &QAction::triggered, this, [this] { beenden(); });
+}
+
+// Undo and redo are no commands of their own: they run outside the bracket and are available
+// only when there is something to undo or redo. Copy and paste go through the desktop's
+// clipboard as one line of 81 characters.
+void Hauptfenster::bearbeitenMenüAnlegen() {
+    mnuBearbeiten = menuBar()->addMenu(tr("&Bearbeiten"));
+    mnuBearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
+    mnuRückgängig = mnuBearbeiten->addAction(tr("&Rückgängig"));
+    mnuRückgängig->setObjectName(QStringLiteral("mnuRückgängig"));
+    mnuRückgängig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuWiederholen = mnuBearbeiten->addAction(tr("&Wiederholen"));
+    mnuWiederholen->setObjectName(QStringLiteral("mnuWiederholen"));
+    mnuWiederholen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuBearbeiten->addSeparator()->setObjectName(QStringLiteral("mnuStrich4"));
+    mnuKopieren = mnuBearbeiten->addAction(tr("Rätsel &kopieren"));
+    mnuKopieren->setObjectName(QStringLiteral("mnuKopieren"));
+    mnuKopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEinfügen = mnuBearbeiten->addAction(tr("Rätsel &einfügen"));
+    mnuEinfügen->setObjectName(QStringLiteral("mnuEinfügen"));
+    mnuEinfügen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    connect(mnuRückgängig, &QAction::triggered, this, [this] {
+        f_.BefehlRückgängig();
+        abgleichen();
+    });
+    connect(mnuWiederholen, &QAction::triggered, this, [this] {
+        f_.BefehlWiederholen();
+        abgleichen();
+    });
+    connect(mnuKopieren, &QAction::triggered, this, [this] {
+        ausführen([this] { QGuiApplication::clipboard()->setText(QString::fromStdString(f_.Kopieren())); });
+    });
+    connect(mnuEinfügen, &QAction::triggered, this, [this] {
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        ausführen([this, &text] { f_.Einfügen(text); });
+    });
+}
+
+void Hauptfenster::hilfeMenüAnlegen() {
+    mnuHilfe = menuBar()->addMenu(tr("&Hilfe"));
+    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    mnuInfo = mnuHilfe->addAction(tr("&Info"));
+    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+    mnuInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(mnuInfo, &QAction::triggered, this, [this] { infoZeigen(); });
 }
 
@@ -316,7 +372,11 @@ void Hauptfenster::brettAnlegen() {
             });
             return plattform_.popupZähler != vorher;
         };
-        feld->beiKlick = [this, i] { ausführen([this, i] { f_.lblFeld_Click(static_cast<i16>(i)); }); };
+        feld->beiKlick = [this, i] {
+            f_.Cursor = static_cast<i16>(i);  // the keyboard goes on where the mouse was
+            brettFokus();
+            ausführen([this, i] { f_.lblFeld_Click(static_cast<i16>(i)); });
+        };
         lblFeld[i] = feld;
     }
     struct Linie {
@@ -332,6 +392,35 @@ void Hauptfenster::brettAnlegen() {
         l->setGeometry(linienRechteck(linien[k].x1, linien[k].y1, linien[k].x2, linien[k].y2));
         Line[k] = l;
     }
+    brett = new Brettauflage(client);
+    brett->raise();
+    brett->beiTaste = [this](const QKeyEvent& e) { return tasteAufBrett(e); };
+}
+
+bool Hauptfenster::tasteAufBrett(const QKeyEvent& e) {
+    // Keys with Ctrl, Alt or Meta are the menus' and the desktop's.
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int k = e.key();
+    std::function<void()> handler;
+    if (k >= Qt::Key_1 && k <= Qt::Key_9) {
+        const auto d = static_cast<i16>(k - Qt::Key_0);
+        handler = [this, d] { f_.TasteZiffer(d); };
+    } else if (k == Qt::Key_0 || k == Qt::Key_Period || k == Qt::Key_Space ||
+               (k == Qt::Key_Comma && (e.modifiers() & Qt::KeypadModifier))) {
+        handler = [this] { f_.TasteLeeren(); };
+    } else if (k == Qt::Key_Delete) {
+        handler = [this] { f_.TasteEntf(); };
+    } else if (k == Qt::Key_Backspace) {
+        handler = [this] { f_.TasteRücktaste(); };
+    } else if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) {
+        const int zeilen = k == Qt::Key_Up ? -1 : k == Qt::Key_Down ? 1 : 0;
+        const int spalten = k == Qt::Key_Left ? -1 : k == Qt::Key_Right ? 1 : 0;
+        handler = [this, zeilen, spalten] { f_.CursorBewegen(zeilen, spalten); };
+    } else {
+        return false;
+    }
+    ausführen(handler);
+    return true;
 }
 
 void Hauptfenster::knöpfeAnlegen() {
@@ -362,6 +451,7 @@ void Hauptfenster::knöpfeAnlegen() {
         k->setAccessibleName(QStringLiteral("Farbe ") + QString::fromUtf8(f.farbname));
         k->setGeometry(twipsRechteck(f.x, f.y, 495, 375));
         k->setVisible(f.sichtbar);
+        k->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard on the board
         if (f.handler) {
             const auto handler = f.handler;
             connect(k, &QPushButton::clicked, this, [this, handler] { ausführen([this, handler] { (f_.*handler)(); }); });
@@ -385,9 +475,9 @@ void Hauptfenster::knöpfeAnlegen() {
         std::function<void()> handler;
     };
     const Knopf knöpfe[4] = {
-        {&Hauptfenster::cmdHinweis, "cmdHinweis", "Hinweis", 3240, [this] { f_.cmdHinweis_Click(); }},
-        {&Hauptfenster::cmdLösen, "cmdLösen", "Einzelschritt", 3750, [this] { f_.cmdLösen_Click(); }},
-        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", "rekursiv suchen", 4230, [this] { f_.cmdRekursiv_Click(); }},
+        {&Hauptfenster::cmdHinweis, "cmdHinweis", "Hinweis", 3240, [this] { f_.Hinweis(); }},
+        {&Hauptfenster::cmdLösen, "cmdLösen", "Einzelschritt", 3750, [this] { f_.Einzelschritt(); }},
+        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", "rekursiv suchen", 4230, [this] { f_.Suche(); }},
         {&Hauptfenster::cmdLöschen, "cmdLöschen", "neu", 5190, [this] { f_.cmdLöschen_Click(); }},
     };
     for (const Knopf& k : knöpfe) {
@@ -395,6 +485,7 @@ void Hauptfenster::knöpfeAnlegen() {
         b->setObjectName(QString::fromUtf8(k.name));
         b->setAccessibleName(b->text());
         b->setGeometry(twipsRechteck(6720, k.y, 1335, 375));
+        b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::clicked, this, [this, h = k.handler] { ausführen(h); });
         this->*(k.knopf) = b;
     }
@@ -403,6 +494,7 @@ void Hauptfenster::knöpfeAnlegen() {
     chkHinweise->setObjectName(QStringLiteral("chkHinweise"));
     chkHinweise->setAccessibleName(chkHinweise->text());
     chkHinweise->setGeometry(twipsRechteck(6600, 6060, 1875, 195));
+    chkHinweise->setFocusPolicy(Qt::TabFocus);
     connect(chkHinweise, &QCheckBox::toggled, this,
             [this](bool an) { ausführen([this, an] { f_.chkHinweise_Setzen(an ? 1 : 0); }); });
 }
@@ -500,17 +592,25 @@ void Hauptfenster::panelsAnlegen() {
             [this] { ausführen([this] { f_.Abbruchtaste(); }); });
 }
 
-void Hauptfenster::ZusatzZeigen(const QString& text) { lblZusatz->setVoll(text); }
+void Hauptfenster::ZusatzZeigen(const QString& text) {
+    f_.Zusatztext = text.toStdString();
+    lblZusatz->setVoll(text);
+}
 
 void Hauptfenster::ZusatzZeigen(const std::string& utf8) { ZusatzZeigen(QString::fromStdString(utf8)); }
 
 QString Hauptfenster::zusatz() const { return lblZusatz->voll(); }
 
 void Hauptfenster::ausführen(const std::function<void()>& handler, Dateiaktion aktion) {
-    // Each command replaces the message of the one before.
-    ZusatzZeigen(QString());
-    handler();
+    // One user command: one undo entry when it changes the board; its own text replaces the
+    // one before.
+    f_.Befehl(handler);
     abgleichen(aktion);
+}
+
+void Hauptfenster::brettFokus() {
+    if (öffnenSichtbar_ || speichernSichtbar_ || QApplication::activeModalWidget() != nullptr) return;
+    brett->setFocus(Qt::OtherFocusReason);
 }
 
 void Hauptfenster::abgleichen(Dateiaktion aktion) {
@@ -521,15 +621,18 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     }
     for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(f_.ToolbarGedrückt[pos]);
 
-    // A failed load or save: its message goes to the second field, until the next command. The
-    // core leaves the same message in StatusText as well, where it would stay through later
-    // loads, saves and "neu"; the simple-text field skips it and shows only what the steps
-    // write there.
+    // The command's own text (a step's sentence, a file or paste message) in the second field.
+    lblZusatz->setVoll(text(f_.Zusatztext));
+    const int ziel = f_.Überlagert.Letzter.Ziel;
+    brett->setStand(f_.Überlagert, f_.Cursor,
+                    ziel >= 1 && ziel <= 81 && f_.lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
+    mnuRückgängig->setEnabled(f_.KannRückgängig());
+    mnuWiederholen->setEnabled(f_.KannWiederholen());
+
+    // A failed load or save says so in the second field and in its panel; the simple-text field
+    // shows only what the steps write there.
     const QString meldung = aktion == Dateiaktion::Keine ? QString() : text(f_.Dateimeldung);
-    if (!meldung.isEmpty()) ZusatzZeigen(meldung);
-    if (!meldung.isEmpty() && f_.StatusText == f_.Dateimeldung) dateiStatus_ = f_.StatusText;
-    if (!dateiStatus_.empty() && f_.StatusText != dateiStatus_) dateiStatus_.clear();
-    const QString status = dateiStatus_.empty() ? text(f_.StatusText) : QString();
+    const QString status = text(f_.StatusText);
     if (status != statusAnzeige_) {
         statusAnzeige_ = status;
         if (status.isEmpty())
@@ -546,6 +649,7 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     if (aktion == Dateiaktion::Sichern) lblSpeichernMeldung->setText(meldung);
 
     // A panel that appears comes to the front, with the focus on its list or name box.
+    const bool panelOffen = öffnenSichtbar_ || speichernSichtbar_;
     if (f_.fraÖffnen_Visible != öffnenSichtbar_) {
         öffnenSichtbar_ = f_.fraÖffnen_Visible;
         fraÖffnen->setVisible(öffnenSichtbar_);
@@ -564,6 +668,8 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
             txtSpeichern->setFocus();
         }
     }
+    // The last panel closed: the keyboard is the board's again.
+    if (panelOffen && !öffnenSichtbar_ && !speichernSichtbar_) brettFokus();
 }
 
 void Hauptfenster::starten() {
@@ -579,6 +685,7 @@ void Hauptfenster::infoZeigen() {
     Infofenster info(plattform_, this);
     if (infoGeöffnet) infoGeöffnet(info);
     info.exec();
+    brettFokus();
 }
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -591,6 +698,31 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+QString Hauptfenster::abgelegteDatei(const QMimeData* daten) {
+    if (daten == nullptr || !daten->hasUrls()) return {};
+    const QList<QUrl> adressen = daten->urls();
+    if (adressen.size() != 1 || !adressen.front().isLocalFile()) return {};
+    return adressen.front().toLocalFile();
+}
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* e) {
+    if (!abgelegteDatei(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void Hauptfenster::dragMoveEvent(QDragMoveEvent* e) {
+    if (!abgelegteDatei(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void Hauptfenster::dropEvent(QDropEvent* e) {
+    const QString datei = abgelegteDatei(e->mimeData());
+    if (datei.isEmpty()) return;
+    e->acceptProposedAction();
+    const std::filesystem::path pfad(QFile::encodeName(datei).toStdString());
+    ausführen([this, &pfad] { f_.DateiAblegen(pfad); });
+    activateWindow();
+    brettFokus();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,7 @@
 // the core's state. It holds no game logic of its own.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -15,16 +16,19 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QFrame;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMimeData;
 class QShortcut;
 class QStatusBar;
 class QToolBar;
 
 namespace zahlino::shell {
 
+class Brettauflage;
 class Zellenfeld;
 class Infofenster;
 
@@ -58,6 +62,8 @@ private:
 };
 
 class Hauptfenster : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(Hauptfenster)
+
 public:
     Hauptfenster();
     ~Hauptfenster() override;
@@ -85,15 +91,22 @@ public:
     void abgleichen(Dateiaktion aktion = Dateiaktion::Keine);
 
     // The second field of the status bar, beside the simple text: shows text (UTF-8 in the
-    // second form) until the next command, which clears it before its handler runs. A failed
-    // load or save shows its message there.
+    // second form) until the next command, which clears it before its handler runs. It is the
+    // core's Zusatztext: a step's sentence, a search's result, a file or paste message.
     void ZusatzZeigen(const QString& text);
     void ZusatzZeigen(const std::string& utf8);
     QString zusatz() const;  // the whole text shown there
 
+    // Gives the keyboard focus to the board, unless a panel is open or a modal window is up.
+    void brettFokus();
+
 protected:
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // A puzzle file dropped on the window is loaded (one local file).
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dropEvent(QDropEvent*) override;
 
 private:
     // ---- the controls, by the names the program gives them. Each carries its name as its
@@ -105,6 +118,7 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     Zusatzfeld* lblZusatz = nullptr;  // the status bar's second field
     std::array<Zellenfeld*, 82> lblFeld{};  // 1..81
+    Brettauflage* brett = nullptr;          // "Brett": over the labels, cursor and overlay, the keyboard
     std::array<QWidget*, 9> Line{};         // 1..8
     Farbknopf* cmdHellGrün = nullptr;
     Farbknopf* cmdHellBlau = nullptr;
@@ -142,23 +156,35 @@ private:
     QAction* mnuÖffnen = nullptr;
     QAction* mnuSpeichern = nullptr;
     QAction* mnuEnde = nullptr;
+    QMenu* mnuBearbeiten = nullptr;
+    QAction* mnuRückgängig = nullptr;
+    QAction* mnuWiederholen = nullptr;
+    QAction* mnuKopieren = nullptr;
+    QAction* mnuEinfügen = nullptr;
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
 
+    // One place per menu, in the order of the menu bar.
     void menüsAnlegen();
+    void dateiMenüAnlegen();
+    void bearbeitenMenüAnlegen();
+    void hilfeMenüAnlegen();
     void werkzeugleisteAnlegen();
     void brettAnlegen();
     void knöpfeAnlegen();
     void panelsAnlegen();
     // Runs a handler of the core, then brings the window up to date.
     void ausführen(const std::function<void()>& handler, Dateiaktion aktion = Dateiaktion::Keine);
+    // A key on the board: digits, clears and arrows to the core's keyboard handlers.
+    bool tasteAufBrett(const QKeyEvent& e);
+    // The local file of a drag, or "" when it carries none (or more than one).
+    static QString abgelegteDatei(const QMimeData* daten);
 
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
     Formular f_;
     bool startFertig_ = false;
     QString statusAnzeige_;
-    std::string dateiStatus_;  // a file message the core left in StatusText, kept out of the simple text
     bool öffnenSichtbar_ = false;
     bool speichernSichtbar_ = false;
 };

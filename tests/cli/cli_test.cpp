@@ -532,4 +532,313 @@ TEST_F(Werkzeug, BatchVieleRätselInReihenfolge) {
         EXPECT_EQ(Starte({"batch", "-j", j, (Ordner / "viele.txt").string()}).Aus, eins.Aus) << "-j " << j;
 }
 
+// ---- check, rate, generate, save ---------------------------------------------------------------
+
+// The solution of the classic without the corners of a rectangle over two boxes holding 1 3 / 3 1:
+// exactly two solutions.
+std::string Rechteck() {
+    std::string s = KlassikerLösung;
+    for (int i : {33, 36, 42, 45}) s[static_cast<std::size_t>(i - 1)] = '0';
+    return s;
+}
+
+// A full grid that keeps every rule and every given of the puzzle.
+bool Lösungvon(const std::string& g, const std::string& Rätsel) {
+    if (g.size() != 81) return false;
+    for (int u = 0; u < 27; ++u) {
+        std::string Ziffern;
+        for (int p = 0; p < 9; ++p) {
+            const int r = u < 9 ? u : u < 18 ? p : (u - 18) / 3 * 3 + p / 3;
+            const int c = u < 9 ? p : u < 18 ? u - 9 : (u - 18) % 3 * 3 + p % 3;
+            Ziffern += g[static_cast<std::size_t>(r * 9 + c)];
+        }
+        std::sort(Ziffern.begin(), Ziffern.end());
+        if (Ziffern != "123456789") return false;
+    }
+    for (std::size_t i = 0; i < 81; ++i)
+        if (Rätsel[i] >= '1' && Rätsel[i] <= '9' && Rätsel[i] != g[i]) return false;
+    return true;
+}
+
+TEST_F(Werkzeug, CheckZeileUndRückgabewert) {
+    struct Fall {
+        std::string Rätsel;
+        int Code;
+        std::string Aus;  // "" for mehrdeutig, checked below
+    };
+    const std::string Klassiker1 = Klassiker.substr(0, 2) + "1" + Klassiker.substr(3);
+    const std::vector<Fall> Fälle{
+        {Klassiker, 0, "eindeutig " + KlassikerLösung + "\n"},
+        {KlassikerLösung, 0, "eindeutig " + KlassikerLösung + "\n"},
+        {Rechteck(), 3, ""},
+        {std::string(81, '.'), 3, ""},
+        {"5" + Klassiker.substr(1, 1) + "5" + Klassiker.substr(3), 4, "unlösbar: Ziffer 5 doppelt in Zeile 1\n"},
+        {Klassiker.substr(0, 2) + "8" + Klassiker.substr(3), 4, "unlösbar: Ziffer 8 doppelt in Spalte 3\n"},
+        {Klassiker.substr(0, 2) + "9" + Klassiker.substr(3), 4, "unlösbar: Ziffer 9 doppelt in Block 1\n"},
+        {Widerspruch, 4, "unlösbar: keine Ziffer passt in Zeile 1, Spalte 9\n"},
+        {Klassiker1, 4, "unlösbar\n"},
+    };
+    for (const auto& f : Fälle) {
+        const Lauf l = Starte({"check", f.Rätsel});
+        EXPECT_EQ(l.Code, f.Code) << f.Rätsel;
+        EXPECT_EQ(l.Fehler, "") << f.Rätsel;
+        if (!f.Aus.empty()) {
+            EXPECT_EQ(l.Aus, f.Aus) << f.Rätsel;
+            continue;
+        }
+        const std::regex Form(R"(mehrdeutig ([1-9]{81}) ([1-9]{81})\n)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l.Aus, m, Form)) << l.Aus;
+        EXPECT_TRUE(Lösungvon(m[1], f.Rätsel)) << m[1];
+        EXPECT_TRUE(Lösungvon(m[2], f.Rätsel)) << m[2];
+        EXPECT_NE(m[1], m[2]);
+    }
+    // The puzzle from a file and from standard input; a puzzle that cannot be read is exit 1.
+    EXPECT_EQ(Starte({"check", "-"}, Klassiker + "\n").Aus, "eindeutig " + KlassikerLösung + "\n");
+    EXPECT_EQ(Starte({"check", Datei("r.txt", NeunZeilen(Klassiker)).string()}).Aus,
+              "eindeutig " + KlassikerLösung + "\n");
+    ErwarteFehler(Starte({"check", Klassiker.substr(0, 80)}), 1, "check, 80 Zeichen");
+    ErwarteFehler(Starte({"rate", (Ordner / "fehlt.dat").string()}), 1, "rate, fehlende Datei");
+}
+
+// hardest and steps as the trace shows them: the highest rule of its place and strike lines, the
+// count of its numbered lines.
+std::string AusDemVerlauf(const std::string& Verlauf) {
+    const auto z = Zeilen(Verlauf);
+    int Schwerste = 0;
+    const std::regex Zeile(R"(\d+ R(\d+) \d+ (place|strike) \d+)");
+    for (std::size_t k = 0; k + 2 < z.size(); ++k) {
+        std::smatch m;
+        if (std::regex_match(z[k], m, Zeile)) Schwerste = std::max(Schwerste, std::stoi(m[1]));
+    }
+    return "hardest=R" + std::to_string(Schwerste) + " steps=" + std::to_string(z.size() - 2);
+}
+
+TEST_F(Werkzeug, RateStufeWieTraceUndSolve) {
+    struct Fall {
+        std::string Rätsel, Stufe;
+        int Code;
+    };
+    const std::vector<Fall> Fälle{
+        {Klassiker, "leicht", 0},
+        {EinLoch(), "leicht", 0},
+        {"002031000800000370000040052000000035307000009006007000000009000590410000600020000", "mittel", 0},
+        {"800600007406000008000300000000100005085070100090040000072000301000000700300060042", "schwer", 0},
+        {Schwer, "sehr-schwer", 0},
+        {"000700005280900010000320000100000000006000040098000507050040081000001309302000000", "extrem", 0},
+        {Rechteck(), "mehrdeutig", 3},
+        {std::string(81, '0'), "mehrdeutig", 3},
+        {Widerspruch, "unlösbar", 4},
+    };
+    for (const auto& f : Fälle) {
+        const Lauf l = Starte({"rate", f.Rätsel});
+        EXPECT_EQ(l.Code, f.Code) << f.Rätsel;
+        EXPECT_EQ(l.Fehler, "");
+        EXPECT_EQ(l.Aus, f.Stufe + " " + AusDemVerlauf(Starte({"trace", f.Rätsel}).Aus) + "\n") << f.Rätsel;
+        // The levels beyond the steps: what solve makes of the puzzle.
+        const bool Gelöst = Starte({"solve", f.Rätsel}).Aus.find(" solved ") != std::string::npos;
+        if (f.Stufe == "sehr-schwer" || f.Stufe == "extrem") {
+            EXPECT_EQ(Gelöst, f.Stufe == "sehr-schwer") << f.Rätsel;
+        }
+    }
+}
+
+// Over the mixed sample: every line of batch --rate agrees with the trace and with solve of the
+// same puzzle, as the levels are defined.
+TEST_F(Werkzeug, BatchRateFolgtTraceUndSolve) {
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/gemischt.txt");
+    ASSERT_TRUE(ein);
+    std::vector<std::string> Rätsel;
+    for (std::string z; std::getline(ein, z);)
+        if (z.size() >= 81) Rätsel.push_back(z.substr(0, 81));
+    ASSERT_GE(Rätsel.size(), 50u);
+    std::string Text;
+    for (const auto& r : Rätsel) Text += r + "\n";
+    const auto Zeile = Zeilen(Starte({"batch", "--rate", "-j", "3", Datei("g.txt", Text).string()}).Aus);
+    ASSERT_EQ(Zeile.size(), Rätsel.size());
+    std::map<std::string, int> Stufen;
+    for (std::size_t k = 0; k < Rätsel.size(); ++k) {
+        const std::string Verlauf = Starte({"trace", Rätsel[k]}).Aus;
+        const std::string Stufe = Zeile[k].substr(0, Zeile[k].find(' '));
+        ++Stufen[Stufe];
+        EXPECT_EQ(Zeile[k], Stufe + " " + AusDemVerlauf(Verlauf)) << Rätsel[k];
+        const bool Voll = Zeilen(Verlauf).end()[-2].find('0') == std::string::npos;  // the grid line
+        const int Schwerste = std::stoi(Zeile[k].substr(Zeile[k].find("=R") + 2));
+        std::string Soll;
+        if (Voll) Soll = Schwerste <= 7 ? "leicht" : Schwerste <= 17 ? "mittel" : "schwer";
+        else Soll = Starte({"solve", Rätsel[k]}).Aus.find(" solved ") != std::string::npos ? "sehr-schwer" : "extrem";
+        EXPECT_EQ(Stufe, Soll) << Rätsel[k];
+    }
+    EXPECT_GE(Stufen.size(), 3u);
+}
+
+TEST_F(Werkzeug, BatchCheckUndRate) {
+    const std::vector<std::string> Rätsel{Klassiker, Rechteck(), Widerspruch, Schwer, KlassikerLösung};
+    std::string Text = "Kopfzeile ohne Rätsel\n";
+    for (std::size_t k = 0; k < Rätsel.size(); ++k) Text += "#" + std::to_string(k) + ": " + Rätsel[k] + "\r\n";
+    const fs::path f = Datei("sammlung.txt", Text);
+    for (const std::string Art : {"check", "rate"}) {
+        std::string Soll;
+        for (const auto& r : Rätsel) Soll += Starte({Art, r}).Aus;
+        const std::string Schalter = "--" + Art;
+        const std::string Übersicht = Art == "check" ? "5 Rätsel, 3 eindeutig, 1 mehrdeutig, 1 unlösbar, "
+                                                     : "5 Rätsel, 2 leicht, 0 mittel, 0 schwer, 1 sehr-schwer, 0 extrem, "
+                                                       "1 mehrdeutig, 1 unlösbar, ";
+        for (const std::vector<std::string>& a :
+             {std::vector<std::string>{"batch", Schalter, f.string()}, {"batch", "-j", "1", Schalter, f.string()},
+              {"batch", Schalter, "-j4", f.string()}, {"batch", "-j", "2", f.string(), Schalter}}) {
+            const Lauf l = Starte(a);
+            EXPECT_EQ(l.Code, 0) << a[1];
+            EXPECT_EQ(l.Aus, Soll) << Art;
+            EXPECT_EQ(l.Fehler.rfind(Übersicht, 0), 0u) << l.Fehler;
+            EXPECT_EQ(std::count(l.Fehler.begin(), l.Fehler.end(), '\n'), 1) << l.Fehler;
+        }
+        EXPECT_EQ(Starte({"batch", Schalter, "-"}, Text).Aus, Soll);
+    }
+    // Many puzzles, several workers, the same lines in the same order.
+    std::string Viele;
+    for (int k = 0; k < 700; ++k) Viele += Variante(k % 3 ? Klassiker : Schwer, k) + "\n";
+    const fs::path v = Datei("viele.txt", Viele);
+    const Lauf eins = Starte({"batch", "--check", "-j", "1", v.string()});
+    EXPECT_EQ(Zeilen(eins.Aus).size(), 700u);
+    EXPECT_EQ(Starte({"batch", "--check", "-j", "4", v.string()}).Aus, eins.Aus);
+}
+
+// Every puzzle of the shipped sample: exactly its known solution.
+TEST_F(Werkzeug, BatchCheckKenntDieLösungenDerProbe) {
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/sample_solutions.txt");
+    ASSERT_TRUE(ein);
+    std::string Aufgabe, Lösung, Text, Soll;
+    while (ein >> Aufgabe >> Lösung) {
+        Text += Aufgabe + "\n";
+        Soll += "eindeutig " + Lösung + "\n";
+    }
+    ASSERT_FALSE(Text.empty());
+    const Lauf l = Starte({"batch", "--check", "-j", "2", Datei("probe.txt", Text).string()});
+    EXPECT_EQ(l.Code, 0);
+    EXPECT_EQ(l.Aus, Soll);
+}
+
+TEST_F(Werkzeug, GenerateGleicherKeimGleicheRätsel) {
+    struct Fall {
+        std::vector<std::string> Optionen;
+        std::string Stufe, Symmetrie;
+        std::size_t Anzahl;
+    };
+    const std::vector<Fall> Fälle{
+        {{}, "mittel", "none", 1},
+        {{"--level", "leicht", "--count", "4"}, "leicht", "none", 4},
+        {{"--count=3", "--symmetry", "rotate180", "--level=sehr-schwer"}, "sehr-schwer", "rotate180", 3},
+        {{"--symmetry=mirror", "--count", "2"}, "mittel", "mirror", 2},
+        {{"--level", "schwer"}, "schwer", "none", 1},
+        {{"--level", "extrem"}, "extrem", "none", 1},
+    };
+    for (const auto& f : Fälle) {
+        std::vector<std::string> a{"generate", "--seed", "4711"};
+        a.insert(a.end(), f.Optionen.begin(), f.Optionen.end());
+        std::vector<std::string> b = a;
+        b.insert(b.end(), {"-j", "1"});
+        a.insert(a.end(), {"-j", "3"});
+        const Lauf l = Starte(a);
+        const std::string Fall = f.Stufe + " " + f.Symmetrie;
+        ASSERT_EQ(l.Code, 0) << Fall << ": " << l.Fehler;
+        EXPECT_EQ(l.Fehler.rfind(std::to_string(f.Anzahl) + " Rätsel, " + f.Stufe + ", Symmetrie " + f.Symmetrie +
+                                     ", Keim 4711, ", 0), 0u) << l.Fehler;
+        EXPECT_EQ(Starte(b).Aus, l.Aus) << Fall << ": another number of threads";
+        const auto z = Zeilen(l.Aus);
+        ASSERT_EQ(z.size(), f.Anzahl) << Fall;
+        for (const auto& r : z) {
+            ASSERT_TRUE(std::regex_match(r, std::regex("[0-9]{81}"))) << r;
+            EXPECT_EQ(Starte({"check", r}).Code, 0) << r;
+            EXPECT_EQ(Starte({"rate", r}).Aus.rfind(f.Stufe + " ", 0), 0u) << r;
+            for (std::size_t c = 0; c < 81; ++c) {
+                const std::size_t p = f.Symmetrie == "rotate180" ? 80 - c
+                                      : f.Symmetrie == "mirror"  ? c / 9 * 9 + 8 - c % 9
+                                                                 : c;
+                EXPECT_EQ(r[c] == '0', r[p] == '0') << r << " cell " << c + 1;
+            }
+        }
+    }
+    EXPECT_NE(Starte({"generate", "--seed", "4712", "--count", "4", "--level", "leicht"}).Aus,
+              Starte({"generate", "--seed", "4711", "--count", "4", "--level", "leicht"}).Aus);
+}
+
+TEST_F(Werkzeug, GenerateOhneKeimNenntIhn) {
+    const Lauf l = Starte({"generate", "--count", "2"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(l.Fehler, m, std::regex(R"(^Keim (\d+) \(--seed \1 )"))) << l.Fehler;
+    const Lauf w = Starte({"generate", "--count", "2", "--seed", m[1]});
+    EXPECT_EQ(w.Aus, l.Aus);
+    EXPECT_EQ(std::count(w.Fehler.begin(), w.Fehler.end(), '\n'), 1) << w.Fehler;
+}
+
+TEST_F(Werkzeug, SaveSchreibtDieRätseldatei) {
+    const fs::path Ziel = Ordner / "neu.dat";
+    const Lauf l = Starte({"save", Schwer, Ziel.string()});
+    EXPECT_EQ(l.Code, 0) << l.Fehler;
+    EXPECT_EQ(l.Aus, "");
+    EXPECT_EQ(l.Fehler, "");
+    std::string Soll;
+    for (char c : Schwer) Soll += (c == '.' ? std::string(" 0 ") : std::string(1, c)) + "\r\n";
+    EXPECT_EQ(Lesen(Ziel), Soll);
+    EXPECT_EQ(Starte({"trace", Ziel.string()}).Aus, Starte({"trace", Schwer}).Aus);
+    // From standard input, over an existing file.
+    EXPECT_EQ(Starte({"save", "-", Ziel.string()}, Klassiker).Code, 0);
+    EXPECT_EQ(Starte({"check", Ziel.string()}).Aus, "eindeutig " + KlassikerLösung + "\n");
+
+    const Lauf o = Starte({"save", Klassiker, (Ordner / "fehlt" / "a.dat").string()});
+    ErwarteFehler(o, 1, "save, fehlender Ordner");
+    EXPECT_NE(o.Fehler.find("„a.dat“"), std::string::npos) << o.Fehler;
+    ErwarteFehler(Starte({"save", Klassiker, Ordner.string()}), 1, "save, Verzeichnis");
+    ErwarteFehler(Starte({"save", Klassiker.substr(1), Ziel.string()}), 1, "save, 80 Zeichen");
+    EXPECT_EQ(Starte({"check", Ziel.string()}).Aus, "eindeutig " + KlassikerLösung + "\n") << "left as it was";
+}
+
+TEST_F(Werkzeug, VersionUndNeueHilfen) {
+    for (const std::string v : {"--version", "-V"}) {
+        const Lauf l = Starte({v});
+        EXPECT_EQ(l.Code, 0);
+        EXPECT_EQ(l.Aus, std::string("zahlino-cli ") + ZAHLINO_VERSION + "\n");
+        EXPECT_EQ(l.Fehler, "");
+    }
+    for (const std::string b : {"check", "rate", "generate", "save"}) {
+        const Lauf l = Starte({b, "--help"});
+        EXPECT_EQ(l.Code, 0) << b;
+        EXPECT_EQ(l.Aus.rfind("Aufruf: zahlino-cli " + b, 0), 0u) << b;
+        EXPECT_NE(Starte({"--help"}).Aus.find("  " + b + " "), std::string::npos) << b;
+    }
+    EXPECT_NE(Starte({"batch", "--help"}).Aus.find("--check"), std::string::npos);
+}
+
+TEST_F(Werkzeug, FalscherAufrufDerNeuenBefehle) {
+    const std::vector<std::vector<std::string>> Fälle{
+        {"check"},
+        {"check", Klassiker, Klassiker},
+        {"rate", "--bogus", Klassiker},
+        {"batch", "--check"},
+        {"batch", "--check", "--rate", "-"},
+        {"batch", "--rate", "-j", "0", "-"},
+        {"generate", "--level", "sehrschwer"},
+        {"generate", "--level", "mehrdeutig"},
+        {"generate", "--level"},
+        {"generate", "--count", "0"},
+        {"generate", "--count", "x"},
+        {"generate", "--seed", "-1"},
+        {"generate", "--seed", "18446744073709551616"},
+        {"generate", "--symmetry", "rotate90"},
+        {"generate", "-j", "0"},
+        {"generate", "--bogus"},
+        {"generate", Klassiker},
+        {"save", Klassiker},
+        {"save", Klassiker, "a.dat", "b.dat"},
+        {"--version", "x"},
+    };
+    for (const auto& a : Fälle) {
+        std::string Fall;
+        for (const auto& s : a) Fall += s + " ";
+        ErwarteFehler(Starte(a), 2, Fall);
+    }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // Puzzle files: the reader, the writer, the "*.dat" list, load and save, and the two panels.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
@@ -251,7 +253,7 @@ TEST(ZahlenLesen, RefusesBadTextWithOneLineAndLeavesNumbersAlone) {
         {"-32769 " + gut80, "In Zeile 1 steht -32769, das liegt außerhalb von -32768 bis 32767."},
         {"123456789012345678901234567890 " + gut80,
          "In Zeile 1 steht 1234567890123456…, das liegt außerhalb von -32768 bis 32767."},
-        {std::string(MaxDateigröße + 1, ' '), "Zu groß für eine Rätseldatei (mehr als 1 MiB)."},
+        {std::string(MaxDateigröße + 1, ' '), "Zu wenige Zahlen im ersten MiB (0 statt 81)."},
     };
     for (const auto& fall : Fälle) {
         Zahlenfeld z{};
@@ -262,10 +264,10 @@ TEST(ZahlenLesen, RefusesBadTextWithOneLineAndLeavesNumbersAlone) {
         EXPECT_EQ(z[5], 42) << fall.Meldung;
         EXPECT_EQ(z[1], 0) << fall.Meldung;
     }
-    // A stream is bounded the same way.
+    // A stream is bounded the same way: a number that goes on past the first MiB is not read.
     std::istringstream riesig(std::string(MaxDateigröße + 100, '1'));
     Zahlenfeld z{};
-    EXPECT_EQ(ZahlenLesen(riesig, z), "Zu groß für eine Rätseldatei (mehr als 1 MiB).");
+    EXPECT_EQ(ZahlenLesen(riesig, z), "Zu wenige Zahlen im ersten MiB (0 statt 81).");
 }
 
 TEST_F(Dateien, RefusedFilesChangeNothing) {
@@ -273,7 +275,7 @@ TEST_F(Dateien, RefusedFilesChangeNothing) {
     Schreiben("wenig.dat", Ziffernfolge(1, 40, "\r\n"));
     Schreiben("wort.dat", "1\r\n2\r\nzwei\r\n" + gut81);
     Schreiben("gross.dat", "40000\r\n" + gut81);
-    Schreiben("riesig.dat", gut81 + std::string(MaxDateigröße, ' '));  // good start, absurd size
+    Schreiben("riesig.dat", Ziffernfolge(1, 40, " ") + std::string(MaxDateigröße, ' ') + gut81);
     fs::create_directory(dir / "ordner.dat");
 
     const struct {
@@ -284,7 +286,7 @@ TEST_F(Dateien, RefusedFilesChangeNothing) {
         {"wenig.dat", "Datei „wenig.dat“: zu wenige Zahlen (40 statt 81)."},
         {"wort.dat", "Datei „wort.dat“: in Zeile 3 steht „zwei“, das ist keine ganze Zahl."},
         {"gross.dat", "Datei „gross.dat“: in Zeile 1 steht 40000, das liegt außerhalb von -32768 bis 32767."},
-        {"riesig.dat", "Datei „riesig.dat“: zu groß für eine Rätseldatei (mehr als 1 MiB)."},
+        {"riesig.dat", "Datei „riesig.dat“: zu wenige Zahlen im ersten MiB (40 statt 81)."},
         {"ordner.dat", "„ordner.dat“ ist ein Verzeichnis, keine Datei."},
     };
     Belegen();
@@ -303,7 +305,8 @@ TEST_F(Dateien, RefusedFilesChangeNothing) {
     f.cmdÖffnen_Click();
     EXPECT_TRUE(f.fraÖffnen_Visible);
     EXPECT_EQ(f.Dateimeldung, Fälle[2].Meldung);
-    EXPECT_EQ(f.StatusText, Fälle[2].Meldung);
+    EXPECT_EQ(f.Zusatztext, Fälle[2].Meldung);
+    EXPECT_EQ(f.StatusText, "");
     EXPECT_TRUE(StandVon(f) == vorher);
 
     // The file vanished after the list was read.
@@ -393,7 +396,7 @@ TEST_F(Dateien, FileThatNeitherReaderTakesKeepsTheMessageOfTheNumbers) {
     Schreiben("fast.dat", Klassiker.substr(0, 80) + "\r\n");
     Schreiben("gitter8.dat", Gitter8);
     Schreiben("nullen8.dat", "530070000\n600195000\n");
-    Schreiben("riesig.dat", Klassiker + "\n" + std::string(MaxDateigröße, '\n'));
+    Schreiben("riesig.dat", Klassiker.substr(0, 80) + "\n" + std::string(MaxDateigröße, '\n'));
     const struct {
         const char* Datei;
         std::string Meldung;
@@ -401,7 +404,7 @@ TEST_F(Dateien, FileThatNeitherReaderTakesKeepsTheMessageOfTheNumbers) {
         {"fast.dat", "Datei „fast.dat“: in Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl."},
         {"gitter8.dat", "Datei „gitter8.dat“: in Zeile 1 steht „53..7....“, das ist keine ganze Zahl."},
         {"nullen8.dat", "Datei „nullen8.dat“: in Zeile 1 steht 530070000, das liegt außerhalb von -32768 bis 32767."},
-        {"riesig.dat", "Datei „riesig.dat“: zu groß für eine Rätseldatei (mehr als 1 MiB)."},
+        {"riesig.dat", "Datei „riesig.dat“: in Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl."},
     };
     Belegen();
     const Stand vorher = StandVon(f);
@@ -417,12 +420,126 @@ TEST(RätselDateiLesen, TextOverloadFallsBackTheSameWay) {
     EXPECT_EQ(RätselDateiLesen(std::string_view(Klassiker.substr(0, 80)), z),
               "In Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl.");
     EXPECT_EQ(z[1], 42);
-    // Too large for a puzzle file stays too large, puzzle line or not.
-    EXPECT_EQ(RätselDateiLesen(std::string_view(Klassiker + "\n" + std::string(MaxDateigröße, ' ')), z),
-              "Zu groß für eine Rätseldatei (mehr als 1 MiB).");
+    // A text larger than a MiB is read from its first MiB, by both readers.
+    EXPECT_EQ(RätselDateiLesen(std::string_view(Klassiker.substr(0, 80) + "\n" + std::string(MaxDateigröße, ' ')), z),
+              "In Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl.");
     EXPECT_EQ(z[1], 42);
+    ASSERT_EQ(RätselDateiLesen(std::string_view(Klassiker + "\n" + std::string(MaxDateigröße, ' ')), z), "");
+    EXPECT_EQ(z, Zahlen(Klassiker));
+    z[1] = 42;
     ASSERT_EQ(RätselDateiLesen(std::string_view(Gitterzeilen(Klassiker, "\n", " | ")), z), "");
     EXPECT_EQ(z, Zahlen(Klassiker));
+}
+
+// ---- files larger than a MiB ------------------------------------------------------------------
+
+// A stream of Größe bytes: Kopf, then NUL bytes (what a file extended by ftruncate holds), made
+// as they are read and never held. Gelesen counts how many the reader took.
+class Erzeuger : public std::streambuf {
+public:
+    Erzeuger(std::string Kopf, std::uint64_t Größe) : kopf_(std::move(Kopf)), größe_(Größe) {}
+    std::uint64_t Gelesen = 0;
+
+protected:
+    int_type underflow() override {
+        if (Gelesen >= größe_) return traits_type::eof();
+        const std::uint64_t n = std::min<std::uint64_t>(sizeof puffer_, größe_ - Gelesen);
+        for (std::uint64_t k = 0; k < n; ++k) {
+            const std::uint64_t p = Gelesen + k;
+            puffer_[k] = p < kopf_.size() ? kopf_[static_cast<std::size_t>(p)] : '\0';
+        }
+        Gelesen += n;
+        setg(puffer_, puffer_, puffer_ + n);
+        return traits_type::to_int_type(puffer_[0]);
+    }
+
+private:
+    std::string kopf_;
+    std::uint64_t größe_;
+    char puffer_[4096];
+};
+
+std::string Großgeschrieben(std::string s) {
+    s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+TEST_F(Dateien, LargeFileIsReadFromItsFirstMiBOnly) {
+    constexpr std::uint64_t Groß = 60ull << 20;  // 60 MB
+    constexpr std::size_t MiB = MaxDateigröße;
+    const std::string gut81 = Ziffernfolge(1, 81, "\r\n") + "\r\n";
+    // 80 numbers, then blanks up to a last number whose final digit is the last byte of the MiB.
+    const std::string Rand80 = Ziffernfolge(1, 80, " ") + " ";
+    const std::string RandGut = Rand80 + std::string(MiB - Rand80.size() - 2, ' ') + "37";
+    ASSERT_EQ(RandGut.size(), MiB);
+
+    const struct {
+        const char* Datei;
+        std::string Kopf;  // then NUL bytes up to Größe
+        std::uint64_t Größe;
+        std::string Meldung;  // "" for a good puzzle, else after "Datei „name“: "
+        int Zelle81;
+        bool Klein;  // the puzzle is taken from the first piece read
+    } Fälle[] = {
+        // The first 81 numbers decide, whatever follows and however large the file is.
+        {"zahlen.dat", gut81, Groß, "", 1, true},
+        {"zahlenrest.dat", gut81 + "Rest, der keine Zahl ist\r\n", Groß, "", 1, true},
+        {"bom.dat", "\xEF\xBB\xBF" + gut81, Groß, "", 1, true},
+        // The puzzle text forms, from the first MiB.
+        {"zeile.dat", "Rätsel\n" + Klassiker + "\n", Groß, "", 9, false},
+        {"spaet.dat", std::string(MiB - 90, '\n') + Klassiker + "\n", Groß, "", 9, false},
+        // The last number ends with the MiB: the byte after it tells.
+        {"rand.dat", RandGut + "\n", Groß, "", 37, false},
+        {"randende.dat", RandGut, MiB, "", 37, false},
+        {"randmehr.dat", RandGut + "5\n", Groß, "zu wenige Zahlen im ersten MiB (80 statt 81)", 0, false},
+        // No puzzle in the first MiB.
+        {"leer.dat", std::string(MiB, ' ') + gut81, Groß, "zu wenige Zahlen im ersten MiB (0 statt 81)", 0, false},
+        {"nul.dat", "", Groß, "zu wenige Zahlen im ersten MiB (0 statt 81)", 0, false},
+        {"halb.dat", Ziffernfolge(1, 40, ",") + "\n", Groß, "zu wenige Zahlen im ersten MiB (40 statt 81)", 0, false},
+        {"zuspaet.dat", std::string(MiB - 40, '\n') + Klassiker + "\n", Groß,
+         "zu wenige Zahlen im ersten MiB (0 statt 81)", 0, false},
+        {"fastzeile.dat", Klassiker.substr(0, 80) + "\n", Groß,
+         "in Zeile 1 steht „53..7....6..195.…“, das ist keine ganze Zahl", 0, false},
+    };
+    for (const auto& fall : Fälle) {
+        SCOPED_TRACE(fall.Datei);
+        {
+            Schreiben(fall.Datei, fall.Kopf);
+            std::filesystem::resize_file(dir / fall.Datei, fall.Größe);  // sparse
+        }
+        Zahlenfeld z{};
+        z[5] = 42;
+        const std::string m = RätselDateiLesen(dir / fall.Datei, z);
+        if (fall.Meldung.empty()) {
+            EXPECT_EQ(m, "");
+            EXPECT_EQ(z[81], fall.Zelle81);
+        } else {
+            EXPECT_EQ(m, "Datei „" + std::string(fall.Datei) + "“: " + fall.Meldung + ".");
+            EXPECT_EQ(z[5], 42);
+        }
+
+        // The same from a stream that is made as it is read: the reader takes the first piece
+        // when that holds the 81 numbers, and never more than the MiB and a few bytes, so what
+        // it keeps does not grow with the input.
+        Erzeuger e(fall.Kopf, fall.Größe);
+        std::istream ein(&e);
+        Zahlenfeld zs{};
+        const std::string ms = RätselDateiLesen(ein, zs);
+        EXPECT_EQ(ms, fall.Meldung.empty() ? std::string() : Großgeschrieben(fall.Meldung) + ".");
+        EXPECT_EQ(zs, fall.Meldung.empty() ? z : Zahlenfeld{});
+        EXPECT_LE(e.Gelesen, fall.Klein ? (std::uint64_t{1} << 16) + 4096 : MiB + 4 + 4096);
+        fs::remove(dir / fall.Datei);
+    }
+
+    // A stream that never ends is read as far as the MiB, and a good start is taken at once.
+    for (const auto& [Kopf, Meldung] : std::vector<std::pair<std::string, std::string>>{
+             {gut81, ""}, {std::string(100, ' '), "Zu wenige Zahlen im ersten MiB (0 statt 81)."}}) {
+        Erzeuger e(Kopf, UINT64_MAX);
+        std::istream ein(&e);
+        Zahlenfeld z{};
+        EXPECT_EQ(ZahlenLesen(ein, z), Meldung);
+        EXPECT_LE(e.Gelesen, MiB + 4 + 4096);
+    }
 }
 
 // ---- the "*.dat" list -------------------------------------------------------------------------------
@@ -548,7 +665,8 @@ TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {
     f.cmdSpeichern_Click();
     EXPECT_TRUE(f.fraSpeichern_Visible);
     EXPECT_EQ(f.Dateimeldung, "Bitte einen Dateinamen eingeben.");
-    EXPECT_EQ(f.StatusText, f.Dateimeldung);
+    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
+    EXPECT_EQ(f.StatusText, "");
     EXPECT_EQ(f.Speichern(dir / "unter/"), "Kein Dateiname angegeben.");
 
     // A folder that does not exist.
@@ -565,7 +683,8 @@ TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {
     f.cmdSpeichern_Click();
     EXPECT_TRUE(f.fraSpeichern_Visible);
     EXPECT_EQ(f.Dateimeldung.rfind("Datei „voll.dat“ lässt sich nicht speichern: ", 0), 0u) << f.Dateimeldung;
-    EXPECT_EQ(f.StatusText, f.Dateimeldung);
+    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
+    EXPECT_EQ(f.StatusText, "");
     EXPECT_EQ(Lesen("voll.dat/drin"), "bleibt");
     EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"voll.dat"}));
 
@@ -601,7 +720,8 @@ TEST_F(Dateien, SaveMessagesNameTheMissingFolderAndRefuseFoldersAndBlankNames) {
         f.cmdSpeichern_Click();
         EXPECT_TRUE(f.fraSpeichern_Visible) << fall.Name;
         EXPECT_EQ(f.Dateimeldung, fall.Meldung) << fall.Name;
-        EXPECT_EQ(f.StatusText, fall.Meldung) << fall.Name;
+        EXPECT_EQ(f.Zusatztext, fall.Meldung) << fall.Name;
+        EXPECT_EQ(f.StatusText, "") << fall.Name;
     }
     // Nothing was made, no temporary file left, not beside the folder either.
     EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"a", "datei.dat", "zumordner.dat"}));

@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -28,8 +30,10 @@
 #include <sstream>
 #include <string>
 
+#include "engine/erklaerung.h"
 #include "files/puzzledatei.h"
 #include "model/zelle.h"
+#include "shell/brettauflage.h"
 #include "shell/einstellungen.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
@@ -39,6 +43,7 @@ using zahlino::Beschriftung;
 using zahlino::Formular;
 using zahlino::i16;
 using zahlino::Möglichkeitentext;
+using zahlino::shell::Brettauflage;
 using zahlino::shell::Hauptfenster;
 using zahlino::shell::Infofenster;
 using zahlino::shell::Zellenfeld;
@@ -66,6 +71,10 @@ const char* const MitRatenLösung = "3417528967851692439263847514125973685378269
 // three-guess search gives up on it), and the one with the most steps among those it solves.
 const char* const Schwerstes = "8....9.1.....6...4......9..4.5....3.....2...8.3.1.56.2..2......51.8.......9..15.3";
 const char* const SchwerstesGelöstes = "..7....6.......1....5.1..2...8.9...55..78.....1.63.9..63.9...72....7.3.....8.....";
+const char* const Klassiker = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+// The key that types a character of a puzzle line.
+Qt::Key TasteFür(char c) { return c >= '1' && c <= '9' ? Qt::Key(Qt::Key_1 + (c - '1')) : Qt::Key_Period; }
 
 // The control of the given name below wurzel. Names are unique: a missing or a doubled one
 // ends the run, naming it.
@@ -204,6 +213,7 @@ class FensterTest : public QObject {
         return qobject_cast<QToolButton*>(teil<QToolBar>("Toolbar1")->widgetForAction(knopf(pos)));
     }
     QCheckBox* anzeige() { return teil<QCheckBox>("chkHinweise"); }
+    Brettauflage* brett() { return teil<Brettauflage>("Brett"); }
     QListWidget* liste(const char* name) { return teil<QListWidget>(name); }
     QLineEdit* nameFeld() { return teil<QLineEdit>("txtSpeichern"); }
     QString status() { return teil<QStatusBar>("StatusBar1")->currentMessage(); }
@@ -275,6 +285,14 @@ private slots:
     void linesSitOnDevicePixels_data();
     void linesSitOnDevicePixels();
     void everyControlHasAnAccessibleName();
+
+    void typingAWholePuzzle();
+    void focusComesBackToTheBoard();
+    void stepsExplainThemselves();
+    void overlayShowsTheEvidenceUntilTheNextChange();
+    void undoAndRedoOfStepAndSearch();
+    void copyAndPasteThroughTheClipboard();
+    void droppedFileIsLoaded();
 };
 
 void FensterTest::init() {
@@ -480,15 +498,36 @@ void FensterTest::labelsDrawTheirRecords() {
 
 void FensterTest::menusAndShortcuts() {
     const QList<QAction*> leiste = w->menuBar()->actions();
-    QCOMPARE(leiste.size(), 3);
+    QCOMPARE(leiste.size(), 4);
     QCOMPARE(leiste[0]->text(), QStringLiteral("&Datei"));
-    QCOMPARE(leiste[1]->text(), QStringLiteral("&Hilfe"));
-    QVERIFY(leiste[2]->text().startsWith(QStringLiteral("     ")) && leiste[2]->text().size() > 5);
-    QVERIFY(leiste[2]->menu() == nullptr);
-    QCOMPARE(leiste[2], teil<QAction>("mnuCopyright"));
-    QStringList datei;
-    for (QAction* a : teil<QMenu>("mnuDatei")->actions()) datei << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(datei, (QStringList{"&Neu", "-", "&Öffnen", "&Speichern", "-", "&Beenden"}));
+    QCOMPARE(leiste[1]->text(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(leiste[2]->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(leiste[3]->text().startsWith(QStringLiteral("     ")) && leiste[3]->text().size() > 5);
+    QVERIFY(leiste[3]->menu() == nullptr);
+    QCOMPARE(leiste[3], teil<QAction>("mnuCopyright"));
+    const auto einträge = [this](const char* menü) {
+        QStringList s;
+        for (QAction* a : teil<QMenu>(menü)->actions()) s << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return s;
+    };
+    QCOMPARE(einträge("mnuDatei"), (QStringList{"&Neu", "-", "&Öffnen", "&Speichern", "-", "&Beenden"}));
+    QCOMPARE(einträge("mnuBearbeiten"),
+             (QStringList{"&Rückgängig", "&Wiederholen", "-", "Rätsel &kopieren", "Rätsel &einfügen"}));
+    const struct {
+        const char* name;
+        QList<QKeySequence> tasten;
+    } kürzel[] = {
+        {"mnuRückgängig", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {"mnuWiederholen", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {"mnuKopieren", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {"mnuEinfügen", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+    };
+    for (const auto& k : kürzel) QCOMPARE(teil<QAction>(k.name)->shortcuts(), k.tasten);
+    // Nothing to undo or redo yet; every other item is always available.
+    QVERIFY(!teil<QAction>("mnuRückgängig")->isEnabled());
+    QVERIFY(!teil<QAction>("mnuWiederholen")->isEnabled());
+    for (const char* name : {"mnuNeu", "mnuÖffnen", "mnuSpeichern", "mnuEnde", "mnuKopieren", "mnuEinfügen", "mnuInfo"})
+        QVERIFY2(teil<QAction>(name)->isEnabled(), name);
     QCOMPARE(teil<QAction>("mnuInfo")->text(), QStringLiteral("&Info"));
 
     // Ctrl+N empties the board, Ctrl+O and Ctrl+S show the panels, Ctrl+I the About box.
@@ -896,7 +935,9 @@ void FensterTest::fileMessageGoesWithTheNextCommand() {
     for (int n = 0; n < 16; ++n) drücken("cmdLösen");
     drücken("cmdHinweis");
     QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
-    QVERIFY(zusatz().isEmpty());
+    QVERIFY(zusatz().startsWith(QStringLiteral("Regel ")));  // the hint's own sentence
+    drücken("cmdLösen");  // the strike: the simple text is empty again
+    QVERIFY(status().isEmpty());
 
     // A refused save, then one that works; refused again, then cancel and "neu".
     taste(Qt::Key_S, Qt::ControlModifier);
@@ -1188,6 +1229,291 @@ void FensterTest::everyControlHasAnAccessibleName() {
     QVERIFY(markiert > 0);
     QVERIFY2(name(feld(markiert)).endsWith(QStringLiteral(", Hinweis")), qPrintable(name(feld(markiert))));
     QVERIFY(name(feld(markiert)).startsWith(QStringLiteral("Zeile %1, Spalte %2: ").arg((markiert - 1) / 9 + 1).arg((markiert - 1) % 9 + 1)));
+}
+
+void FensterTest::typingAWholePuzzle() {
+    // From row 1, column 1 of an empty board, one key per cell reproduces any puzzle line: a
+    // digit places it in the paint colour, '.' leaves the cell empty; both move on.
+    QCOMPARE(QApplication::focusWidget(), brett());
+    QCOMPARE(brett()->cursor(), 1);
+    for (const char* rätsel : {MitRaten, Klassiker}) {
+        drücken("cmdLöschen");
+        for (const char c : std::string(rätsel)) taste(TasteFür(c));
+        QCOMPARE(Gitter(f()), std::string(rätsel));
+        QCOMPARE(f().Cursor, i16(1));  // past cell 81 back to cell 1
+        QCOMPARE(brett()->cursor(), 1);
+        prüfeLabels();
+    }
+    QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdGrau);
+    // The keypad's digits too; the arrows move, Backspace clears the cell before, Entf this one,
+    // 0 and Space clear and move on; the cursor stops at the grid's edge.
+    taste(Qt::Key_Up);
+    taste(Qt::Key_Left);
+    QCOMPARE(f().Cursor, i16(1));
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Down);
+    QCOMPARE(f().Cursor, i16(12));  // row 2, column 3: empty in the classic
+    taste(Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(f().lblFeld(12).Caption, u"2");
+    QCOMPARE(f().Cursor, i16(13));
+    taste(Qt::Key_Backspace);
+    QCOMPARE(f().lblFeld(12).Caption, u"");
+    QCOMPARE(f().Cursor, i16(12));
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Delete);  // the 1 of row 2, column 4
+    QCOMPARE(f().lblFeld(13).Caption, u"");
+    QCOMPARE(f().Cursor, i16(13));
+    taste(Qt::Key_Space);
+    taste(Qt::Key_0);
+    QCOMPARE(f().lblFeld(14).Caption, u"");  // the 9
+    QCOMPARE(f().Cursor, i16(15));
+    // A digit that does not fit beeps and still moves on.
+    const int piep = w->plattform().piepZähler;
+    taste(Qt::Key_5);  // cell 15 holds 5
+    QCOMPARE(w->plattform().piepZähler, piep + 1);
+    QCOMPARE(f().Cursor, i16(16));
+    // Each key that changed a cell is one undo entry.
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f().lblFeld(14).Caption, u"9");
+    // Tab still leads away from the board to the other controls.
+    taste(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != brett());
+}
+
+void FensterTest::focusComesBackToTheBoard() {
+    // After the About box at start, after every panel, dialog and menu; a click on a button or
+    // a cell leaves it there.
+    QCOMPARE(QApplication::focusWidget(), brett());
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), liste("filOpen"));
+    taste(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), brett());
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), nameFeld());
+    drücken("cmdAbbrechen2");
+    QCOMPARE(QApplication::focusWidget(), brett());
+    // A load from the open panel: the panel goes, the board has the keys.
+    laden(MitRaten);
+    QCOMPARE(QApplication::focusWidget(), brett());
+    // The About box, opened while another control had the focus: closed, it leaves the keys to
+    // the board once the window is active again.
+    taste(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != brett());
+    OkSobaldSichtbar({});
+    taste(Qt::Key_I, Qt::ControlModifier);
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), brett());
+    drücken("cmdLösen");
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    drücken("cmdGrün");
+    QCOMPARE(QApplication::focusWidget(), brett());
+    teil<QMenu>("mnuBearbeiten")->popup(QPoint(10, 10));
+    QTRY_VERIFY(teil<QMenu>("mnuBearbeiten")->isVisible());
+    teil<QMenu>("mnuBearbeiten")->close();
+    QCOMPARE(QApplication::focusWidget(), brett());
+    // A click on a cell puts the cursor there.
+    klick(40);
+    QCOMPARE(brett()->cursor(), 40);
+    QCOMPARE(QApplication::focusWidget(), brett());
+}
+
+void FensterTest::stepsExplainThemselves() {
+    laden(MitRaten);
+    // A placement: its sentence in the second field, whole in the tool tip; the simple text
+    // stays empty.
+    drücken("cmdLösen");
+    QCOMPARE(f().Überlagert.Letzter.Art, zahlino::Wirkung::Platziert);
+    const QString platziert = QString::fromStdString(zahlino::Erklärung(f().Überlagert.Letzter) + ".");
+    QVERIFY(platziert.contains(QStringLiteral(": setzt ")));
+    QCOMPARE(zusatz(), platziert);
+    QCOMPARE(zusatzFeld()->toolTip(), platziert);
+    QVERIFY(status().isEmpty());
+    // Fifteen steps more come to a strike; its hint announces it in the simple text as well.
+    for (int n = 0; n < 15; ++n) drücken("cmdLösen");
+    drücken("cmdHinweis");
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+    QVERIFY(zusatz().contains(QStringLiteral(" streichen, weil ")));
+    drücken("cmdLösen");
+    QCOMPARE(f().Überlagert.Letzter.Art, zahlino::Wirkung::Gestrichen);
+    QCOMPARE(zusatz(), QString::fromStdString(zahlino::Erklärung(f().Überlagert.Letzter) + "."));
+    QVERIFY(zusatz().contains(QStringLiteral(": streicht ")));
+    QVERIFY(status().isEmpty());
+    // Too long for the field: shortened to its width, whole in the tool tip.
+    QVERIFY(zusatzFeld()->text().endsWith(QChar(0x2026)));
+    QVERIFY(zusatzFeld()->fontMetrics().horizontalAdvance(zusatzFeld()->text()) <= zusatzFeld()->contentsRect().width());
+    // No rule: what can still help. The search: solved, with its guesses.
+    drücken("cmdLöschen");
+    drücken("cmdLösen");
+    QCOMPARE(zusatz(), QStringLiteral("Keine Regel greift – „rekursiv suchen“ kann weiterhelfen."));
+    laden(MitRaten);
+    f().zähler = {};
+    drücken("cmdRekursiv");
+    QCOMPARE(zusatz(), QStringLiteral("Suche: gelöst nach %1 Rateversuchen.").arg(f().zähler.Rateversuche));
+    QVERIFY(f().zähler.Rateversuche > 1);
+    // The next command replaces the text.
+    drücken("cmdGrün");
+    QVERIFY(zusatz().isEmpty());
+}
+
+void FensterTest::overlayShowsTheEvidenceUntilTheNextChange() {
+    laden(MitRaten);
+    for (int n = 0; n < 16; ++n) drücken("cmdLösen");
+    drücken("cmdLösen");  // a strike; the candidate display is off
+    const zahlino::Überlagerung u = f().Überlagert;
+    QVERIFY(u.aktiv && u.Gestrichen() != 0);
+    QCOMPARE(brett()->überlagerung(), u);
+    // Drawn: the target framed, the struck digit in its cell though no candidates are shown,
+    // the pattern's cells framed.
+    const auto farbeIn = [this](int i, const QColor& farbe) {
+        const QImage bild = w->grab(QRect(feld(i)->mapTo(w.get(), QPoint(0, 0)), feld(i)->size())).toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) == farbe;
+        return n;
+    };
+    const int ziel = u.Letzter.Ziel;
+    const int muster = u.Letzter.Grund.Felder[0];
+    QVERIFY(muster > 0);
+    const int rot = farbeIn(ziel, Brettauflage::zielFarbe());
+    QVERIFY2(rot > 4 * 40, qPrintable(QString::number(rot)));  // more than the frame alone
+    QVERIFY(farbeIn(muster, Brettauflage::musterFarbe()) > 4 * 20);
+    QCOMPARE(farbeIn(ziel + (ziel % 9 == 0 ? -1 : 1), Brettauflage::zielFarbe()), 0);
+    // A command that changes nothing on the board keeps it; the next change takes it away.
+    drücken("cmdGrün");
+    QCOMPARE(brett()->überlagerung(), u);
+    taste(Qt::Key_O, Qt::ControlModifier);
+    drücken("cmdAbbrechen");
+    QCOMPARE(brett()->überlagerung(), u);
+    int leer = 1;
+    while (f().Modell().Ziffer(leer) != 0 || f().Modell().Kandidaten(leer) == 0) ++leer;
+    ziffer(zahlino::NiedrigstesBit(static_cast<unsigned>(f().Modell().Kandidaten(leer))));
+    klick(leer);
+    QVERIFY(!brett()->überlagerung().aktiv);
+    QCOMPARE(farbeIn(ziel, Brettauflage::zielFarbe()), 0);
+    QCOMPARE(farbeIn(muster, Brettauflage::musterFarbe()), 0);
+    // A hint draws the next one; undo takes it away.
+    drücken("cmdHinweis");
+    QVERIFY(brett()->überlagerung().aktiv);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!brett()->überlagerung().aktiv);
+}
+
+void FensterTest::undoAndRedoOfStepAndSearch() {
+    QAction* zurück = teil<QAction>("mnuRückgängig");
+    QAction* vor = teil<QAction>("mnuWiederholen");
+    laden(MitRaten);
+    QVERIFY(zurück->isEnabled() && !vor->isEnabled());
+    const auto geladen = Zellen(f());
+    // A step, through the menu items.
+    drücken("cmdLösen");
+    const auto geschritten = Zellen(f());
+    QVERIFY(geschritten != geladen);
+    zurück->trigger();
+    QVERIFY(Zellen(f()) == geladen);
+    QVERIFY(vor->isEnabled());
+    vor->trigger();
+    QVERIFY(Zellen(f()) == geschritten);
+    QVERIFY(!vor->isEnabled());
+    // The search, as one entry, through the shortcuts.
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    const auto vorSuche = Zellen(f());
+    drücken("cmdRekursiv");
+    QCOMPARE(Gitter(f()), std::string(MitRatenLösung));
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Zellen(f()) == vorSuche);
+    prüfeLabels();
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Gitter(f()), std::string(MitRatenLösung));
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    taste(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Gitter(f()), std::string(MitRatenLösung));
+    prüfeLabels();
+    // Back to the start: the load undone too, nothing left to undo.
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Gitter(f()), std::string(81, '.'));
+    QVERIFY(!zurück->isEnabled() && vor->isEnabled());
+    taste(Qt::Key_Z, Qt::ControlModifier);  // nothing to do
+    QCOMPARE(Gitter(f()), std::string(81, '.'));
+    // A new command cuts the redo side.
+    klick(1);
+    QVERIFY(zurück->isEnabled() && !vor->isEnabled());
+}
+
+void FensterTest::copyAndPasteThroughTheClipboard() {
+    QClipboard* ablage = QGuiApplication::clipboard();
+    laden(MitRaten);
+    ablage->clear();
+    taste(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ablage->text(), QString::fromLatin1(MitRaten));
+    QCOMPARE(zusatz(), QStringLiteral("Rätsel kopiert."));
+    // A grid as people copy it: loaded with the colours of a load, one undo entry.
+    std::string gitter;
+    for (int r = 0; r < 9; ++r) gitter += std::string(Klassiker + 9 * r, 9) + "\n";
+    ablage->setText(QString::fromStdString(gitter));
+    taste(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Gitter(f()), std::string(Klassiker));
+    QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdHellBlau);
+    QVERIFY(zusatz().isEmpty());
+    prüfeLabels();
+    // Text that is no puzzle: its message, the board as it was, no entry.
+    const auto vorher = Zellen(f());
+    const auto einträge = f().VerlaufLesen().Rückschritte();
+    ablage->setText(QStringLiteral("Einkaufsliste: 3 Äpfel"));
+    teil<QAction>("mnuEinfügen")->trigger();
+    QVERIFY2(zusatz().startsWith(QStringLiteral("Kein Rätsel erkannt")), qPrintable(zusatz()));
+    QVERIFY(status().isEmpty());
+    QVERIFY(Zellen(f()) == vorher);
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge);
+    // The paste is undone as one command.
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Gitter(f()), std::string(MitRaten));
+    // In the name box of the save panel the keys are the box's own.
+    taste(Qt::Key_S, Qt::ControlModifier);
+    ablage->setText(QStringLiteral("anders.dat"));
+    nameFeld()->selectAll();
+    taste(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(nameFeld()->text(), QStringLiteral("anders.dat"));
+    QCOMPARE(Gitter(f()), std::string(MitRaten));
+}
+
+void FensterTest::droppedFileIsLoaded() {
+    laden(MitRaten);
+    Schreiben(pfad("gezogen.dat"), Dateitext(Klassiker));
+    Schreiben(pfad("kaputt.dat"), "1 2 3\r\n");
+    const auto ablegen = [this](const QList<QUrl>& adressen) {
+        QMimeData daten;
+        daten.setUrls(adressen);
+        const QPoint mitte = w->rect().center();
+        QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &hinein);
+        if (!hinein.isAccepted()) return false;
+        QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &fallen);
+        return fallen.isAccepted();
+    };
+    const auto einträge = f().VerlaufLesen().Rückschritte();
+    QVERIFY(ablegen({QUrl::fromLocalFile(pfad("gezogen.dat"))}));
+    QCOMPARE(Gitter(f()), std::string(Klassiker));
+    QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdHellBlau);
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+    QVERIFY(!sichtbar("fraÖffnen"));
+    prüfeLabels();
+    // A file that is no puzzle: refused with its message, the board as it was.
+    const auto vorher = Zellen(f());
+    QVERIFY(ablegen({QUrl::fromLocalFile(pfad("kaputt.dat"))}));
+    QVERIFY(Zellen(f()) == vorher);
+    QVERIFY(!zusatz().isEmpty());
+    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QVERIFY(status().isEmpty());
+    // Two files at once, or an address on the web, are not taken.
+    QVERIFY(!ablegen({QUrl::fromLocalFile(pfad("gezogen.dat")), QUrl::fromLocalFile(pfad("kaputt.dat"))}));
+    QVERIFY(!ablegen({QUrl(QStringLiteral("https://example.org/r.dat"))}));
+    QVERIFY(Zellen(f()) == vorher);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Gitter(f()), std::string(MitRaten));
 }
 
 QTEST_MAIN(FensterTest)

@@ -1,0 +1,128 @@
+// generate: puzzles at a level, on N worker threads, written in the order of their numbers.
+//
+// Puzzle k comes from its own random stream (seed, k), so the output is the same whatever the
+// number of workers. Workers take the next number from a counter; the main thread writes each
+// puzzle as soon as it and all before it are done.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/ausgabe.h"
+#include "cli/befehle.h"
+
+namespace zahlino::cli {
+
+namespace {
+
+struct Lauf {
+    const Erzeugungsauftrag* Auftrag = nullptr;
+    std::vector<Ziffern81> Rätsel;
+    std::vector<std::uint8_t> Fertig;  // guarded by m
+    std::mutex m;
+    std::condition_variable Gemeldet;
+    std::atomic<std::size_t> Nächster{0};
+    std::atomic<long> Versuche{0};
+    std::atomic<bool> Abbruch{false};
+};
+
+void Arbeiten(Lauf& l) {
+    Bewerter b;
+    const Erzeugungsauftrag& a = *l.Auftrag;
+    for (;;) {
+        const std::size_t k = l.Nächster.fetch_add(1, std::memory_order_relaxed);
+        if (k >= l.Rätsel.size() || l.Abbruch.load(std::memory_order_relaxed)) return;
+        const Erzeugnis e = Erzeugen(b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch);
+        l.Versuche.fetch_add(e.Versuche, std::memory_order_relaxed);
+        {
+            std::lock_guard g(l.m);
+            l.Rätsel[k] = e.Rätsel;
+            l.Fertig[k] = 1;
+        }
+        l.Gemeldet.notify_one();
+    }
+}
+
+void Melden(const std::string& z) { (void)!::write(2, z.data(), z.size()); }
+
+std::uint64_t Zufallskeim() {
+    std::random_device r;
+    const auto t = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return ((static_cast<std::uint64_t>(r()) << 32) ^ r() ^ t) % 1000000000000ull;
+}
+
+}  // namespace
+
+int Generieren(const Erzeugungsauftrag& Vorgabe) {
+    const auto Beginn = std::chrono::steady_clock::now();
+    Erzeugungsauftrag a = Vorgabe;
+    if (!a.KeimGegeben) {
+        a.Keim = Zufallskeim();
+        Melden("Keim " + std::to_string(a.Keim) + " (--seed " + std::to_string(a.Keim) +
+               " erzeugt dieselben Rätsel)\n");
+    }
+    Lauf l;
+    l.Auftrag = &a;
+    l.Rätsel.resize(static_cast<std::size_t>(a.Anzahl));
+    l.Fertig.assign(l.Rätsel.size(), 0);
+    const unsigned n = static_cast<unsigned>(std::max<long>(1, std::min<long>(a.Arbeiter, a.Anzahl)));
+    std::vector<std::thread> Fäden;
+    for (unsigned t = 0; t < n; ++t) Fäden.emplace_back(Arbeiten, std::ref(l));
+
+    const bool Terminal = ::isatty(2) == 1;
+    Puffer aus(1 << 16);
+    bool Schreibfehler = false;
+    auto Zuletzt = std::chrono::steady_clock::now();
+    char z[82];
+    z[81] = '\n';
+    for (std::size_t k = 0; k < l.Rätsel.size(); ++k) {
+        {
+            std::unique_lock g(l.m);
+            while (!l.Fertig[k]) {
+                if (aus.Größe() > 0) {  // write what is there before waiting
+                    g.unlock();
+                    Schreibfehler |= !aus.Schreiben(1);
+                    g.lock();
+                    continue;
+                }
+                l.Gemeldet.wait_for(g, std::chrono::milliseconds(100));
+                if (Terminal) {
+                    const auto jetzt = std::chrono::steady_clock::now();
+                    if (jetzt - Zuletzt > std::chrono::milliseconds(200)) {
+                        Zuletzt = jetzt;
+                        Melden("\r" + std::to_string(k) + "/" + std::to_string(l.Rätsel.size()) + " Rätsel, " +
+                               std::to_string(l.Versuche.load()) + " Versuche");
+                    }
+                }
+            }
+        }
+        ZiffernSchreiben(l.Rätsel[k], z);
+        aus << std::string_view(z, 82);
+        if (aus.Größe() >= (1 << 16)) Schreibfehler |= !aus.Schreiben(1);
+        if (Schreibfehler) {
+            l.Abbruch = true;
+            break;
+        }
+    }
+    for (auto& t : Fäden) t.join();
+    Schreibfehler |= !aus.Schreiben(1);
+    if (Terminal) Melden("\r\x1b[K");
+
+    const double Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
+    char t[96];
+    std::snprintf(t, sizeof t, ", %.3f s, %.1f Rätsel/s\n", Sekunden,
+                  Sekunden > 0 ? static_cast<double>(a.Anzahl) / Sekunden : 0.0);
+    Melden(std::to_string(a.Anzahl) + " Rätsel, " + std::string(Stufenname(a.Ziel)) + ", Symmetrie " +
+           std::string(Symmetriename(a.Form)) + ", Keim " + std::to_string(a.Keim) + ", " +
+           std::to_string(l.Versuche.load()) + " Versuche" + t);
+    if (Schreibfehler) return Fehler(Unlesbar, "Ausgabe lässt sich nicht schreiben.");
+    return Erfolg;
+}
+
+}  // namespace zahlino::cli

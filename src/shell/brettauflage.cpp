@@ -1,0 +1,216 @@
+#include "shell/brettauflage.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <array>
+
+#include "model/zelle.h"
+#include "shell/aussehen.h"
+#include "shell/raster.h"
+#include "shell/twips.h"
+#include "shell/zellenfeld.h"
+
+namespace zahlino::shell {
+
+namespace {
+
+// The whole board, from cell 1 to cell 81, in the client area's coordinates.
+QRect brettRechteck() { return zellenRechteck(1).united(zellenRechteck(81)); }
+
+// Rules whose second half of units is where the pattern points (pointing, claiming) or its cover
+// lines (X-Wing): from that index on the units are drawn in the second colour.
+int zweiteHälfte(int regel) {
+    switch (regel) {
+    case 8:
+    case 9:
+    case 16:
+    case 17: return 1;
+    case 18:
+    case 19: return 2;
+    default: return 4;
+    }
+}
+
+}  // namespace
+
+Brettauflage::Brettauflage(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("Brett"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setGeometry(brettRechteck());
+    nameSetzen();
+}
+
+QColor Brettauflage::einheitsFarbe() { return {29, 78, 216}; }
+QColor Brettauflage::zweitFarbe() { return {147, 51, 234}; }
+QColor Brettauflage::musterFarbe() { return {21, 128, 61}; }
+QColor Brettauflage::zielFarbe() { return {200, 0, 0}; }
+
+QRect Brettauflage::zelle(int i) const { return zellenRechteck(i).translated(-pos()); }
+
+std::array<QRectF, 10> Brettauflage::zifferOrte(const QRect& innen, QFont& schrift, i16 weg) const {
+    std::array<QRectF, 10> orte{};
+    if (!zielMitAnzeige_) {
+        // No display to match: the struck digits in one line across the middle, as large as
+        // fits.
+        int n = 0;
+        for (int z = 1; z <= 9; ++z) n += (weg & Bit[z]) != 0;
+        for (const double punkte : {18.0, 14.0, 11.0, 9.0, 7.0}) {
+            schrift = zellenSchrift(punkte);
+            const QFontMetricsF m(schrift);
+            const qreal b = m.horizontalAdvance(QLatin1Char('0')), abstand = b / 2;
+            const qreal breite = n * b + (n - 1) * abstand;
+            if (breite > innen.width() - 8 && punkte > 7.0) continue;
+            qreal x = innen.left() + (innen.width() - breite) / 2;
+            const qreal y = innen.top() + (innen.height() - m.height()) / 2;
+            for (int z = 1; z <= 9; ++z)
+                if (weg & Bit[z]) {
+                    orte[static_cast<std::size_t>(z)] = QRectF(x, y, b, m.height());
+                    x += b + abstand;
+                }
+            break;
+        }
+        return orte;
+    }
+    // Laid out as the label lays out its display: the digits of a full one, each in its place.
+    QTextLayout satz(Zellenfeld::anzeigeText(Möglichkeitentext(Ziffernbits)), schrift, this);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    satz.setTextOption(option);
+    satz.beginLayout();
+    qreal y = 0;
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(innen.width());
+        zeile.setPosition(QPointF((innen.width() - zeile.naturalTextWidth()) / 2, y));
+        y += zeile.height();
+    }
+    satz.endLayout();
+    for (int z = 1; z <= 9; ++z) {
+        const int stelle = 2 * (z - 1);  // the digit's character in the text
+        const QTextLine zeile = satz.lineForTextPosition(stelle);
+        if (!zeile.isValid()) continue;
+        const qreal x0 = zeile.cursorToX(stelle), x1 = zeile.cursorToX(stelle + 1);
+        orte[static_cast<std::size_t>(z)] = QRectF(innen.left() + zeile.position().x() + x0,
+                                                   innen.top() + zeile.position().y(), x1 - x0, zeile.height());
+    }
+    return orte;
+}
+
+QRegion Brettauflage::bereich(const Überlagerung& u) const {
+    QRegion r;
+    if (!u.aktiv) return r;
+    std::array<int, 4> einheiten{};
+    const int n = u.Einheiten(einheiten);
+    for (int k = 0; k < n; ++k)
+        r += zelle(Einheit[static_cast<std::size_t>(einheiten[static_cast<std::size_t>(k)])][0])
+                 .united(zelle(Einheit[static_cast<std::size_t>(einheiten[static_cast<std::size_t>(k)])][8]));
+    for (const std::uint8_t i : u.Letzter.Grund.Felder)
+        if (i >= 1 && i <= 81) r += zelle(i);
+    if (u.Letzter.Ziel >= 1 && u.Letzter.Ziel <= 81) r += zelle(u.Letzter.Ziel);
+    return r;
+}
+
+void Brettauflage::setStand(const Überlagerung& u, int cursor, bool zielMitAnzeige) {
+    if (cursor < 1 || cursor > 81) cursor = 1;
+    if (u == überlagerung_ && cursor == cursor_ && zielMitAnzeige == zielMitAnzeige_) return;
+    if (zielMitAnzeige != zielMitAnzeige_ && u.aktiv) update(zelle(u.Letzter.Ziel));
+    zielMitAnzeige_ = zielMitAnzeige;
+    // Only the cells whose drawing changes are repainted, with the labels below them.
+    QRegion neu;
+    if (cursor != cursor_) neu += QRegion(zelle(cursor_)) + zelle(cursor);
+    if (!(u == überlagerung_)) neu += bereich(überlagerung_) + bereich(u);
+    const bool neuerName = cursor != cursor_;
+    überlagerung_ = u;
+    cursor_ = cursor;
+    if (neuerName) nameSetzen();
+    update(neu);
+}
+
+void Brettauflage::nameSetzen() {
+    setAccessibleName(QCoreApplication::translate("Brettauflage", "Spielfeld, Zeile %1, Spalte %2")
+                          .arg((cursor_ - 1) / 9 + 1)
+                          .arg((cursor_ - 1) % 9 + 1));
+}
+
+void Brettauflage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const Geräteraster raster(p);
+    const int d1 = raster.dicke(1), d2 = raster.dicke(2), d3 = raster.dicke(2.5);
+    const Überlagerung& u = überlagerung_;
+
+    if (u.aktiv) {
+        // The units: a band along the inside of each unit's edge.
+        std::array<int, 4> einheiten{};
+        const int n = u.Einheiten(einheiten);
+        const int zweite = zweiteHälfte(u.Letzter.Regel);
+        for (int k = 0; k < n; ++k) {
+            QRect r;
+            for (const std::uint8_t i : Einheit[static_cast<std::size_t>(einheiten[static_cast<std::size_t>(k)])])
+                r |= zelle(i);
+            raster.rahmen(p, raster.gerät(QRectF(r)), d2, k >= zweite ? zweitFarbe() : einheitsFarbe());
+        }
+        // The pattern's cells: a frame set in from the cell's border.
+        for (int i = 1; i <= 81; ++i)
+            if (u.Musterfeld(i))
+                raster.rahmen(p, raster.gerät(QRectF(zelle(i)).adjusted(3, 3, -3, -3)), d2, musterFarbe());
+        // The target: a thick frame with a white line inside it, whatever the cell's colour.
+        const int ziel = u.Letzter.Ziel;
+        if (ziel >= 1 && ziel <= 81) {
+            const QRect g = raster.gerät(QRectF(zelle(ziel)));
+            raster.rahmen(p, g, d3, zielFarbe());
+            raster.rahmen(p, g.adjusted(d3, d3, -d3, -d3), d1, Qt::white);
+            // The struck digits, crossed out: where the candidate display puts them, or, in a
+            // cell without one, large across its middle.
+            if (const i16 weg = u.Gestrichen()) {
+                QFont schrift = zellenSchrift(SchriftMöglich);
+                const std::array<QRectF, 10> orte = zifferOrte(zelle(ziel).adjusted(1, 1, -1, -1), schrift, weg);
+                p.setFont(schrift);
+                p.setPen(zielFarbe());
+                for (int z = 1; z <= 9; ++z) {
+                    if (!(weg & Bit[z])) continue;
+                    const QRectF& ort = orte[static_cast<std::size_t>(z)];
+                    // On a pale red ground, so that the digit stands out from the display's
+                    // own digits and from the frame.
+                    raster.füllen(p, raster.gerät(ort.adjusted(-0.5, 0.5, 0.5, -0.5)), QColor(255, 214, 214));
+                    p.drawText(ort, Qt::AlignCenter, QString(QChar(u'0' + z)));
+                    const QRect strich = raster.gerät(QRectF(ort.left() - 1, ort.center().y() - 0.5, ort.width() + 2, 1));
+                    raster.füllen(p, QRect(strich.left(), strich.top(), strich.width(), zielMitAnzeige_ ? d1 : d2),
+                                  zielFarbe());
+                }
+            }
+        }
+    }
+
+    // The cursor, just inside the cell's border: a white line, then black while the board has
+    // the focus (grey without), so that it shows on every cell colour and the border stays as
+    // wide as every other.
+    const QRect c = raster.gerät(QRectF(zelle(cursor_)).adjusted(1, 1, -1, -1));
+    raster.rahmen(p, c, d1, Qt::white);
+    raster.rahmen(p, c.adjusted(d1, d1, -d1, -d1), d2, hasFocus() ? QColor(Qt::black) : QColor(150, 150, 150));
+}
+
+void Brettauflage::keyPressEvent(QKeyEvent* e) {
+    if (beiTaste && beiTaste(*e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Brettauflage::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update(zelle(cursor_));
+}
+
+void Brettauflage::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update(zelle(cursor_));
+}
+
+}  // namespace zahlino::shell

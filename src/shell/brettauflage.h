@@ -1,0 +1,55 @@
+// The layer over the board: the keyboard's cursor and the evidence of the last step (the
+// overlay), drawn over the 81 labels. Clicks pass through it to the labels; it takes the keyboard
+// focus of the board, so keys typed on the board reach it.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "view/ueberlagerung.h"
+
+class QKeyEvent;
+
+namespace zahlino::shell {
+
+class Brettauflage : public QWidget {
+public:
+    explicit Brettauflage(QWidget* eltern);
+
+    // What to draw: the overlay, the cursor's cell (1..81), and whether the overlay's target
+    // shows a candidate display (its struck digits then stand where the display has them).
+    // Repaints only what changed.
+    void setStand(const Überlagerung& u, int cursor, bool zielMitAnzeige);
+    const Überlagerung& überlagerung() const { return überlagerung_; }
+    int cursor() const { return cursor_; }
+
+    // A key typed while the board has the focus; returns true when it was one of the board's.
+    std::function<bool(const QKeyEvent&)> beiTaste;
+
+    // The colours of the overlay, on the light cells in light and dark schemes alike.
+    static QColor einheitsFarbe();   // the unit(s) the rule looked at
+    static QColor zweitFarbe();      // the line or box it points into, an X-Wing's cover lines
+    static QColor musterFarbe();     // the cells of the pattern
+    static QColor zielFarbe();       // the target, and the digits struck there
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+
+private:
+    QRect zelle(int i) const;  // cell i in this widget's coordinates
+    QRegion bereich(const Überlagerung& u) const;  // the cells u draws on
+    // Where each struck digit z (bit z of weg) is drawn in a cell whose inside is innen, and in
+    // which font (schrift: the display's font on entry).
+    std::array<QRectF, 10> zifferOrte(const QRect& innen, QFont& schrift, i16 weg) const;
+    void nameSetzen();
+
+    Überlagerung überlagerung_;
+    int cursor_ = 1;
+    bool zielMitAnzeige_ = false;
+};
+
+}  // namespace zahlino::shell

@@ -1,0 +1,74 @@
+#include "solver/bewertung.h"
+
+#include <algorithm>
+
+#include "model/formular.h"
+
+namespace zahlino {
+
+namespace {
+
+constexpr long Schrittgrenze = 2000;  // the steps of one trace at most, as the tool's trace
+
+constexpr std::string_view Namen[] = {"leicht", "mittel", "schwer", "sehr-schwer", "extrem", "mehrdeutig", "unlösbar"};
+
+Zahlenfeld Zahlen(const Ziffern81& r) {
+    Zahlenfeld z{};
+    for (int i = 1; i <= 81; ++i) z[static_cast<std::size_t>(i)] = r[static_cast<std::size_t>(i - 1)];
+    return z;
+}
+
+}  // namespace
+
+std::string_view Stufenname(Stufe s) { return Namen[static_cast<int>(s)]; }
+
+bool StufeLesen(std::string_view Name, Stufe& s) {
+    for (int k = 0; k <= static_cast<int>(Stufe::Extrem); ++k)
+        if (Name == Namen[k]) {
+            s = static_cast<Stufe>(k);
+            return true;
+        }
+    return false;
+}
+
+Bewerter::Bewerter() : f_(std::make_unique<Formular>()) {}
+Bewerter::~Bewerter() = default;
+
+bool Bewerter::Verfolgen(const Ziffern81& Rätsel, Bewertung& b) {
+    Formular& f = *f_;
+    f.Starten(Zahlen(Rätsel));
+    b.Schwerste = 0;
+    b.Schritte = 0;
+    for (long n = 1; n <= Schrittgrenze; ++n) {
+        const Schritt s = f.cmdLösen_Click();
+        b.Schritte = static_cast<int>(n);
+        if (s.Art == Wirkung::Keine || s.Art == Wirkung::Abgelehnt) break;
+        b.Schwerste = std::max<int>(b.Schwerste, s.Regel);
+    }
+    return f.gelöst();
+}
+
+Bewertung Bewerter::KetteBewerten(const Ziffern81& Rätsel) {
+    Bewertung b;
+    if (Verfolgen(Rätsel, b)) {
+        b.stufe = b.Schwerste <= 7 ? Stufe::Leicht : b.Schwerste <= 17 ? Stufe::Mittel : Stufe::Schwer;
+        return b;
+    }
+    // What "solve" does: a fresh board, then "rekursiv suchen".
+    Formular& f = *f_;
+    f.Starten(Zahlen(Rätsel));
+    f.cmdRekursiv_Click();
+    b.stufe = f.gelöst() ? Stufe::SehrSchwer : Stufe::Extrem;
+    return b;
+}
+
+Bewertung Bewerter::Bewerten(const Ziffern81& Rätsel) {
+    const int n = Zählen(Rätsel, 2);
+    if (n == 1) return KetteBewerten(Rätsel);
+    Bewertung b;
+    Verfolgen(Rätsel, b);
+    b.stufe = n == 0 ? Stufe::Unlösbar : Stufe::Mehrdeutig;
+    return b;
+}
+
+}  // namespace zahlino

@@ -1,0 +1,49 @@
+// The generator: puzzles with exactly one solution, minimal, at a chosen level of the rating.
+//
+// Puzzle number k of a run is drawn from a random stream of its own, derived from the seed and
+// k alone, so a run gives the same puzzles for the same seed and options however many threads
+// share the work and in whatever order they finish. One draw: a random full grid, then its
+// cells (or symmetric pairs of cells) in random order, each taken out when the puzzle stays
+// unique without it. A cell that cannot go at its turn cannot go later either (taking out more
+// only adds solutions), so one pass leaves a minimal puzzle. Draws are repeated until one is at
+// the level.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string_view>
+
+#include "solver/bewertung.h"
+#include "solver/loeser.h"
+
+namespace zahlino {
+
+enum class Symmetrie : std::uint8_t {
+    Keine,       // "none": every given on its own
+    Drehung180,  // "rotate180": cell i with cell 82-i, the turn about the centre
+    Spiegel      // "mirror": column c with column 10-c, the mirror in the middle column
+};
+
+// "none", "rotate180", "mirror".
+std::string_view Symmetriename(Symmetrie s);
+bool SymmetrieLesen(std::string_view Name, Symmetrie& s);
+
+struct Erzeugnis {
+    Ziffern81 Rätsel{};
+    Bewertung Wertung;
+    long Versuche = 0;  // draws made, this one included
+};
+
+// The seed of puzzle Nummer of a run with this seed.
+std::uint64_t Rätselkeim(std::uint64_t Keim, std::uint64_t Nummer);
+
+// One draw: a unique puzzle, minimal for the symmetry, from the random stream z.
+Ziffern81 Ziehen(Zufall& z, Symmetrie s);
+
+// Puzzle Nummer of the run: draws from its stream until one is rated at the level, one of the
+// five from Leicht to Extrem (for Mehrdeutig or Unlösbar it returns at once with Versuche 0).
+// When Abbruch is given and becomes true, it returns early with Versuche 0.
+Erzeugnis Erzeugen(Bewerter& b, Stufe Ziel, Symmetrie s, std::uint64_t Keim, std::uint64_t Nummer,
+                   const std::atomic<bool>* Abbruch = nullptr);
+
+}  // namespace zahlino

@@ -1,0 +1,111 @@
+// The window's commands: the handler of a button, a menu item, a key or a drop, and what the
+// command has to say about it in the status bar's second field. The step commands also leave the
+// step with its evidence for the window to draw over the board (the overlay).
+#include <string>
+
+#include "engine/erklaerung.h"
+#include "files/raetseltext.h"
+#include "model/formular.h"
+#include "view/raetselmenue.h"
+
+namespace zahlino {
+
+namespace {
+
+std::string Zahl(long n) { return std::to_string(n); }
+
+// What a step that found nothing leaves to the user.
+std::string NichtsGefunden(const Brett& b) {
+    if (b.LeereFelder().leer()) return "Keine Regel greift – es ist kein Feld mehr frei.";
+    for (int i = 1; i <= 81; ++i)
+        if (b.Ziffer(i) == 0 && b.Kandidaten(i) == 0)
+            return "Keine Regel greift – Zeile " + Zahl(ZeileVon(i)) + ", Spalte " + Zahl(SpalteVon(i)) +
+                   " lässt keine Ziffer mehr zu.";
+    return "Keine Regel greift – „rekursiv suchen“ kann weiterhelfen.";
+}
+
+std::string Rateversuche(long n) { return Zahl(n) + (n == 1 ? " Rateversuch" : " Rateversuchen"); }
+
+}  // namespace
+
+void Formular::Befehl(const std::function<void()>& Handler) {
+    if (befehlstiefe_ > 0) {
+        Handler();
+        return;
+    }
+    BefehlBeginnen();
+    überlagerungNeu_ = false;
+    Handler();
+    // The same comparison as the bracket's: a command that makes an undo entry takes the overlay
+    // with it, unless it drew a new one.
+    const bool Geändert = !Befehlsverlauf::GleicherInhalt(vormerkung_.front(), StandLesen());
+    BefehlBeenden();
+    if (Geändert && !überlagerungNeu_) Überlagert = {};
+}
+
+Schritt Formular::Einzelschritt() {
+    const Schritt s = cmdLösen_Click();
+    Überlagert = {s.Art != Wirkung::Keine, s};
+    überlagerungNeu_ = true;
+    Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_) : Erklärung(s) + ".";
+    return s;
+}
+
+Schritt Formular::Hinweis() {
+    const Schritt s = cmdHinweis_Click();
+    Überlagert = {s.Art != Wirkung::Keine, s};
+    überlagerungNeu_ = true;
+    Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_) : Erklärung(s) + ".";
+    return s;
+}
+
+void Formular::Suche() {
+    const long Vorher = zähler.Rateversuche;
+    const Brett Anfang = brett_;
+    cmdRekursiv_Click();
+    const long n = zähler.Rateversuche - Vorher;
+    Überlagert = {};
+    überlagerungNeu_ = true;
+    if (brett_.LeereFelder().leer())
+        Zusatztext = n == 0 ? "Suche: gelöst, ohne zu raten." : "Suche: gelöst nach " + Rateversuche(n) + ".";
+    else
+        Zusatztext = "Suche: nicht gelöst nach " + Rateversuche(n) + ". " + SucheUngelöstGrund(Anfang, brett_);
+}
+
+std::string Formular::Einfügen(std::string_view Text) {
+    std::string m = RätselEinfügen(*this, Text);
+    if (m.empty()) {
+        Überlagert = {};
+        überlagerungNeu_ = true;
+    }
+    Zusatztext = m;
+    return m;
+}
+
+std::string Formular::Kopieren() {
+    Zusatztext = "Rätsel kopiert.";
+    return RätselAlsText(*this);
+}
+
+void Formular::DateiAblegen(const std::filesystem::path& Datei) {
+    Dateimeldung = Laden(Datei);
+    Zusatztext = Dateimeldung;
+    if (Dateimeldung.empty()) {
+        Überlagert = {};
+        überlagerungNeu_ = true;
+    }
+}
+
+bool Formular::BefehlRückgängig() {
+    if (!Rückgängig()) return false;
+    Überlagert = {};
+    return true;
+}
+
+bool Formular::BefehlWiederholen() {
+    if (!Wiederholen()) return false;
+    Überlagert = {};
+    return true;
+}
+
+}  // namespace zahlino

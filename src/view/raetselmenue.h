@@ -1,0 +1,60 @@
+// The commands of the menu "Rätsel": what the complete solver knows about the digits on the
+// board (given or entered alike; exclusions play no part). Each returns its German text for the
+// second status field and the cells to mark; only "Lösung zeigen" and the loading of a
+// generated puzzle change the board. The shell runs each of them as one user command.
+#pragma once
+
+#include <string>
+
+#include "model/brett.h"
+#include "solver/bewertung.h"
+#include "solver/erzeuger.h"
+#include "solver/loeser.h"
+
+namespace zahlino {
+
+class Formular;
+
+struct Rätselbefund {
+    std::string Text;
+    Feldmenge Markiert;  // the cells the text is about: a clash, the first wrong digit
+    Feldmenge Weitere;   // "Fehler suchen": later digits that disagree with the solution too
+};
+
+// The digits of a board: a caption "1".."9" gives its digit, every other cell is empty.
+Ziffern81 BrettZiffern(const Brett& b);
+
+// "Eindeutigkeit prüfen": "Eindeutig lösbar.", "Mehrere Lösungen – es fehlen Vorgaben." or
+// "Keine Lösung: …" with the reason, the clash marked.
+Rätselbefund EindeutigkeitPrüfen(const Formular& f);
+
+// "Fehler suchen": "Bisher kein Fehler." while the board has a solution. Otherwise the undo
+// history is walked back, no further than the command that began the puzzle (a load, a paste,
+// "neu", a generated puzzle), to the latest board that still has a solution; the digits that the
+// command right after it wrote are marked (with one solution only those that disagree with it),
+// and with one solution also every later digit that disagrees with it. When not even the
+// puzzle's first board has a solution, the text names the clash of its givens.
+Rätselbefund FehlerSuchen(const Formular& f);
+
+// "Lösung zeigen": the empty cells take the first solution's digits in the colours of a digit
+// the search places (one undo entry in the shell's bracket). With several solutions it says so
+// and shows one; with none it says why and changes nothing.
+Rätselbefund LösungZeigen(Formular& f);
+
+// "Schwierigkeit": the level in words with the hardest rule by its name.
+Rätselbefund SchwierigkeitNennen(const Formular& f);
+
+// The level in words for the window: "leicht", "mittel", "schwer", "sehr schwer", "extrem",
+// "mehrdeutig", "unlösbar".
+std::string Stufenwort(Stufe s);
+
+// "Neues Rätsel": a generated puzzle, loaded as a file load loads one.
+Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e);
+
+// Why "rekursiv suchen" left the board Nachher unsolved, judged on the board Vorher it started
+// from: no solution, several solutions, an exclusion that rules the one solution out, or more
+// than three guesses in a row needed; with a pointer to "Lösung zeigen". Empty when Nachher is
+// full.
+std::string SucheUngelöstGrund(const Brett& Vorher, const Brett& Nachher);
+
+}  // namespace zahlino

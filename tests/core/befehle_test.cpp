@@ -1,0 +1,350 @@
+// The window's commands: the text each leaves in the second status field (a step's sentence, no
+// rule with what can help, the search's result, paste, copy and a dropped file), the overlay they
+// set and what takes it away, and that the handlers behind them act exactly as when called alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/erklaerung.h"
+#include "files/puzzledatei.h"
+#include "files/raetseltext.h"
+#include "hilfe.h"
+
+using namespace zahlino;
+using namespace zahlino::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first step is a hidden single in a row (rule 5).
+const std::string Verborgen = "............785.6....4.98.34..5...2..8...65......3...995..2.7......5...674.8.....";
+// The second step strikes (rule 8, a box pointing along a column).
+const std::string Zeigend = "..7...8.4..........349....5.2.........13...4...92.1.7.1...9.....83.5....94...3.21";
+// The steps alone leave it stuck; the search solves it with guesses.
+const std::string MitRaten = "..1...8..7851.....9.6..4...41.5....8.....691...84....7....7..3.....3.1.....9.8...";
+// The three-guess search gives up on it.
+const std::string Schwerstes = "8....9.1.....6...4......9..4.5....3.....2...8.3.1.56.2..2......51.8.......9..15.3";
+const std::string Klassiker = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+struct Formularbild {
+    std::array<Zelle, 82> Zellen;
+    std::array<i16, 82> Ausschluss;
+    std::string StatusText;
+    bool operator==(const Formularbild&) const = default;
+};
+Formularbild BildVon(const Formular& f) { return {Zellen(f), Ausschlüsse(f), f.StatusText}; }
+
+class Befehle : public ::testing::Test {
+protected:
+    FakePlattform p;
+    Formular f{p};
+
+    void SetUp() override { f.Form_Load(); }
+    void Aufstellen(const std::string& r) {
+        zahlino::test::Aufstellen(f, r);
+        f.plattform = &p;
+    }
+    Schritt Schritt_() {
+        Schritt s;
+        f.Befehl([&] { s = f.Einzelschritt(); });
+        return s;
+    }
+    Schritt Hinweis_() {
+        Schritt s;
+        f.Befehl([&] { s = f.Hinweis(); });
+        return s;
+    }
+    // Single steps until the next one would strike; the board is then one step before it.
+    void BisVorDemStreichen() {
+        for (int n = 0; n < 100; ++n) {
+            Formular probe = f;
+            if (probe.cmdLösen_Click().Art == Wirkung::Gestrichen) return;
+            f.Befehl([&] { f.Einzelschritt(); });
+        }
+        FAIL() << "no strike in 100 steps";
+    }
+};
+
+TEST_F(Befehle, StepSaysItsSentenceAndLeavesItsEvidence) {
+    Aufstellen(Verborgen);
+    const Schritt s = Schritt_();
+    ASSERT_EQ(s.Art, Wirkung::Platziert);
+    EXPECT_EQ(s.Regel, 5);
+    EXPECT_EQ(f.Zusatztext, Erklärung(s) + ".");
+    EXPECT_EQ(f.Zusatztext.rfind("Regel 5 (", 0), 0u) << f.Zusatztext;
+    EXPECT_TRUE(f.Überlagert.aktiv);
+    EXPECT_EQ(f.Überlagert.Letzter, s);
+    EXPECT_EQ(f.Überlagert.Gestrichen(), 0);
+    std::array<int, 4> u{};
+    ASSERT_EQ(f.Überlagert.Einheiten(u), 1);
+    EXPECT_EQ(u[0], ZeileVon(s.Ziel) - 1);  // the row it is hidden in
+    // The simple text holds only what the step writes there: nothing after a placement.
+    EXPECT_EQ(f.StatusText, "");
+}
+
+TEST_F(Befehle, StrikeAndItsHintShowTheStruckDigits) {
+    Aufstellen(Zeigend);
+    BisVorDemStreichen();
+    const Schritt h = Hinweis_();
+    ASSERT_EQ(h.Art, Wirkung::HinweisStreichen);
+    EXPECT_EQ(f.Zusatztext, Erklärung(h) + ".");
+    EXPECT_EQ(f.StatusText, "Ausschluss möglich!");
+    EXPECT_EQ(f.Überlagert.Gestrichen(), h.Wert);
+    EXPECT_TRUE(f.Überlagert.Musterfeld(h.Grund.Felder[0]));
+    EXPECT_FALSE(f.Überlagert.Musterfeld(h.Ziel));
+
+    const Schritt s = Schritt_();
+    ASSERT_EQ(s.Art, Wirkung::Gestrichen);
+    EXPECT_EQ(s.Ziel, h.Ziel);
+    EXPECT_EQ(f.Zusatztext, Erklärung(s) + ".");
+    EXPECT_NE(f.Zusatztext.find(": streicht "), std::string::npos) << f.Zusatztext;
+    EXPECT_EQ(f.StatusText, "");  // cleared by the step, as the handler does
+    EXPECT_EQ(f.Überlagert.Gestrichen(), s.Wert);
+    EXPECT_EQ(f.Ausschluss(s.Ziel) & s.Wert, s.Wert);
+}
+
+TEST_F(Befehle, NoRuleSaysWhatCanStillHelp) {
+    const struct {
+        const char* Name;
+        std::string Rätsel;
+        i16 Ausschluss;  // excluded in cell 3 (empty in every board below but the full one)
+        std::string Text;
+    } Fälle[] = {
+        {"stuck board", "", 0, "Keine Regel greift – „rekursiv suchen“ kann weiterhelfen."},
+        {"full board", "534678912672195348198342567859761423426853791713924856961537284287419635345286179", 0,
+         "Keine Regel greift – es ist kein Feld mehr frei."},
+        {"a cell without candidates", "", Ziffernbits, "Keine Regel greift – Zeile 1, Spalte 3 lässt keine Ziffer mehr zu."},
+    };
+    for (const auto& fall : Fälle) {
+        Aufstellen(fall.Rätsel);
+        if (fall.Ausschluss) f.AusschlussSetzen(3, fall.Ausschluss);
+        for (const bool hinweis : {false, true}) {
+            const Schritt s = hinweis ? Hinweis_() : Schritt_();
+            EXPECT_EQ(s.Art, Wirkung::Keine) << fall.Name;
+            EXPECT_EQ(f.Zusatztext, fall.Text) << fall.Name;
+            EXPECT_FALSE(f.Überlagert.aktiv) << fall.Name;
+        }
+    }
+}
+
+TEST_F(Befehle, SearchSaysSolvedOrNotWithItsGuesses) {
+    const struct {
+        std::string Rätsel;
+        bool Gelöst;
+        bool Geraten;
+    } Fälle[] = {{Klassiker, true, false}, {MitRaten, true, true}, {Schwerstes, false, true}};
+    for (const auto& fall : Fälle) {
+        Aufstellen(fall.Rätsel);
+        f.zähler.Rateversuche = 7;  // from an earlier search: not counted again
+        f.Befehl([&] { f.Suche(); });
+        const long n = f.zähler.Rateversuche - 7;
+        EXPECT_EQ(n > 0, fall.Geraten) << fall.Rätsel;
+        const std::string Versuche = std::to_string(n) + (n == 1 ? " Rateversuch" : " Rateversuchen");
+        const std::string Text = !fall.Gelöst ? "Suche: nicht gelöst nach " + Versuche +
+                                                    ". Es braucht mehr als drei Ebenen Raten; „Lösung zeigen“ zeigt die Lösung."
+                                 : n == 0     ? "Suche: gelöst, ohne zu raten."
+                                              : "Suche: gelöst nach " + Versuche + ".";
+        EXPECT_EQ(f.Zusatztext, Text);
+        EXPECT_EQ(f.Modell().LeereFelder().leer(), fall.Gelöst);
+        EXPECT_FALSE(f.Überlagert.aktiv);
+    }
+}
+
+TEST_F(Befehle, OverlayGoesWithTheNextCommandThatChangesTheBoard) {
+    const auto Nachbarfeld = [this] {
+        for (int i = 1; i <= 81; ++i)
+            if (f.Modell().Ziffer(i) == 0 && f.Modell().Kandidaten(i) != 0) return i;
+        return 0;
+    };
+    const auto Ziffernfeld = [this] {
+        for (int i = 1; i <= 81; ++i)
+            if (f.Modell().Ziffer(i) != 0) return static_cast<i16>(i);
+        return i16{0};
+    };
+    const std::string Datei = (fs::temp_directory_path() / ("zahlino-befehle-" + std::to_string(std::random_device{}()) + ".dat")).string();
+    {
+        std::ofstream d(Datei, std::ios::binary);
+        Formular g;
+        zahlino::test::Aufstellen(g, Klassiker);
+        d << DateiText(g);
+    }
+    const struct {
+        const char* Name;
+        bool Bleibt;
+        std::function<void(Formular&)> Befehl;
+    } Fälle[] = {
+        {"colour button", true, [](Formular& g) { g.cmdRot_Click(); }},
+        {"check box", true, [](Formular& g) { g.chkHinweise_Setzen(1); }},
+        {"open panel shown", true, [](Formular& g) { g.mnuÖffnen_Click(); }},
+        {"refused digit", true, [&](Formular& g) { g.Cursor = Ziffernfeld(); g.TasteZiffer(1); }},
+        {"refused paste", true, [](Formular& g) { g.Einfügen("123"); }},
+        {"copy", true, [](Formular& g) { g.Kopieren(); }},
+        {"cell click", false, [&](Formular& g) {
+             const int i = Nachbarfeld();
+             g.Ziffer = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(g.Modell().Kandidaten(i))));
+             g.lblFeld_Click(static_cast<i16>(i));
+         }},
+        {"typed clear", false, [&](Formular& g) { g.Cursor = Ziffernfeld(); g.TasteEntf(); }},
+        {"neu", false, [](Formular& g) { g.cmdLöschen_Click(); }},
+        {"paste", false, [](Formular& g) { g.Einfügen(Klassiker); }},
+        {"dropped file", false, [&](Formular& g) { g.DateiAblegen(Datei); }},
+        {"load from the open panel", false, [&](Formular& g) {
+             g.Arbeitsverzeichnis = fs::path(Datei).parent_path();
+             g.mnuÖffnen_Click();
+             const auto& e = g.filOpen.Einträge;
+             g.filOpen.ListIndex = static_cast<int>(std::find(e.begin(), e.end(), fs::path(Datei).filename().string()) - e.begin());
+             g.cmdÖffnen_Click();
+             EXPECT_EQ(RätselAlsText(g), Klassiker);
+         }},
+        {"search", false, [](Formular& g) { g.Suche(); }},
+        {"undo", false, [](Formular& g) { g.BefehlRückgängig(); }},
+    };
+    for (const auto& fall : Fälle) {
+        Aufstellen(Verborgen);
+        Schritt_();
+        ASSERT_TRUE(f.Überlagert.aktiv);
+        const Überlagerung vorher = f.Überlagert;
+        if (std::string(fall.Name) == "undo")
+            fall.Befehl(f);  // not bracketed, as the window runs it
+        else
+            f.Befehl([&] { fall.Befehl(f); });
+        if (fall.Bleibt)
+            EXPECT_EQ(f.Überlagert, vorher) << fall.Name;
+        else
+            EXPECT_FALSE(f.Überlagert.aktiv) << fall.Name;
+    }
+    // The next step or hint replaces it, and redo takes it away as undo does.
+    Aufstellen(Verborgen);
+    const Schritt a = Schritt_();
+    const Schritt b = Hinweis_();
+    EXPECT_NE(a.Ziel, b.Ziel);
+    EXPECT_EQ(f.Überlagert.Letzter, b);
+    f.BefehlRückgängig();
+    Schritt_();
+    ASSERT_TRUE(f.BefehlRückgängig());
+    ASSERT_TRUE(f.BefehlWiederholen());
+    EXPECT_FALSE(f.Überlagert.aktiv);
+    fs::remove(Datei);
+}
+
+TEST_F(Befehle, EachCommandIsOneUndoEntryAndTheOverlayIsNoPartOfIt) {
+    Aufstellen(MitRaten);
+    const Formularbild Anfang = BildVon(f);
+    Schritt_();
+    const Formularbild NachSchritt = BildVon(f);
+    Hinweis_();
+    f.Befehl([&] { f.Suche(); });
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 3u);
+    const Formularbild Gesucht = BildVon(f);
+    ASSERT_TRUE(f.BefehlRückgängig());  // the whole search at once
+    ASSERT_TRUE(f.BefehlRückgängig());  // the hint's orange mark
+    EXPECT_TRUE(Zellen(f) == NachSchritt.Zellen);
+    EXPECT_FALSE(f.Überlagert.aktiv);
+    ASSERT_TRUE(f.BefehlRückgängig());
+    EXPECT_TRUE(Zellen(f) == Anfang.Zellen);
+    EXPECT_TRUE(Ausschlüsse(f) == Anfang.Ausschluss);
+    EXPECT_FALSE(f.BefehlRückgängig());
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(f.BefehlWiederholen());
+    EXPECT_TRUE(Zellen(f) == Gesucht.Zellen);
+    EXPECT_EQ(f.Zusatztext, "");
+    // A step that finds nothing makes no entry.
+    Aufstellen("");
+    Schritt_();
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 0u);
+}
+
+TEST_F(Befehle, HandlersActAsWhenCalledAlone) {
+    // A whole run of steps, hints and a search, once through the commands and once through the
+    // bare handlers: every board, status text and flag the same at every point.
+    for (const std::string& r : {Zeigend, MitRaten, Schwerstes}) {
+        FakePlattform q;
+        Formular g{q};
+        g.Form_Load();
+        zahlino::test::Aufstellen(g, r);
+        g.plattform = &q;
+        Aufstellen(r);
+        for (int n = 0; n < 40; ++n) {
+            const bool hinweis = n % 5 == 4;
+            const Schritt a = hinweis ? g.cmdHinweis_Click() : g.cmdLösen_Click();
+            const Schritt b = hinweis ? Hinweis_() : Schritt_();
+            ASSERT_EQ(a, b) << r << " step " << n;
+            ASSERT_TRUE(BildVon(g) == BildVon(f)) << r << " step " << n;
+            ASSERT_EQ(g.Gesetzt, f.Gesetzt);
+            ASSERT_TRUE(MoeglichTabelle(g) == MoeglichTabelle(f)) << r << " step " << n;
+        }
+        g.cmdRekursiv_Click();
+        f.Befehl([&] { f.Suche(); });
+        EXPECT_TRUE(BildVon(g) == BildVon(f)) << r;
+        EXPECT_EQ(g.zähler.Schritte, f.zähler.Schritte);
+        EXPECT_EQ(g.zähler.Rateversuche, f.zähler.Rateversuche);
+    }
+}
+
+TEST_F(Befehle, PasteCopyAndDropSayWhatHappened) {
+    Aufstellen(MitRaten);
+    const Formularbild vorher = BildVon(f);
+    std::string m;
+    f.Befehl([&] { m = f.Einfügen("12345678"); });
+    EXPECT_EQ(m.rfind("Kein Rätsel erkannt", 0), 0u) << m;
+    EXPECT_EQ(f.Zusatztext, m);
+    EXPECT_TRUE(BildVon(f) == vorher);
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 0u);
+
+    std::string kopiert;
+    f.Befehl([&] { kopiert = f.Kopieren(); });
+    EXPECT_EQ(kopiert, MitRaten);
+    EXPECT_EQ(f.Zusatztext, "Rätsel kopiert.");
+
+    f.Befehl([&] { m = f.Einfügen(Klassiker + "\n"); });
+    EXPECT_EQ(m, "");
+    EXPECT_EQ(f.Zusatztext, "");
+    EXPECT_EQ(RätselAlsText(f), Klassiker);
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
+
+    // A dropped file: loaded as a load from the panel; one that is no puzzle is refused with
+    // its message, the board untouched.
+    const fs::path Ordner = fs::temp_directory_path() / ("zahlino-ablegen-" + std::to_string(std::random_device{}()));
+    fs::create_directories(Ordner);
+    {
+        std::ofstream(Ordner / "gut.dat", std::ios::binary) << MitRaten << "\n";
+        std::ofstream(Ordner / "kaputt.dat", std::ios::binary) << "1 2 3\r\n";
+    }
+    f.Befehl([&] { f.DateiAblegen(Ordner / "gut.dat"); });
+    EXPECT_EQ(RätselAlsText(f), MitRaten);
+    EXPECT_EQ(f.Zusatztext, "");
+    EXPECT_EQ(f.lblFeld(3).BackColor, Palette::cmdHellBlau);
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);
+    const Formularbild geladen = BildVon(f);
+    for (const fs::path& schlecht : {Ordner / "kaputt.dat", Ordner / "fehlt.dat", Ordner}) {
+        f.Befehl([&] { f.DateiAblegen(schlecht); });
+        EXPECT_FALSE(f.Zusatztext.empty()) << schlecht;
+        EXPECT_EQ(f.Dateimeldung, f.Zusatztext);
+        EXPECT_TRUE(Zellen(f) == geladen.Zellen) << schlecht;
+    }
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);
+    EXPECT_FALSE(f.fraÖffnen_Visible);
+    fs::remove_all(Ordner);
+}
+
+TEST_F(Befehle, FileMessagesGoToTheSecondFieldAndTheNextCommandReplacesThem) {
+    const fs::path Ordner = fs::temp_directory_path() / ("zahlino-meldung-" + std::to_string(std::random_device{}()));
+    fs::create_directories(Ordner);
+    std::ofstream(Ordner / "kaputt.dat", std::ios::binary) << "1 2 3\r\n";
+    f.Arbeitsverzeichnis = Ordner;
+    f.Befehl([&] { f.mnuÖffnen_Click(); });
+    f.Befehl([&] { f.cmdÖffnen_Click(); });
+    EXPECT_FALSE(f.Dateimeldung.empty());
+    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
+    f.Befehl([&] { f.txtSpeichern = "fehlt/x.dat"; f.cmdSpeichern_Click(); });
+    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
+    EXPECT_NE(f.Zusatztext.find("fehlt"), std::string::npos);
+    f.Befehl([&] { f.cmdLöschen_Click(); });
+    EXPECT_EQ(f.Zusatztext, "");
+    fs::remove_all(Ordner);
+}
+
+}  // namespace
