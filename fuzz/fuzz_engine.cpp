@@ -56,6 +56,7 @@
 #include "engine/erklaerung.h"
 #include "engine/regeln.h"
 #include "model/formular.h"
+#include "solver/loeser.h"
 
 using namespace zahlino;
 
@@ -352,15 +353,19 @@ OHNE_ABDECKUNG bool VolleLösung(const Brett& b) {
     return OhneWiderspruch(b);
 }
 
-// A solved board from givens without clashes: a valid full grid that holds every given digit.
-//
-// STILL TO COME, with the complete solver (src/solver/): that Gelöst is one of the solutions
-// the solver finds for the digits of Gegeben (at least one, and the one when it counts exactly
-// one). It goes here, after the checks below.
+// A solved board from givens without clashes: a valid full grid that holds every given digit,
+// so one of the solutions the complete solver finds for the givens: at least one, and the one
+// when it counts exactly one.
 OHNE_ABDECKUNG void LösungPrüfen(const Brett& Gegeben, const Brett& Gelöst) {
     Prüfen(VolleLösung(Gelöst));
     for (int i = 1; i <= 81; ++i)
         if (Gegeben.Ziffer(i) != 0) Prüfen(Gelöst.Ziffer(i) == Gegeben.Ziffer(i));
+    Ziffern81 g{};
+    for (int i = 1; i <= 81; ++i) g[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(Gegeben.Ziffer(i));
+    const Lösungen l = Lösen(g, 2);
+    Prüfen(l.Anzahl >= 1);
+    if (l.Anzahl == 1)
+        for (int i = 1; i <= 81; ++i) Prüfen(Gelöst.Ziffer(i) == l.Gitter[0][static_cast<std::size_t>(i - 1)]);
 }
 
 void Suchprüfung(Formular& f) {

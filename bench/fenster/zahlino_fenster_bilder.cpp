@@ -26,6 +26,12 @@
 //   18-xwing-hinweis.png   the same X-Wing as "Hinweis" points at it, candidates off, beside
 //                          the orange mark an earlier hint left
 //   19-xwing-dunkel.png    the X-Wing of 17 under the dark palette
+//   20-fehler.png          "Fehler suchen": one wrong digit clicked after a load, right ones
+//                          typed after it; the wrong one marked
+//   21-keine-loesung.png   "Eindeutigkeit prüfen" on a puzzle with a digit twice in a row: the
+//                          clash marked
+//   22-fehler-dunkel.png   "Fehler suchen" under the dark palette, with a later wrong digit in
+//                          the weaker mark
 //
 // Run with QT_SCALE_FACTOR=1.25 (or 1.5) to see the window as a scaled desktop shows it.
 //
@@ -38,7 +44,8 @@
 // keyboard beside the clicks it takes with the mouse; what an undo entry costs (its size, the
 // bracket around a command, one undo) in the core; undoing a search in the window beside the
 // search itself; and the time from a click on a cell to the end of the repaint it causes, with
-// the overlay of a step on the board and without it.
+// the overlay of a step on the board and without it. Last, "Neues Rätsel" in the window: from the
+// menu item until the generated puzzle is on the board, per level.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. For steady figures run
 // it on one core: taskset -c 2 zahlino_fenster_bilder ORDNER.
@@ -75,6 +82,8 @@
 #include "model/formular.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
+#include "solver/bewertung.h"
+#include "solver/loeser.h"
 
 using zahlino::Formular;
 using zahlino::i16;
@@ -96,6 +105,9 @@ const char* const Versteckt = "............785.6....4.98.34..5...2..8...65......
 const char* const Zeigend = "..7...8.4..........349....5.2.........13...4...92.1.7.1...9.....83.5....94...3.21";
 const char* const Tripel = "1....48..24......9...89..2...75..68.........5..2..6.....56.9.78.7..4.......1.5...";
 const char* const XWing = "47...3....3...6.5.9.5....27......561...............79...65.7..27...3.61.324.61...";
+// One solution; and the same with a second 5 in row 1 (cell 3), which leaves none.
+const char* const Klassiker = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const char* const KlassikerDoppelt = "535.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 // 25 givens, for entering a puzzle by hand.
 const char* const Fünfundzwanzig = "...59..62.6.8.79...31...5......7....3....9.....86..2.....7.....2....3...8....2196";
 
@@ -302,7 +314,59 @@ private:
             Abbruch(QStringLiteral("kein X-Wing-Hinweis neben einer früheren Markierung"));
         speichern(w_.get(), "18-xwing-hinweis.png");
 
+        fehler("20-fehler.png", false);
+        laden(KlassikerDoppelt);
+        menü(QStringLiteral("mnuEindeutigkeit"));
+        if (f().Markiert.leer()) Abbruch(QStringLiteral("der Widerspruch ist nicht markiert"));
+        speichern(w_.get(), "21-keine-loesung.png");
+        std::printf("    %s\n", f().Zusatztext.c_str());
+
         dunkel();
+    }
+
+    // The classic loaded, a wrong digit clicked into its first cell that allows one, the right
+    // digits typed into the next three empty cells, with weiterer a second wrong digit after
+    // them; then "Fehler suchen".
+    void fehler(const char* name, bool weiterer) {
+        laden(Klassiker);
+        anzeige(false);
+        const zahlino::Lösungen l = zahlino::Lösen(zahlino::ZiffernAus(Klassiker), 2);
+        const auto lösung = [&](int i) { return int(l.Gitter[0][static_cast<std::size_t>(i - 1)]); };
+        const auto falsch = [&](int ab, int& ziffer) {
+            for (int i = ab; i <= 81; ++i)
+                if (f().Modell().Ziffer(i) == 0)
+                    for (int d = 1; d <= 9; ++d)
+                        if (d != lösung(i) && (f().Modell().Kandidaten(i) & zahlino::Bit[d])) {
+                            ziffer = d;
+                            return i;
+                        }
+            Abbruch(QStringLiteral("keine falsche Ziffer zu setzen"));
+        };
+        const auto setzen = [&](int i, int d) {
+            teil<QAction>(QStringLiteral("Toolbar1_%1").arg(6 + d))->trigger();
+            QWidget* zelle = teil(QStringLiteral("lblFeld%1").arg(i));
+            mausKlick(zelle, zelle->rect().center(), Qt::LeftButton);
+        };
+        int d = 0;
+        const int erstes = falsch(1, d);
+        setzen(erstes, d);
+        QWidget* brett = teil(QStringLiteral("Brett"));
+        int i = erstes;
+        for (int n = 0; n < 3; ++n) {
+            while (f().Modell().Ziffer(++i) != 0) {}
+            f().Cursor = static_cast<i16>(i);
+            tippen(brett, char('0' + lösung(i)));
+        }
+        if (weiterer) {
+            const int später = falsch(i + 1, d);
+            setzen(später, d);
+        }
+        menü(QStringLiteral("mnuFehlerSuchen"));
+        if (!f().Markiert.hat(erstes) || f().MarkiertWeitere.leer() == weiterer)
+            Abbruch(QStringLiteral("%1: die Fehler sind nicht markiert (%2)")
+                        .arg(QString::fromUtf8(name), QString::fromStdString(f().Zusatztext)));
+        speichern(w_.get(), name);
+        std::printf("    %s\n", f().Zusatztext.c_str());
     }
 
     // A puzzle loaded, Schritte single steps with the candidates off, the display as anzeigen
@@ -357,6 +421,7 @@ private:
         speichern(w_.get(), "11-dunkel-fehler.png");
         klicken(QStringLiteral("cmdAbbrechen"));
         erklärt("19-xwing-dunkel.png", XWing, 21, true, false, 18, 19);
+        fehler("22-fehler-dunkel.png", true);
         QApplication::setPalette(hell);
         QCoreApplication::processEvents();
 
@@ -628,6 +693,21 @@ private:
             zeile(was, m);
             std::printf("    %ld Schritte, %ld Rateversuche, %s\n", f().zähler.Schritte, f().zähler.Rateversuche,
                         f().Modell().LeereFelder().leer() ? "gelöst" : "ungelöst");
+        }
+
+        // "Neues Rätsel": a random seed each time, so the figures spread as the draws do.
+        for (const char* stufe : {"Leicht", "Mittel", "Schwer"}) {
+            const QString name = QStringLiteral("mnuNeu") + QString::fromUtf8(stufe);
+            int vorgaben = 0;
+            const Messung m = messen([] {},
+                                     [&] {
+                                         menü(name);
+                                         while (w_->erzeugtGerade()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                                         vorgaben = 0;
+                                         for (int i = 1; i <= 81; ++i) vorgaben += f().Modell().Ziffer(i) != 0;
+                                     });
+            zeile("\"Neues Rätsel\", " + QString::fromUtf8(stufe).toLower().toStdString() + ", bis geladen", m);
+            std::printf("    %s (das letzte: %d Vorgaben)\n", f().Zusatztext.c_str(), vorgaben);
         }
     }
 };

@@ -16,7 +16,7 @@ using namespace zahlino::cli;
 namespace {
 
 constexpr std::string_view HilfeTool =
-    "Aufruf: zahlino-cli BEFEHL [OPTIONEN] RÄTSEL\n"
+    "Aufruf: zahlino-cli BEFEHL [OPTIONEN] RÄTSEL|DATEI\n"
     "\n"
     "Der Zahlenrätsel-Helfer Zahlino auf der Kommandozeile: Einzelschritte mit Erklärung,\n"
     "Hinweise, der Verlauf aller Schritte, die Probiersuche (\"rekursiv suchen\"), die\n"
@@ -103,10 +103,10 @@ constexpr std::string_view HilfeBatch =
     "\n"
     "Löst jedes Rätsel einer Sammlung wie solve (mit --check: prüft es wie check, mit --rate:\n"
     "bewertet es wie rate) und schreibt je Rätsel dessen Zeile, in der Reihenfolge der Datei.\n"
-    "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen\n"
-    "aus 0-9 und . auf der Zeile; weitere Felder davor oder dahinter, getrennt durch\n"
-    "Leerzeichen, Tabulatoren, Kommas oder Doppelpunkte, stören nicht. Zeilen ohne einen\n"
-    "solchen Lauf werden übersprungen. - als DATEI liest die Standardeingabe.\n"
+    "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen aus 0-9 und . auf der\n"
+    "Zeile; weitere Felder davor oder dahinter, getrennt durch Leerzeichen, Tabulatoren, Kommas\n"
+    "oder Doppelpunkte, stören nicht. Zeilen ohne einen solchen Lauf werden übersprungen.\n"
+    "- als DATEI liest die Standardeingabe.\n"
     "\n"
     "Auf der Fehlerausgabe: der Fortschritt (nur an einem Terminal) und am Ende eine Übersicht:\n"
     "Rätsel, die Zahl je Ergebnis (gelöst, ungelöst; eindeutig, mehrdeutig, unlösbar; je Stufe),\n"

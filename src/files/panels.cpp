@@ -4,15 +4,7 @@
 // the board, the exclusions and SucheAktiv exactly as they were. A save writes a temporary file
 // beside the target and renames it over the target, so a failed save never leaves a
 // half-written file in place of a good one.
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <atomic>
-#include <chrono>
-#include <system_error>
-
 #include "files/puzzledatei.h"
-#include "files/systemfehler.h"
 #include "model/formular.h"
 
 namespace zahlino {
@@ -31,46 +23,6 @@ void Neu(Dateiliste& l, const fs::path& Verzeichnis) {
 const std::string* Gewählt(const Dateiliste& l) {
     if (l.ListIndex < 0 || static_cast<std::size_t>(l.ListIndex) >= l.Einträge.size()) return nullptr;
     return &l.Einträge[static_cast<std::size_t>(l.ListIndex)];
-}
-
-struct DateiSchließen {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::error_code Letzter(int Ersatz = EIO) {
-    return {errno != 0 ? errno : Ersatz, std::generic_category()};
-}
-
-// A name of blanks alone is no name: it would make a file nobody can tell from nothing.
-bool NurLeerzeichen(const std::string& Name) { return Name.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-
-// The first folder on the way to Ordner that does not exist (Ordner itself when only it is
-// missing), or an empty path when each of them exists.
-fs::path ErsterFehlenderOrdner(const fs::path& Ordner) {
-    fs::path Fehlt;
-    for (fs::path p = Ordner; !p.empty(); p = p.parent_path()) {
-        std::error_code ec;
-        if (fs::status(p, ec).type() != fs::file_type::not_found) break;
-        Fehlt = p;
-        if (p == p.parent_path()) break;
-    }
-    return Fehlt;
-}
-
-// A folder for a message, quoted: as the user named it, beneath the working directory when it
-// lies there; control characters shown as '?'.
-std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsverzeichnis) {
-    fs::path Zeigen = Ordner;
-    if (!Arbeitsverzeichnis.empty()) {
-        const fs::path r = Ordner.lexically_relative(Arbeitsverzeichnis);
-        if (!r.empty() && *r.begin() != "..") Zeigen = r;
-    }
-    std::string s = Zeigen.string();
-    for (char& c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) c = '?';
-    }
-    return "„" + s + "“";
 }
 
 }  // namespace
@@ -101,71 +53,10 @@ std::string Formular::Laden(const fs::path& Datei) {
     return {};
 }
 
+// The save itself, safe against a crash and against replacing what is no puzzle file, is the
+// puzzle file's (files/puzzledatei.h).
 std::string Formular::Speichern(const fs::path& Datei) const {
-    if (Datei.filename().empty() || NurLeerzeichen(Datei.filename().string())) return "Kein Dateiname angegeben.";
-    const std::string Name = DateinameFürMeldung(Datei);
-    const auto Meldung = [&](const std::string& Grund) {
-        return "Datei " + Name + " lässt sich nicht speichern: " + Grund + ".";
-    };
-    const auto Fehler = [&](const std::error_code& ec) { return Meldung(Systemgrund(ec)); };
-
-    // A symlink keeps pointing where it did: the file it points to is replaced.
-    fs::path Ziel = Datei;
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(Datei, ec))) {
-        fs::path echt = fs::canonical(Datei, ec);
-        if (!ec) Ziel = std::move(echt);
-    }
-    // A folder (".." too) is never replaced; it is refused before a temporary file is made.
-    if (fs::is_directory(fs::status(Ziel, ec))) return Fehler(std::make_error_code(std::errc::is_a_directory));
-
-    // The temporary file: a fresh name in the target's directory, created exclusively.
-    static std::atomic<unsigned> Nummer{0};
-    const auto Zeit = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-    fs::path Temp;
-    std::unique_ptr<std::FILE, DateiSchließen> f;
-    for (int Versuch = 0; Versuch < 20 && !f; ++Versuch) {
-        char Endung[32];
-        std::snprintf(Endung, sizeof Endung, ".zahlino-%08x.tmp", (Zeit ^ (Nummer++ * 2654435761u)) & 0xFFFFFFFFu);
-        Temp = Ziel.parent_path() / Endung;
-        errno = 0;
-        f.reset(std::fopen(Temp.c_str(), "wbx"));
-        if (f) break;
-        const std::error_code Grund = Letzter();
-        if (Grund == std::errc::no_such_file_or_directory) {
-            // The file's folder is missing: say which one, not that the file was not found.
-            const fs::path Fehlt = ErsterFehlenderOrdner(Ziel.parent_path());
-            if (!Fehlt.empty())
-                return Meldung("das Verzeichnis " + OrdnerFürMeldung(Fehlt, Arbeitsverzeichnis) + " gibt es nicht");
-        }
-        if (Grund != std::errc::file_exists) return Fehler(Grund);
-    }
-    if (!f) return Fehler(std::make_error_code(std::errc::file_exists));
-
-    const std::string Text = DateiText(*this);
-    errno = 0;
-    bool gut = std::fwrite(Text.data(), 1, Text.size(), f.get()) == Text.size();
-    gut = std::fflush(f.get()) == 0 && gut;
-    std::error_code Grund = gut ? std::error_code{} : Letzter();
-    errno = 0;
-    const bool zu = std::fclose(f.release()) == 0;
-    if (gut && !zu) Grund = Letzter();
-    if (!gut || !zu) {
-        fs::remove(Temp, ec);
-        return Fehler(Grund);
-    }
-
-    // A replaced file keeps its permissions.
-    const fs::file_status alt = fs::status(Ziel, ec);
-    if (!ec && fs::is_regular_file(alt)) fs::permissions(Temp, alt.permissions(), ec);
-
-    fs::rename(Temp, Ziel, ec);
-    if (ec) {
-        std::error_code egal;
-        fs::remove(Temp, egal);
-        return Fehler(ec);
-    }
-    return {};
+    return DateiSpeichern(Datei, DateiText(*this), Arbeitsverzeichnis);
 }
 
 // ---- the open panel ------------------------------------------------------------------------

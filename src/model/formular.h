@@ -18,7 +18,8 @@
 // and, beside them:
 //   view/tastatur.cpp  the keyboard: a typed digit, the clears, the cursor
 //   model/verlauf.cpp  the undo history: the bracket of a user command, undo and redo
-//   view/befehle.cpp   the window's commands: each handler with its own text and the overlay
+//   view/befehle.cpp   the window's commands: each handler with its own text and the overlay,
+//                      and the commands of the menu "Rätsel" with their marks
 #pragma once
 
 #include <array>
@@ -38,6 +39,8 @@
 #include "view/ueberlagerung.h"
 
 namespace zahlino {
+
+struct Erzeugnis;  // solver/erzeuger.h
 
 // Counters of a search, read by the tool and the tests.
 struct Zähler {
@@ -234,10 +237,11 @@ public:
     //
     // The overlay: set by Einzelschritt and Hinweis (inactive when no rule fired), taken away by
     // the next command that changes the state of record (as BefehlBeenden decides it), by the
-    // next step, hint or search, by undo and redo, and by a load or a paste.
+    // next step, hint or search, by undo and redo, and by a load or a paste; and by each command
+    // of the menu "Rätsel" below.
     Überlagerung Überlagert;
     // One user command: Handler between BefehlBeginnen and BefehlBeenden, and the overlay's rule
-    // above. Nested calls run their handler only.
+    // above (and the marks', below). Nested calls run their handler only.
     void Befehl(const std::function<void()>& Handler);
     // "Einzelschritt" and "Hinweis": the step's sentence (engine/erklaerung.h) with a full stop;
     // when no rule fires, "Keine Regel greift" and what can still help.
@@ -258,6 +262,25 @@ public:
     // Undo and redo for the window: Rückgängig and Wiederholen, and the overlay goes.
     bool BefehlRückgängig();
     bool BefehlWiederholen();
+    // True while a user command is open (between the outermost BefehlBeginnen and its
+    // BefehlBeenden), as when a handler waits in the cell popup.
+    bool BefehlOffen() const { return befehlstiefe_ > 0; }
+
+    // ---- the menu "Rätsel" (view/befehle.cpp, the findings from view/raetselmenue.h)
+    // Each command puts its finding into Zusatztext and marks the cells it names; the digits on
+    // the board count, given or entered alike, exclusions do not. The marks are values beside
+    // the state of record, as the overlay is: each command of the menu replaces them (and takes
+    // the overlay away), and they go as the overlay goes: with the next command that changes the
+    // state of record, the next step, hint or search, undo and redo, a load or a paste.
+    Feldmenge Markiert;         // the cells the text is about: a clash, the first wrong digit
+    Feldmenge MarkiertWeitere;  // "Fehler suchen": later digits that disagree with the solution
+    void RätselEindeutigkeit();  // "Eindeutigkeit prüfen"
+    void RätselFehler();         // "Fehler suchen"
+    void RätselLösung();         // "Lösung zeigen": writes the solution (one undo entry)
+    void RätselSchwierigkeit();  // "Schwierigkeit"
+    // "Neues Rätsel": the generated puzzle loaded as a file load loads one (one undo entry,
+    // the start of a new puzzle for "Fehler suchen").
+    void RätselErzeugt(const Erzeugnis& e);
 
 private:
     // Moeglich as a rebuild leaves it: the kept candidates of cells 1..bis, 0 after them.
@@ -285,6 +308,9 @@ private:
     int befehlstiefe_ = 0;                           // brackets open
     bool rätselBegonnen_ = false;  // the open command began a new puzzle (a load, "neu")
     bool überlagerungNeu_ = false;  // the open command has set the overlay itself
+    bool markierungNeu_ = false;    // the open command has set the marks itself
+    // A command of the menu "Rätsel": its text and marks; the overlay goes.
+    void Befund(std::string Text, const Feldmenge& m, const Feldmenge& Weitere);
 };
 
 }  // namespace zahlino

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/zelle.h"
 #include "shell/aussehen.h"
@@ -35,6 +36,26 @@ int zweiteHälfte(int regel) {
     }
 }
 
+// A dashed frame dicke device pixels wide along the inner edge of g: along each side dashes of
+// about strich device pixels with gaps of about lücke between them, one in each corner, spread
+// evenly.
+void gestrichelt(QPainter& p, const Geräteraster& raster, const QRect& g, int dicke, int strich, int lücke,
+                 const QColor& farbe) {
+    const auto striche = [&](int länge, const auto& füllen) {
+        const int n = std::max(2, (länge + lücke) / (strich + lücke));
+        const int s = std::min(strich, länge);
+        for (int k = 0; k < n; ++k) füllen(static_cast<int>(std::lround(double(k) * (länge - s) / (n - 1))), s);
+    };
+    striche(g.width(), [&](int x, int s) {
+        raster.füllen(p, QRect(g.left() + x, g.top(), s, dicke), farbe);
+        raster.füllen(p, QRect(g.left() + x, g.bottom() + 1 - dicke, s, dicke), farbe);
+    });
+    striche(g.height(), [&](int y, int s) {
+        raster.füllen(p, QRect(g.left(), g.top() + y, dicke, s), farbe);
+        raster.füllen(p, QRect(g.right() + 1 - dicke, g.top() + y, dicke, s), farbe);
+    });
+}
+
 }  // namespace
 
 Brettauflage::Brettauflage(QWidget* eltern) : QWidget(eltern) {
@@ -50,6 +71,8 @@ QColor Brettauflage::einheitsFarbe() { return {29, 78, 216}; }
 QColor Brettauflage::zweitFarbe() { return {147, 51, 234}; }
 QColor Brettauflage::musterFarbe() { return {21, 128, 61}; }
 QColor Brettauflage::zielFarbe() { return {200, 0, 0}; }
+QColor Brettauflage::markFarbe() { return {185, 28, 28}; }
+QColor Brettauflage::weitereFarbe() { return {234, 88, 12}; }
 
 QRect Brettauflage::zelle(int i) const { return zellenRechteck(i).translated(-pos()); }
 
@@ -132,6 +155,16 @@ void Brettauflage::setStand(const Überlagerung& u, int cursor, bool zielMitAnze
     update(neu);
 }
 
+void Brettauflage::setMarken(const Feldmenge& markiert, const Feldmenge& weitere) {
+    if (markiert == markiert_ && weitere == weitere_) return;
+    QRegion neu;
+    for (int i = 1; i <= 81; ++i)
+        if (markiert.hat(i) != markiert_.hat(i) || weitere.hat(i) != weitere_.hat(i)) neu += zelle(i);
+    markiert_ = markiert;
+    weitere_ = weitere;
+    update(neu);
+}
+
 void Brettauflage::nameSetzen() {
     setAccessibleName(QCoreApplication::translate("Brettauflage", "Spielfeld, Zeile %1, Spalte %2")
                           .arg((cursor_ - 1) / 9 + 1)
@@ -143,6 +176,21 @@ void Brettauflage::paintEvent(QPaintEvent*) {
     const Geräteraster raster(p);
     const int d1 = raster.dicke(1), d2 = raster.dicke(2), d3 = raster.dicke(2.5);
     const Überlagerung& u = überlagerung_;
+
+    // The marks: on the cell's border, a white line inside.
+    const auto markbreite = [&](int i) {
+        return markiert_.hat(i) ? raster.dicke(4) : weitere_.hat(i) ? raster.dicke(3) : 0;
+    };
+    for (int i = 1; i <= 81; ++i) {
+        const int d = markbreite(i);
+        if (d == 0) continue;
+        const QRect g = raster.gerät(QRectF(zelle(i)));
+        if (markiert_.hat(i))
+            raster.rahmen(p, g, d, markFarbe());
+        else
+            gestrichelt(p, raster, g, d, raster.dicke(7), raster.dicke(4), weitereFarbe());
+        raster.rahmen(p, g.adjusted(d, d, -d, -d), d1, Qt::white);
+    }
 
     if (u.aktiv) {
         // The units: a band along the inside of each unit's edge.
@@ -187,10 +235,12 @@ void Brettauflage::paintEvent(QPaintEvent*) {
         }
     }
 
-    // The cursor, just inside the cell's border: a white line, then black while the board has
-    // the focus (grey without), so that it shows on every cell colour and the border stays as
-    // wide as every other.
-    const QRect c = raster.gerät(QRectF(zelle(cursor_)).adjusted(1, 1, -1, -1));
+    // The cursor, just inside the cell's border (inside a mark's white line on a marked cell): a
+    // white line, then black while the board has the focus (grey without), so that it shows on
+    // every cell colour and the border stays as wide as every other.
+    const int innen = markbreite(cursor_);
+    const QRect c = innen == 0 ? raster.gerät(QRectF(zelle(cursor_)).adjusted(1, 1, -1, -1))
+                               : raster.gerät(QRectF(zelle(cursor_))).adjusted(innen + d1, innen + d1, -innen - d1, -innen - d1);
     raster.rahmen(p, c, d1, Qt::white);
     raster.rahmen(p, c.adjusted(d1, d1, -d1, -d1), d2, hasFocus() ? QColor(Qt::black) : QColor(150, 150, 150));
 }

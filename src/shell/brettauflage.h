@@ -1,5 +1,5 @@
-// The layer over the board: the keyboard's cursor and the evidence of the last step (the
-// overlay), drawn over the 81 labels. Clicks pass through it to the labels; it takes the keyboard
+// The layer over the board: the keyboard's cursor, the evidence of the last step (the overlay)
+// and the cells a command of the menu "Rätsel" marks, drawn over the 81 labels. Clicks pass through it to the labels; it takes the keyboard
 // focus of the board, so keys typed on the board reach it.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "model/brett.h"
 #include "view/ueberlagerung.h"
 
 class QKeyEvent;
@@ -23,6 +24,11 @@ public:
     void setStand(const Überlagerung& u, int cursor, bool zielMitAnzeige);
     const Überlagerung& überlagerung() const { return überlagerung_; }
     int cursor() const { return cursor_; }
+    // The marks of the menu "Rätsel": the cells its finding names (a clash, the first wrong
+    // digit) and the later digits that disagree with the solution. Repaints only what changed.
+    void setMarken(const Feldmenge& markiert, const Feldmenge& weitere);
+    const Feldmenge& markiert() const { return markiert_; }
+    const Feldmenge& weitere() const { return weitere_; }
 
     // A key typed while the board has the focus; returns true when it was one of the board's.
     std::function<bool(const QKeyEvent&)> beiTaste;
@@ -32,6 +38,10 @@ public:
     static QColor zweitFarbe();      // the line or box it points into, an X-Wing's cover lines
     static QColor musterFarbe();     // the cells of the pattern
     static QColor zielFarbe();       // the target, and the digits struck there
+    // The marks: a thick frame, and a thinner dashed one for the later digits; each with a white
+    // line inside it, so that it shows on every cell colour.
+    static QColor markFarbe();
+    static QColor weitereFarbe();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,6 +58,7 @@ private:
     void nameSetzen();
 
     Überlagerung überlagerung_;
+    Feldmenge markiert_, weitere_;
     int cursor_ = 1;
     bool zielMitAnzeige_ = false;
 };

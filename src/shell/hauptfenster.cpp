@@ -22,15 +22,21 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyleOption>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
+#include <cstdint>
+#include <random>
+#include <system_error>
+#include <thread>
 
 #include "shell/aussehen.h"
 #include "shell/bilder.h"
@@ -39,6 +45,7 @@
 #include "shell/raster.h"
 #include "shell/twips.h"
 #include "shell/zellenfeld.h"
+#include "solver/erzeuger.h"
 
 namespace zahlino::shell {
 
@@ -234,17 +241,30 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     abgleichen();
 }
 
-Hauptfenster::~Hauptfenster() = default;
+// A generation under way. The worker reads only its own arguments and the flag; the window
+// waits for it before it lets go of this.
+struct Hauptfenster::Erzeugung {
+    unsigned nummer = 0;
+    QString stufe;  // the level as the menu names it
+    std::atomic<bool> abbruch{false};
+    std::thread arbeiter;
+    QTimer uhr;  // half a second, then the progress dialog
+    QProgressDialog* dialog = nullptr;
+};
+
+Hauptfenster::~Hauptfenster() { erzeugungBeenden(); }
 
 void Hauptfenster::menüsAnlegen() {
     dateiMenüAnlegen();
     bearbeitenMenüAnlegen();
+    rätselMenüAnlegen();
     hilfeMenüAnlegen();
     // A menu-bar entry without items; choosing it does nothing.
     mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + QString::fromUtf8(Copyright));
     mnuCopyright->setObjectName(QStringLiteral("mnuCopyright"));
     // A closed menu hands the keyboard back to the board.
-    for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuHilfe}) connect(m, &QMenu::aboutToHide, this, [this] { brettFokus(); });
+    for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuRätsel, mnuHilfe})
+        connect(m, &QMenu::aboutToHide, this, [this] { brettFokus(); });
 }
 
 void Hauptfenster::dateiMenüAnlegen() {
@@ -306,6 +326,135 @@ void Hauptfenster::bearbeitenMenüAnlegen() {
         const std::string text = QGuiApplication::clipboard()->text().toStdString();
         ausführen([this, &text] { f_.Einfügen(text); });
     });
+}
+
+// What the complete solver knows about the digits on the board, each a user command of its own
+// whose text goes to the second field; "Lösung zeigen" and a new puzzle make one undo entry each,
+// the others none.
+void Hauptfenster::rätselMenüAnlegen() {
+    mnuRätsel = menuBar()->addMenu(tr("&Rätsel"));
+    mnuRätsel->setObjectName(QStringLiteral("mnuRätsel"));
+    const struct {
+        QAction* Hauptfenster::*eintrag;
+        const char* name;
+        QString text;
+        void (Formular::*befehl)();
+    } einträge[] = {
+        {&Hauptfenster::mnuEindeutigkeit, "mnuEindeutigkeit", tr("&Eindeutigkeit prüfen"), &Formular::RätselEindeutigkeit},
+        {&Hauptfenster::mnuFehlerSuchen, "mnuFehlerSuchen", tr("&Fehler suchen"), &Formular::RätselFehler},
+        {&Hauptfenster::mnuLösungZeigen, "mnuLösungZeigen", tr("&Lösung zeigen"), &Formular::RätselLösung},
+        {&Hauptfenster::mnuSchwierigkeit, "mnuSchwierigkeit", tr("&Schwierigkeit"), &Formular::RätselSchwierigkeit},
+    };
+    for (const auto& e : einträge) {
+        QAction* a = mnuRätsel->addAction(e.text);
+        a->setObjectName(QString::fromUtf8(e.name));
+        const auto befehl = e.befehl;
+        connect(a, &QAction::triggered, this, [this, befehl] { ausführen([this, befehl] { (f_.*befehl)(); }); });
+        this->*(e.eintrag) = a;
+    }
+    mnuRätsel->addSeparator()->setObjectName(QStringLiteral("mnuStrich5"));
+    mnuNeuesRätsel = mnuRätsel->addMenu(tr("&Neues Rätsel"));
+    mnuNeuesRätsel->setObjectName(QStringLiteral("mnuNeuesRätsel"));
+    const struct {
+        Stufe stufe;
+        const char* name;
+        QString text;
+    } stufen[] = {
+        {Stufe::Leicht, "mnuNeuLeicht", tr("&leicht")},
+        {Stufe::Mittel, "mnuNeuMittel", tr("&mittel")},
+        {Stufe::Schwer, "mnuNeuSchwer", tr("&schwer")},
+        {Stufe::SehrSchwer, "mnuNeuSehrSchwer", tr("s&ehr schwer")},
+        {Stufe::Extrem, "mnuNeuExtrem", tr("e&xtrem")},
+    };
+    for (const auto& st : stufen) {
+        QAction* a = mnuNeuesRätsel->addAction(st.text);
+        a->setObjectName(QString::fromUtf8(st.name));
+        const Stufe stufe = st.stufe;
+        connect(a, &QAction::triggered, this, [this, stufe] { neuesRätsel(stufe); });
+        mnuStufe[static_cast<std::size_t>(st.stufe)] = a;
+    }
+}
+
+void Hauptfenster::neuesRätsel(Stufe s) {
+    const auto k = static_cast<std::size_t>(s);
+    if (erzeugung_ || k >= mnuStufe.size()) return;
+    auto e = std::make_unique<Erzeugung>();
+    e->nummer = ++erzeugungen_;
+    e->stufe = mnuStufe[k]->text().remove(QLatin1Char('&'));
+    // A seed of its own for every command.
+    std::random_device zufall;
+    const std::uint64_t keim = (std::uint64_t{zufall()} << 32) ^ zufall();
+    Erzeugung* lauf = e.get();
+    try {
+        e->arbeiter = std::thread([this, lauf, s, keim, halt = vorDemErzeugen, nummer = e->nummer] {
+            if (halt) halt(lauf->abbruch);
+            Bewerter bewerter;
+            const Erzeugnis ergebnis = Erzeugen(bewerter, s, Symmetrie::Keine, keim, 0, &lauf->abbruch);
+            QMetaObject::invokeMethod(this, [this, nummer, ergebnis] { erzeugt(nummer, ergebnis); },
+                                      Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        ausführen([this] { f_.Zusatztext = tr("Neues Rätsel: die Arbeit lässt sich nicht starten.").toStdString(); });
+        return;
+    }
+    e->uhr.setSingleShot(true);
+    connect(&e->uhr, &QTimer::timeout, this, [this] { fortschrittZeigen(); });
+    e->uhr.start(500);
+    const QString stufe = e->stufe;
+    erzeugung_ = std::move(e);
+    mnuNeuesRätsel->setEnabled(false);
+    ausführen([this, &stufe] { f_.Zusatztext = tr("Ein Rätsel (%1) wird erzeugt …").arg(stufe).toStdString(); });
+}
+
+void Hauptfenster::fortschrittZeigen() {
+    if (!erzeugung_ || erzeugung_->dialog) return;
+    auto* d = new QProgressDialog(tr("Ein Rätsel (%1) wird erzeugt …").arg(erzeugung_->stufe), tr("Abbrechen"), 0, 0, this);
+    d->setObjectName(QStringLiteral("dlgErzeugen"));
+    d->setWindowTitle(tr("Neues Rätsel"));
+    d->setWindowModality(Qt::WindowModal);
+    d->setAutoClose(false);
+    d->setAutoReset(false);
+    d->setMinimumDuration(0);
+    // Its cancel button, Esc and its close box alike.
+    connect(d, &QProgressDialog::canceled, this, [this] { erzeugungAbbrechen(); });
+    connect(d, &QDialog::rejected, this, [this] { erzeugungAbbrechen(); });
+    erzeugung_->dialog = d;
+    d->show();
+}
+
+void Hauptfenster::erzeugt(unsigned nummer, const Erzeugnis& e) {
+    if (!erzeugung_ || erzeugung_->nummer != nummer) return;  // cancelled meanwhile
+    // Never inside another command (a handler waiting in the cell popup): after it.
+    if (f_.BefehlOffen()) {
+        QTimer::singleShot(20, this, [this, nummer, e] { erzeugt(nummer, e); });
+        return;
+    }
+    erzeugungBeenden();
+    if (e.Versuche == 0) return;
+    ausführen([this, &e] { f_.RätselErzeugt(e); });
+    brettFokus();
+}
+
+void Hauptfenster::erzeugungAbbrechen() {
+    if (!erzeugung_) return;
+    erzeugungBeenden();
+    ausführen([this] { f_.Zusatztext = tr("Neues Rätsel abgebrochen.").toStdString(); });
+    brettFokus();
+}
+
+void Hauptfenster::erzeugungBeenden() {
+    if (!erzeugung_) return;
+    const std::unique_ptr<Erzeugung> e = std::move(erzeugung_);
+    e->abbruch = true;
+    if (e->arbeiter.joinable()) e->arbeiter.join();
+    e->uhr.stop();
+    if (e->dialog) {
+        // It may be the dialog whose signal runs this: it goes once that has returned.
+        QObject::disconnect(e->dialog, nullptr, this, nullptr);
+        e->dialog->hide();
+        e->dialog->deleteLater();
+    }
+    if (mnuNeuesRätsel) mnuNeuesRätsel->setEnabled(true);
 }
 
 void Hauptfenster::hilfeMenüAnlegen() {
@@ -626,6 +775,7 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     const int ziel = f_.Überlagert.Letzter.Ziel;
     brett->setStand(f_.Überlagert, f_.Cursor,
                     ziel >= 1 && ziel <= 81 && f_.lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
+    brett->setMarken(f_.Markiert, f_.MarkiertWeitere);
     mnuRückgängig->setEnabled(f_.KannRückgängig());
     mnuWiederholen->setEnabled(f_.KannWiederholen());
 
@@ -726,7 +876,8 @@ void Hauptfenster::dropEvent(QDropEvent* e) {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
-    // Nothing is saved and nothing is asked.
+    // Nothing is saved and nothing is asked; a generation under way stops.
+    erzeugungBeenden();
     e->accept();
     beenden();
 }

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/formular.h"
@@ -25,6 +28,11 @@ class QMimeData;
 class QShortcut;
 class QStatusBar;
 class QToolBar;
+
+namespace zahlino {
+enum class Stufe : std::uint8_t;  // solver/bewertung.h
+struct Erzeugnis;                 // solver/erzeuger.h
+}  // namespace zahlino
 
 namespace zahlino::shell {
 
@@ -100,6 +108,19 @@ public:
     // Gives the keyboard focus to the board, unless a panel is open or a modal window is up.
     void brettFokus();
 
+    // "Neues Rätsel" at level s (one of the five from Leicht to Extrem): the generator runs on a
+    // worker thread with a rater of its own; the window stays responsive. Once the work has
+    // taken half a second, a window-modal progress dialog "dlgErzeugen" offers to cancel it,
+    // after which nothing changes. The puzzle comes back to this thread through the event queue
+    // and is loaded as one user command (when a command is open, as with the cell popup up, once
+    // it has ended). One generation at a time; the window's close and its destructor stop the
+    // worker and wait for it.
+    void neuesRätsel(Stufe s);
+    bool erzeugtGerade() const { return erzeugung_ != nullptr; }
+    // Called on the worker thread before it generates, with the flag that cancelling sets. Tests
+    // hold the work here so as not to depend on how long it takes.
+    std::function<void(const std::atomic<bool>& abbruch)> vorDemErzeugen;
+
 protected:
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -161,6 +182,13 @@ private:
     QAction* mnuWiederholen = nullptr;
     QAction* mnuKopieren = nullptr;
     QAction* mnuEinfügen = nullptr;
+    QMenu* mnuRätsel = nullptr;
+    QAction* mnuEindeutigkeit = nullptr;
+    QAction* mnuFehlerSuchen = nullptr;
+    QAction* mnuLösungZeigen = nullptr;
+    QAction* mnuSchwierigkeit = nullptr;
+    QMenu* mnuNeuesRätsel = nullptr;
+    std::array<QAction*, 5> mnuStufe{};  // "leicht" .. "extrem", in the order of Stufe
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
@@ -169,6 +197,7 @@ private:
     void menüsAnlegen();
     void dateiMenüAnlegen();
     void bearbeitenMenüAnlegen();
+    void rätselMenüAnlegen();
     void hilfeMenüAnlegen();
     void werkzeugleisteAnlegen();
     void brettAnlegen();
@@ -181,12 +210,23 @@ private:
     // The local file of a drag, or "" when it carries none (or more than one).
     static QString abgelegteDatei(const QMimeData* daten);
 
+    // "Neues Rätsel" under way (erzeugung_ below): the progress dialog after half a second.
+    void fortschrittZeigen();
+    // The worker's result for generation nummer; late results of a cancelled one are dropped.
+    void erzeugt(unsigned nummer, const Erzeugnis& e);
+    void erzeugungAbbrechen();  // the dialog's cancel: nothing changes, the second field says so
+    void erzeugungBeenden();    // stops the worker, waits for it, closes the dialog
+
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
     Formular f_;
     bool startFertig_ = false;
     QString statusAnzeige_;
     bool öffnenSichtbar_ = false;
     bool speichernSichtbar_ = false;
+    // The generation under way: the worker, its flag, the timer and the progress dialog.
+    struct Erzeugung;
+    std::unique_ptr<Erzeugung> erzeugung_;
+    unsigned erzeugungen_ = 0;  // generations started; numbers each one
 };
 
 }  // namespace zahlino::shell

@@ -1,10 +1,14 @@
 // zahlino: the desktop program.
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <system_error>
 
+#include "files/systemfehler.h"
 #include "shell/hauptfenster.h"
 
 namespace {
@@ -25,9 +29,11 @@ constexpr std::string_view Hilfe =
 
 // Prints a text to stdout and tells whether it got there.
 int Ausgeben(std::string_view Text) {
+    errno = 0;
     const bool gut = std::fwrite(Text.data(), 1, Text.size(), stdout) == Text.size();
     if (std::fflush(stdout) != 0 || !gut) {
-        std::fputs("zahlino: die Ausgabe ließ sich nicht schreiben\n", stderr);
+        const std::string Grund = zahlino::Systemgrund({errno != 0 ? errno : EIO, std::generic_category()});
+        std::fprintf(stderr, "zahlino: die Ausgabe ließ sich nicht schreiben: %s\n", Grund.c_str());
         return 1;
     }
     return 0;

@@ -1,7 +1,9 @@
 // The window's commands: the handler of a button, a menu item, a key or a drop, and what the
 // command has to say about it in the status bar's second field. The step commands also leave the
-// step with its evidence for the window to draw over the board (the overlay).
+// step with its evidence for the window to draw over the board (the overlay); the commands of the
+// menu "Rätsel" leave the cells their finding names (the marks).
 #include <string>
+#include <utility>
 
 #include "engine/erklaerung.h"
 #include "files/raetseltext.h"
@@ -35,16 +37,20 @@ void Formular::Befehl(const std::function<void()>& Handler) {
     }
     BefehlBeginnen();
     überlagerungNeu_ = false;
+    markierungNeu_ = false;
     Handler();
     // The same comparison as the bracket's: a command that makes an undo entry takes the overlay
-    // with it, unless it drew a new one.
-    const bool Geändert = !Befehlsverlauf::GleicherInhalt(vormerkung_.front(), StandLesen());
+    // and the marks with it, unless it drew new ones; so does a load, even of the board as it is.
+    const bool Geändert = !Befehlsverlauf::GleicherInhalt(vormerkung_.front(), StandLesen()) || rätselBegonnen_;
     BefehlBeenden();
     if (Geändert && !überlagerungNeu_) Überlagert = {};
+    if (Geändert && !markierungNeu_) Markiert = MarkiertWeitere = {};
 }
 
 Schritt Formular::Einzelschritt() {
     const Schritt s = cmdLösen_Click();
+    Markiert = MarkiertWeitere = {};
+    markierungNeu_ = true;
     Überlagert = {s.Art != Wirkung::Keine, s};
     überlagerungNeu_ = true;
     Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_) : Erklärung(s) + ".";
@@ -53,6 +59,8 @@ Schritt Formular::Einzelschritt() {
 
 Schritt Formular::Hinweis() {
     const Schritt s = cmdHinweis_Click();
+    Markiert = MarkiertWeitere = {};
+    markierungNeu_ = true;
     Überlagert = {s.Art != Wirkung::Keine, s};
     überlagerungNeu_ = true;
     Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_) : Erklärung(s) + ".";
@@ -66,6 +74,8 @@ void Formular::Suche() {
     const long n = zähler.Rateversuche - Vorher;
     Überlagert = {};
     überlagerungNeu_ = true;
+    Markiert = MarkiertWeitere = {};
+    markierungNeu_ = true;
     if (brett_.LeereFelder().leer())
         Zusatztext = n == 0 ? "Suche: gelöst, ohne zu raten." : "Suche: gelöst nach " + Rateversuche(n) + ".";
     else
@@ -77,6 +87,8 @@ std::string Formular::Einfügen(std::string_view Text) {
     if (m.empty()) {
         Überlagert = {};
         überlagerungNeu_ = true;
+        Markiert = MarkiertWeitere = {};
+        markierungNeu_ = true;
     }
     Zusatztext = m;
     return m;
@@ -93,19 +105,59 @@ void Formular::DateiAblegen(const std::filesystem::path& Datei) {
     if (Dateimeldung.empty()) {
         Überlagert = {};
         überlagerungNeu_ = true;
+        Markiert = MarkiertWeitere = {};
+        markierungNeu_ = true;
     }
 }
 
 bool Formular::BefehlRückgängig() {
     if (!Rückgängig()) return false;
     Überlagert = {};
+    Markiert = MarkiertWeitere = {};
     return true;
 }
 
 bool Formular::BefehlWiederholen() {
     if (!Wiederholen()) return false;
     Überlagert = {};
+    Markiert = MarkiertWeitere = {};
     return true;
+}
+
+// ---- the menu "Rätsel"
+
+void Formular::Befund(std::string Text, const Feldmenge& m, const Feldmenge& Weitere) {
+    Zusatztext = std::move(Text);
+    Markiert = m;
+    MarkiertWeitere = Weitere;
+    markierungNeu_ = true;
+    Überlagert = {};
+    überlagerungNeu_ = true;
+}
+
+void Formular::RätselEindeutigkeit() {
+    const Rätselbefund r = EindeutigkeitPrüfen(*this);
+    Befund(r.Text, r.Markiert, r.Weitere);
+}
+
+void Formular::RätselFehler() {
+    const Rätselbefund r = FehlerSuchen(*this);
+    Befund(r.Text, r.Markiert, r.Weitere);
+}
+
+void Formular::RätselLösung() {
+    const Rätselbefund r = LösungZeigen(*this);
+    Befund(r.Text, r.Markiert, r.Weitere);
+}
+
+void Formular::RätselSchwierigkeit() {
+    const Rätselbefund r = SchwierigkeitNennen(*this);
+    Befund(r.Text, r.Markiert, r.Weitere);
+}
+
+void Formular::RätselErzeugt(const Erzeugnis& e) {
+    const Rätselbefund r = ErzeugtesLaden(*this, e);
+    Befund(r.Text, r.Markiert, r.Weitere);
 }
 
 }  // namespace zahlino

@@ -1,6 +1,7 @@
 // The window's commands: the text each leaves in the second status field (a step's sentence, no
 // rule with what can help, the search's result, paste, copy and a dropped file), the overlay they
-// set and what takes it away, and that the handlers behind them act exactly as when called alone.
+// set and what takes it away, the marks of the menu "Rätsel", and that the handlers behind them
+// act exactly as when called alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -345,6 +346,84 @@ TEST_F(Befehle, FileMessagesGoToTheSecondFieldAndTheNextCommandReplacesThem) {
     f.Befehl([&] { f.cmdLöschen_Click(); });
     EXPECT_EQ(f.Zusatztext, "");
     fs::remove_all(Ordner);
+}
+
+TEST_F(Befehle, MarksOfThePuzzleMenuGoAsTheOverlayGoes) {
+    // Two 5s in row 1 (cells 1 and 3): no solution, the clash marked; a 7 in cell 81 before,
+    // for undo.
+    const std::string Doppelt = "5.5" + std::string(78, '.');
+    const auto Markieren = [this, &Doppelt] {
+        Aufstellen(Doppelt);
+        f.Befehl([&] { f.Ziffer = 7; f.lblFeld_Click(81); });
+        f.Befehl([&] { f.RätselEindeutigkeit(); });
+        ASSERT_EQ(f.Zusatztext, "Keine Lösung: Ziffer 5 doppelt in Zeile 1.");
+        ASSERT_TRUE(f.Markiert.hat(1) && f.Markiert.hat(3) && !f.Markiert.hat(2));
+        ASSERT_TRUE(f.MarkiertWeitere.leer());
+    };
+    const struct {
+        const char* Name;
+        bool Bleibt;
+        std::function<void(Formular&)> Befehl;
+    } Fälle[] = {
+        {"colour button", true, [](Formular& g) { g.cmdRot_Click(); }},
+        {"check box", true, [](Formular& g) { g.chkHinweise_Setzen(1); }},
+        {"refused digit", true, [](Formular& g) { g.Cursor = 1; g.TasteZiffer(4); }},
+        {"refused paste", true, [](Formular& g) { g.Einfügen("123"); }},
+        {"copy", true, [](Formular& g) { g.Kopieren(); }},
+        {"cell click", false, [](Formular& g) { g.Ziffer = 8; g.lblFeld_Click(80); }},
+        {"typed clear", false, [](Formular& g) { g.Cursor = 3; g.TasteEntf(); }},
+        {"neu", false, [](Formular& g) { g.cmdLöschen_Click(); }},
+        {"paste", false, [](Formular& g) { g.Einfügen(Klassiker); }},
+        {"the same board loaded again", false, [&](Formular& g) { g.Übernehmen(Zahlen(Doppelt)); }},
+        {"step", false, [](Formular& g) { g.Einzelschritt(); }},
+        {"hint", false, [](Formular& g) { g.Hinweis(); }},
+        {"search", false, [](Formular& g) { g.Suche(); }},
+        {"undo", false, [](Formular& g) { g.BefehlRückgängig(); }},
+    };
+    for (const auto& fall : Fälle) {
+        Markieren();
+        const Feldmenge vorher = f.Markiert;
+        if (std::string(fall.Name) == "undo")
+            fall.Befehl(f);  // not bracketed, as the window runs it
+        else
+            f.Befehl([&] { fall.Befehl(f); });
+        if (fall.Bleibt)
+            EXPECT_EQ(f.Markiert, vorher) << fall.Name;
+        else
+            EXPECT_TRUE(f.Markiert.leer()) << fall.Name;
+    }
+    // Redo takes them away as undo does.
+    Markieren();
+    f.Befehl([&] { f.cmdLöschen_Click(); });
+    ASSERT_TRUE(f.BefehlRückgängig());
+    f.Befehl([&] { f.RätselEindeutigkeit(); });
+    ASSERT_FALSE(f.Markiert.leer());
+    ASSERT_TRUE(f.BefehlWiederholen());
+    EXPECT_TRUE(f.Markiert.leer());
+
+    // A command of the menu takes a step's overlay away and replaces the marks before it, even
+    // when it changes nothing. Only "Lösung zeigen" makes an undo entry; without a solution it
+    // changes nothing and marks the clash.
+    Aufstellen(Verborgen);
+    Schritt_();
+    ASSERT_TRUE(f.Überlagert.aktiv);
+    f.Markiert.setzen(5, true);
+    f.Befehl([&] { f.RätselEindeutigkeit(); });
+    EXPECT_EQ(f.Zusatztext, "Eindeutig lösbar.");
+    EXPECT_FALSE(f.Überlagert.aktiv);
+    EXPECT_TRUE(f.Markiert.leer());
+    f.Befehl([&] { f.RätselSchwierigkeit(); });
+    f.Befehl([&] { f.RätselFehler(); });
+    EXPECT_EQ(f.Zusatztext, "Bisher kein Fehler.");
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
+    f.Befehl([&] { f.RätselLösung(); });
+    EXPECT_EQ(f.Zusatztext, "Die Lösung ist eingetragen.");
+    EXPECT_TRUE(f.Modell().LeereFelder().leer());
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);
+    Aufstellen(Doppelt);
+    f.Befehl([&] { f.RätselLösung(); });
+    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 0u);
+    EXPECT_TRUE(f.Markiert.hat(1) && f.Markiert.hat(3));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -434,14 +435,17 @@ TEST(RätselDateiLesen, TextOverloadFallsBackTheSameWay) {
 // ---- files larger than a MiB ------------------------------------------------------------------
 
 // A stream of Größe bytes: Kopf, then NUL bytes (what a file extended by ftruncate holds), made
-// as they are read and never held. Gelesen counts how many the reader took.
+// as they are read and never held. Gelesen counts how many the reader took. With Bruch, reading
+// fails (as a disk may) once that many bytes were read.
 class Erzeuger : public std::streambuf {
 public:
-    Erzeuger(std::string Kopf, std::uint64_t Größe) : kopf_(std::move(Kopf)), größe_(Größe) {}
+    Erzeuger(std::string Kopf, std::uint64_t Größe, std::uint64_t Bruch = UINT64_MAX)
+        : kopf_(std::move(Kopf)), größe_(Größe), bruch_(Bruch) {}
     std::uint64_t Gelesen = 0;
 
 protected:
     int_type underflow() override {
+        if (Gelesen >= bruch_) throw std::runtime_error("Lesefehler");
         if (Gelesen >= größe_) return traits_type::eof();
         const std::uint64_t n = std::min<std::uint64_t>(sizeof puffer_, größe_ - Gelesen);
         for (std::uint64_t k = 0; k < n; ++k) {
@@ -456,6 +460,7 @@ protected:
 private:
     std::string kopf_;
     std::uint64_t größe_;
+    std::uint64_t bruch_;
     char puffer_[4096];
 };
 
@@ -539,6 +544,18 @@ TEST_F(Dateien, LargeFileIsReadFromItsFirstMiBOnly) {
         Zahlenfeld z{};
         EXPECT_EQ(ZahlenLesen(ein, z), Meldung);
         EXPECT_LE(e.Gelesen, MiB + 4 + 4096);
+    }
+
+    // A read that fails is reported as such, before the numbers or after them, when the text
+    // reader still needs bytes.
+    for (const auto& [Kopf, Bruch] : std::vector<std::pair<std::string, std::uint64_t>>{
+             {gut81, 0}, {std::string(100, ' '), 8192}, {"Rätsel\n" + Klassiker + "\n", 1 << 17}}) {
+        Erzeuger e(Kopf, Groß, Bruch);
+        std::istream ein(&e);
+        Zahlenfeld z{};
+        z[5] = 42;
+        EXPECT_EQ(RätselDateiLesen(ein, z), "Lesefehler.") << Bruch;
+        EXPECT_EQ(z[5], 42);
     }
 }
 

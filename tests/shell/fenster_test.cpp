@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -23,12 +24,15 @@
 #include <QtTest>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/erklaerung.h"
 #include "files/puzzledatei.h"
@@ -38,6 +42,11 @@
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
 #include "shell/zellenfeld.h"
+#ifndef Q_MOC_RUN  // moc does not read names with umlauts
+#include "solver/bewertung.h"
+#include "solver/loeser.h"
+#include "view/raetselmenue.h"
+#endif
 
 using zahlino::Beschriftung;
 using zahlino::Formular;
@@ -293,6 +302,12 @@ private slots:
     void undoAndRedoOfStepAndSearch();
     void copyAndPasteThroughTheClipboard();
     void droppedFileIsLoaded();
+
+    void puzzleMenuSaysWhatTheSolverKnows();
+    void mistakeSearchMarksTheFirstWrongDigit();
+    void newPuzzleIsGeneratedAndLoaded();
+    void cancelledGenerationChangesNothing();
+    void generatedPuzzleWaitsForTheOpenCommand();
 };
 
 void FensterTest::init() {
@@ -498,13 +513,14 @@ void FensterTest::labelsDrawTheirRecords() {
 
 void FensterTest::menusAndShortcuts() {
     const QList<QAction*> leiste = w->menuBar()->actions();
-    QCOMPARE(leiste.size(), 4);
+    QCOMPARE(leiste.size(), 5);
     QCOMPARE(leiste[0]->text(), QStringLiteral("&Datei"));
     QCOMPARE(leiste[1]->text(), QStringLiteral("&Bearbeiten"));
-    QCOMPARE(leiste[2]->text(), QStringLiteral("&Hilfe"));
-    QVERIFY(leiste[3]->text().startsWith(QStringLiteral("     ")) && leiste[3]->text().size() > 5);
-    QVERIFY(leiste[3]->menu() == nullptr);
-    QCOMPARE(leiste[3], teil<QAction>("mnuCopyright"));
+    QCOMPARE(leiste[2]->text(), QStringLiteral("&Rätsel"));
+    QCOMPARE(leiste[3]->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(leiste[4]->text().startsWith(QStringLiteral("     ")) && leiste[4]->text().size() > 5);
+    QVERIFY(leiste[4]->menu() == nullptr);
+    QCOMPARE(leiste[4], teil<QAction>("mnuCopyright"));
     const auto einträge = [this](const char* menü) {
         QStringList s;
         for (QAction* a : teil<QMenu>(menü)->actions()) s << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -513,6 +529,9 @@ void FensterTest::menusAndShortcuts() {
     QCOMPARE(einträge("mnuDatei"), (QStringList{"&Neu", "-", "&Öffnen", "&Speichern", "-", "&Beenden"}));
     QCOMPARE(einträge("mnuBearbeiten"),
              (QStringList{"&Rückgängig", "&Wiederholen", "-", "Rätsel &kopieren", "Rätsel &einfügen"}));
+    QCOMPARE(einträge("mnuRätsel"), (QStringList{"&Eindeutigkeit prüfen", "&Fehler suchen", "&Lösung zeigen",
+                                                 "&Schwierigkeit", "-", "&Neues Rätsel"}));
+    QCOMPARE(einträge("mnuNeuesRätsel"), (QStringList{"&leicht", "&mittel", "&schwer", "s&ehr schwer", "e&xtrem"}));
     const struct {
         const char* name;
         QList<QKeySequence> tasten;
@@ -526,7 +545,8 @@ void FensterTest::menusAndShortcuts() {
     // Nothing to undo or redo yet; every other item is always available.
     QVERIFY(!teil<QAction>("mnuRückgängig")->isEnabled());
     QVERIFY(!teil<QAction>("mnuWiederholen")->isEnabled());
-    for (const char* name : {"mnuNeu", "mnuÖffnen", "mnuSpeichern", "mnuEnde", "mnuKopieren", "mnuEinfügen", "mnuInfo"})
+    for (const char* name : {"mnuNeu", "mnuÖffnen", "mnuSpeichern", "mnuEnde", "mnuKopieren", "mnuEinfügen", "mnuInfo",
+                             "mnuEindeutigkeit", "mnuFehlerSuchen", "mnuLösungZeigen", "mnuSchwierigkeit", "mnuNeuLeicht"})
         QVERIFY2(teil<QAction>(name)->isEnabled(), name);
     QCOMPARE(teil<QAction>("mnuInfo")->text(), QStringLiteral("&Info"));
 
@@ -1514,6 +1534,261 @@ void FensterTest::droppedFileIsLoaded() {
     QVERIFY(Zellen(f()) == vorher);
     taste(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Gitter(f()), std::string(MitRaten));
+}
+
+// The pixels of colour farbe that the window shows in cell i.
+int FarbeInFeld(Hauptfenster& w, QWidget* feld, const QColor& farbe) {
+    const QImage bild = w.grab(QRect(feld->mapTo(&w, QPoint(0, 0)), feld->size())).toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) == farbe;
+    return n;
+}
+
+QList<int> Felder(const zahlino::Feldmenge& m) {
+    QList<int> l;
+    for (int i = 1; i <= 81; ++i)
+        if (m.hat(i)) l << i;
+    return l;
+}
+
+void FensterTest::puzzleMenuSaysWhatTheSolverKnows() {
+    const auto wähle = [this](const char* name) { teil<QAction>(name)->trigger(); };
+    laden(MitRaten);
+    const auto einträge = f().VerlaufLesen().Rückschritte();
+    wähle("mnuEindeutigkeit");
+    QCOMPARE(zusatz(), QStringLiteral("Eindeutig lösbar."));
+    wähle("mnuSchwierigkeit");
+    QVERIFY2(zusatz().startsWith(QStringLiteral("Schwierigkeit: sehr schwer, schwerste Regel ")), qPrintable(zusatz()));
+    QVERIFY(status().isEmpty());
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge);
+    QVERIFY(brett()->markiert().leer() && brett()->weitere().leer());
+
+    // "Lösung zeigen": one undo entry, undone through the menu.
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    const auto vorher = Zellen(f());
+    wähle("mnuLösungZeigen");
+    QCOMPARE(Gitter(f()), std::string(MitRatenLösung));
+    QCOMPARE(zusatz(), QStringLiteral("Die Lösung ist eingetragen."));
+    QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdWeiss);
+    prüfeLabels();
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+    wähle("mnuRückgängig");
+    QVERIFY(Zellen(f()) == vorher);
+    prüfeLabels();
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+
+    // An empty board has many solutions; two 5s in row 1 none, and both are marked, drawn on
+    // the board and nowhere else. (Such a clash comes only with a load or a paste: the
+    // handlers place no digit twice.)
+    drücken("cmdLöschen");
+    wähle("mnuEindeutigkeit");
+    QCOMPARE(zusatz(), QStringLiteral("Mehrere Lösungen – es fehlen Vorgaben."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5.5") + QString(78, QLatin1Char('.')));
+    taste(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f().lblFeld(3).Caption, u"5");
+    wähle("mnuEindeutigkeit");
+    QCOMPARE(zusatz(), QStringLiteral("Keine Lösung: Ziffer 5 doppelt in Zeile 1."));
+    QCOMPARE(Felder(brett()->markiert()), (QList<int>{1, 3}));
+    QVERIFY(brett()->weitere().leer());
+    for (const int i : {1, 3}) QVERIFY(FarbeInFeld(*w, feld(i), Brettauflage::markFarbe()) > 4 * 30);
+    QCOMPARE(FarbeInFeld(*w, feld(2), Brettauflage::markFarbe()), 0);
+    // "Lösung zeigen" and "Schwierigkeit" say the same and change nothing.
+    const auto geklemmt = Zellen(f());
+    wähle("mnuLösungZeigen");
+    QCOMPARE(zusatz(), QStringLiteral("Keine Lösung: Ziffer 5 doppelt in Zeile 1."));
+    wähle("mnuSchwierigkeit");
+    QVERIFY(zusatz().startsWith(QStringLiteral("Keine Schwierigkeit – das Rätsel hat keine Lösung: ")));
+    QVERIFY(Zellen(f()) == geklemmt);
+    QCOMPARE(Felder(brett()->markiert()), (QList<int>{1, 3}));
+    // A command that changes nothing keeps the marks; the next change takes them away, and
+    // so does undo.
+    drücken("cmdGrün");
+    QCOMPARE(Felder(brett()->markiert()), (QList<int>{1, 3}));
+    klick(81);
+    QVERIFY(brett()->markiert().leer());
+    QCOMPARE(FarbeInFeld(*w, feld(1), Brettauflage::markFarbe()), 0);
+    wähle("mnuEindeutigkeit");
+    QVERIFY(!brett()->markiert().leer());
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(f().Markiert.leer() && brett()->markiert().leer());
+}
+
+void FensterTest::mistakeSearchMarksTheFirstWrongDigit() {
+    const zahlino::Lösungen l = zahlino::Lösen(zahlino::ZiffernAus(Klassiker), 2);
+    QCOMPARE(l.Anzahl, 1);
+    const auto lösung = [&](int i) { return int(l.Gitter[0][static_cast<std::size_t>(i - 1)]); };
+    // An empty cell and a digit it allows that is not its solution's.
+    const auto falsch = [&](int ab, int& zelle, int& ziffer) {
+        for (int i = ab; i <= 81; ++i) {
+            if (f().Modell().Ziffer(i) != 0) continue;
+            for (int d = 1; d <= 9; ++d)
+                if (d != lösung(i) && (f().Modell().Kandidaten(i) & zahlino::Bit[d])) {
+                    zelle = i;
+                    ziffer = d;
+                    return;
+                }
+        }
+        QFAIL("no wrong digit to place");
+    };
+    laden(Klassiker);
+    teil<QAction>("mnuFehlerSuchen")->trigger();
+    QCOMPARE(zusatz(), QStringLiteral("Bisher kein Fehler."));
+
+    // A wrong digit clicked, a right one typed after it, a second wrong one typed last.
+    int erstes = 0, d1 = 0, zweites = 0, d2 = 0;
+    falsch(1, erstes, d1);
+    ziffer(d1);
+    klick(erstes);
+    QCOMPARE(f().Modell().Ziffer(erstes), d1);
+    int richtig = erstes + 1;
+    while (f().Modell().Ziffer(richtig) != 0) ++richtig;
+    f().Cursor = static_cast<i16>(richtig);
+    taste(TasteFür(char('0' + lösung(richtig))));
+    QCOMPARE(f().Modell().Ziffer(richtig), lösung(richtig));
+    falsch(richtig + 1, zweites, d2);
+    f().Cursor = static_cast<i16>(zweites);
+    taste(TasteFür(char('0' + d2)));
+    QCOMPARE(f().Modell().Ziffer(zweites), d2);
+
+    const auto einträge = f().VerlaufLesen().Rückschritte();
+    teil<QAction>("mnuFehlerSuchen")->trigger();
+    QCOMPARE(zusatz(), QStringLiteral("Der erste Fehler kam vor 3 Befehlen: Zeile %1, Spalte %2. Eine spätere Ziffer "
+                                      "weicht ebenfalls von der Lösung ab.")
+                           .arg((erstes - 1) / 9 + 1)
+                           .arg((erstes - 1) % 9 + 1));
+    QCOMPARE(Felder(brett()->markiert()), (QList<int>{erstes}));
+    QCOMPARE(Felder(brett()->weitere()), (QList<int>{zweites}));
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge);
+    // Drawn: the first one framed, the later one in the weaker mark, the right digit not at all.
+    QVERIFY(FarbeInFeld(*w, feld(erstes), Brettauflage::markFarbe()) > 4 * 30);
+    QCOMPARE(FarbeInFeld(*w, feld(erstes), Brettauflage::weitereFarbe()), 0);
+    QVERIFY(FarbeInFeld(*w, feld(zweites), Brettauflage::weitereFarbe()) > 4 * 10);
+    QCOMPARE(FarbeInFeld(*w, feld(zweites), Brettauflage::markFarbe()), 0);
+    for (const QColor& c : {Brettauflage::markFarbe(), Brettauflage::weitereFarbe()})
+        QCOMPARE(FarbeInFeld(*w, feld(richtig), c), 0);
+    // The first mistake cleared with the right button: the marks go with that change.
+    rechtsklick(erstes);
+    QVERIFY(brett()->markiert().leer() && brett()->weitere().leer());
+    QCOMPARE(FarbeInFeld(*w, feld(zweites), Brettauflage::weitereFarbe()), 0);
+}
+
+void FensterTest::newPuzzleIsGeneratedAndLoaded() {
+    laden(MitRaten);
+    for (const auto& [name, stufe, wort] :
+         {std::tuple{"mnuNeuLeicht", zahlino::Stufe::Leicht, "leicht"}, std::tuple{"mnuNeuMittel", zahlino::Stufe::Mittel, "mittel"}}) {
+        const auto vorher = Zellen(f());
+        const auto einträge = f().VerlaufLesen().Rückschritte();
+        teil<QAction>(name)->trigger();
+        QVERIFY(w->erzeugtGerade());
+        QVERIFY(!teil<QMenu>("mnuNeuesRätsel")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->erzeugtGerade(), 60000);
+        QVERIFY(teil<QMenu>("mnuNeuesRätsel")->isEnabled());
+        // Loaded as a file is: givens in the load colour, one undo entry; unique, at the level.
+        const zahlino::Ziffern81 z = zahlino::BrettZiffern(f().Modell());
+        QCOMPARE(zahlino::Zählen(z, 2), 1);
+        zahlino::Bewerter bewerter;
+        QCOMPARE(int(bewerter.Bewerten(z).stufe), int(stufe));
+        int vorgaben = 0;
+        for (int i = 1; i <= 81; ++i) {
+            if (z[static_cast<std::size_t>(i - 1)] == 0) continue;
+            ++vorgaben;
+            QCOMPARE(f().lblFeld(i).BackColor, Palette::cmdHellBlau);
+        }
+        QCOMPARE(zusatz(), QStringLiteral("Neues Rätsel: %1, %2 Vorgaben.").arg(QString::fromUtf8(wort)).arg(vorgaben));
+        QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+        prüfeLabels();
+        QCOMPARE(QApplication::focusWidget(), brett());
+        // It begins a puzzle, where the mistake search stops looking back.
+        QVERIFY(f().VerlaufLesen().Eintrag(0).Anfang);
+        teil<QAction>("mnuFehlerSuchen")->trigger();
+        QCOMPARE(zusatz(), QStringLiteral("Bisher kein Fehler."));
+        taste(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Zellen(f()) == vorher);
+        taste(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(zahlino::BrettZiffern(f().Modell()), z);
+    }
+}
+
+void FensterTest::cancelledGenerationChangesNothing() {
+    // The worker waits until it is cancelled, so the dialog comes up whatever the machine.
+    std::atomic<int> gewartet{0};
+    w->vorDemErzeugen = [&gewartet](const std::atomic<bool>& abbruch) {
+        ++gewartet;
+        while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    laden(MitRaten);
+    const auto einträge = f().VerlaufLesen().Rückschritte();
+    teil<QAction>("mnuNeuMittel")->trigger();
+    QCOMPARE(zusatz(), QStringLiteral("Ein Rätsel (mittel) wird erzeugt …"));
+    // Meanwhile the window goes on: a digit placed before the dialog is up.
+    ziffer(2);
+    klick(1);
+    QCOMPARE(f().Modell().Ziffer(1), 2);
+    const auto vorher = Zellen(f());
+    QProgressDialog* dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"))) != nullptr &&
+                                 dialog->isVisible(),
+                             10000);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->labelText(), QStringLiteral("Ein Rätsel (mittel) wird erzeugt …"));
+    QCOMPARE(gewartet.load(), 1);
+    QTest::mouseClick(Teil<QPushButton>(dialog, QString()), Qt::LeftButton);
+    QVERIFY(!w->erzeugtGerade());
+    QCOMPARE(zusatz(), QStringLiteral("Neues Rätsel abgebrochen."));
+    QVERIFY(Zellen(f()) == vorher);
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);  // the digit only
+    QTRY_VERIFY(w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen")) == nullptr);
+    QVERIFY(teil<QMenu>("mnuNeuesRätsel")->isEnabled());
+    QTest::qWait(50);  // nothing arrives late
+    QVERIFY(Zellen(f()) == vorher);
+
+    // Closed while the worker runs: the window stops it and waits for it.
+    teil<QAction>("mnuNeuLeicht")->trigger();
+    QVERIFY(w->erzeugtGerade());
+    w->close();
+    QCOMPARE(beendet, 1);
+    QVERIFY(!w->erzeugtGerade());
+    QCOMPARE(gewartet.load(), 2);
+    w.reset();  // and nothing is left running when it goes
+}
+
+void FensterTest::generatedPuzzleWaitsForTheOpenCommand() {
+    // The puzzle comes back while the cell popup is open, a command waiting in its handler: it
+    // is loaded once that command has ended, as a command of its own.
+    std::atomic<bool> los{false};
+    w->vorDemErzeugen = [&los](const std::atomic<bool>& abbruch) {
+        while (!los && !abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    laden(MitRaten);
+    QTest::mouseClick(anzeige(), Qt::LeftButton);  // the popup comes on a candidate display
+    const auto geladen = Zellen(f());
+    const auto einträge = f().VerlaufLesen().Rückschritte();
+    teil<QAction>("mnuNeuLeicht")->trigger();
+    bool offen = false, wartet = false;
+    std::function<void(int)> imPopup = [&](int versuche) {
+        auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menü == nullptr) {
+            if (versuche > 0) QTimer::singleShot(5, [&, versuche] { imPopup(versuche - 1); });
+            return;
+        }
+        offen = true;
+        los = true;
+        // The worker finishes in milliseconds; its result waits in the queue, then for the popup.
+        QTest::qWait(100);
+        wartet = f().BefehlOffen() && w->erzeugtGerade() && Zellen(f()) == geladen;
+        QTest::keyClick(menü, Qt::Key_Escape);
+    };
+    QTimer::singleShot(5, [&] { imPopup(400); });
+    rechtsklick(2);
+    QVERIFY(offen);
+    QVERIFY(wartet);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->erzeugtGerade(), 60000);
+    QVERIFY(Zellen(f()) != geladen);
+    QVERIFY(zusatz().startsWith(QStringLiteral("Neues Rätsel: leicht, ")));
+    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Zellen(f()) == geladen);
 }
 
 QTEST_MAIN(FensterTest)
