@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process wall time of "zahlino-cli batch -j 1 FILE" beside "qqwing --solve --one-line
 # < FILE" on the same collections, as puzzles per second, with the solved counts and the ratio.
+# With -m check it times "batch --check -j 1 FILE" instead: the complete solver, which counts
+# every puzzle's solutions up to two (qqwing stops at the first).
 #
-#   bench/batch_vs_qqwing.sh [-p PUZZLE_DIR] [-r REPEAT] [-c CPU] [CLI...]
+#   bench/batch_vs_qqwing.sh [-m solve|check] [-p PUZZLE_DIR] [-r REPEAT] [-c CPU] [CLI...]
 #
 # CLI is a zahlino-cli binary, or a build folder holding src/cli/zahlino-cli (default: build/ of
 # the project). With several, each gets its columns, so that two builds can be set side by side.
@@ -16,8 +18,9 @@
 # run in turn, REPEAT rounds (default 3), pinned to CPU (default 1) with taskset (the script pins
 # itself, so no taskset process is timed), and the fastest
 # round of each counts. The time is the whole process: start-up, reading, solving and writing.
-# "solved" counts full grids in the output (a grid batch could not fill stays "unsolved", qqwing
-# says "Puzzle is not possible." or prints nothing). ratio is zahlino's rate over qqwing's.
+# "solved" counts full grids in the output (a grid batch could not fill stays "unsolved"; with
+# -m check the puzzles found "eindeutig" or "mehrdeutig"; qqwing says "Puzzle is not possible."
+# or prints nothing). ratio is zahlino's rate over qqwing's.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,15 +28,22 @@ argumente=("$@")
 puzzles=
 repeat=3
 cpu=1
-while getopts 'p:r:c:h' opt; do
+art=solve
+while getopts 'm:p:r:c:h' opt; do
   case $opt in
+  m) art=$OPTARG ;;
   p) puzzles=$OPTARG ;;
   r) repeat=$OPTARG ;;
   c) cpu=$OPTARG ;;
-  *) sed -n '2,19s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; exit 2 ;;
+  *) sed -n '2,23s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+case $art in
+solve) optionen=(-j 1) muster=' solved ' ;;
+check) optionen=(--check -j 1) muster='^\(eindeutig\|mehrdeutig\) ' ;;
+*) echo "batch_vs_qqwing.sh: -m solve or -m check" >&2; exit 2 ;;
+esac
 if [[ -z $puzzles ]]; then
   puzzles=$root/../shared/puzzles
   [[ -d $puzzles ]] || puzzles=$root/bench/data
@@ -103,7 +113,7 @@ for file in "${files[@]}"; do
   qbest=
   for ((r = 0; r < repeat; r++)); do
     for k in "${!clis[@]}"; do
-      t=$(lauf "$tmp/z$k.txt" /dev/null "${clis[$k]}" batch -j 1 "$in")
+      t=$(lauf "$tmp/z$k.txt" /dev/null "${clis[$k]}" batch "${optionen[@]}" "$in")
       if kleiner "$t" "${best[$k]:-}"; then best[$k]=$t; fi
     done
     if ((have_qqwing)); then
@@ -120,7 +130,7 @@ for file in "${files[@]}"; do
   printf '%-22s %7d' "$name" "$n"
   for k in "${!clis[@]}"; do
     zr=$(rate "$n" "${best[$k]}")
-    zs=$(grep -c ' solved ' "$tmp/z$k.txt" || true)
+    zs=$(grep -c "$muster" "$tmp/z$k.txt" || true)
     printf ' | %13s %7s %6s' "$zr" "$zs" "$(ratio "$zr" "$qr")"
   done
   if ((have_qqwing)); then
