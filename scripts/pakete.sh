@@ -6,6 +6,9 @@ zahlino_pakete=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
+  # the window's English: CMake's LinguistTools (qt6-tools-dev), lupdate and lrelease
+  # (qt6-l10n-tools); Qt's own German for its standard menus (qt6-translations-l10n)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang libclang-rt-14-dev
   appstream desktop-file-utils man-db dpkg-dev file
 )

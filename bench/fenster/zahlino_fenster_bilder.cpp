@@ -32,6 +32,10 @@
 //                          clash marked
 //   22-fehler-dunkel.png   "Fehler suchen" under the dark palette, with a later wrong digit in
 //                          the weaker mark
+//   23-englisch-info.png   the About box as an English desktop gets it
+//   24-englisch.png        the English window: a puzzle loaded, candidates shown, "Check
+//                          Uniqueness" answered in the second field
+//   25-englisch-popup.png  its cell popup
 //
 // Run with QT_SCALE_FACTOR=1.25 (or 1.5) to see the window as a scaled desktop shows it.
 //
@@ -82,6 +86,7 @@
 #include "model/formular.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
+#include "shell/sprache.h"
 #include "solver/bewertung.h"
 #include "solver/loeser.h"
 
@@ -322,6 +327,38 @@ private:
         std::printf("    %s\n", f().Zusatztext.c_str());
 
         dunkel();
+        englisch();
+    }
+
+    // The window with the English translation installed, as the program starts it on an English
+    // desktop; the German window comes back afterwards.
+    void englisch() {
+        const zahlino::shell::Übersetzer englisch(zahlino::shell::Sprache::Englisch);
+        if (!englisch.programmGeladen()) Abbruch(QStringLiteral("die englische Übersetzung fehlt"));
+        std::unique_ptr<Hauptfenster> deutsch = std::move(w_);
+        w_ = std::make_unique<Hauptfenster>();
+        f().Arbeitsverzeichnis = arbeit_.path().toStdString();
+        w_->beenden = [] {};
+        w_->plattform().adresseÖffnen = [](const std::string&) {};
+        bool gesehen = false;
+        w_->infoGeöffnet = [&](Infofenster& info) {
+            QTimer::singleShot(0, &info, [&] {
+                gesehen = info.isVisible();
+                speichern(&info, "23-englisch-info.png");
+                info.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            });
+        };
+        w_->starten();
+        w_->infoGeöffnet = nullptr;
+        if (!gesehen) Abbruch(QStringLiteral("das englische Fenster zeigte kein Info-Fenster"));
+        laden(Klassiker);
+        anzeige(true);
+        menü(QStringLiteral("mnuEindeutigkeit"));
+        speichern(w_.get(), "24-englisch.png");
+        popup(3, "25-englisch-popup.png", QString());
+        w_ = std::move(deutsch);
+        w_->activateWindow();
+        QCoreApplication::processEvents();
     }
 
     // The classic loaded, a wrong digit clicked into its first cell that allows one, the right

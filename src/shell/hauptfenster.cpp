@@ -43,6 +43,7 @@
 #include "shell/brettauflage.h"
 #include "shell/infofenster.h"
 #include "shell/raster.h"
+#include "shell/sprache.h"
 #include "shell/twips.h"
 #include "shell/zellenfeld.h"
 #include "solver/erzeuger.h"
@@ -52,6 +53,17 @@ namespace zahlino::shell {
 namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The toolbar's texts from the core's table, in the window's language; the digits stay.
+[[maybe_unused]] constexpr const char* Werkzeugtexte[] = {
+    QT_TRANSLATE_NOOP("Werkzeugleiste", "neu"),
+    QT_TRANSLATE_NOOP("Werkzeugleiste", "öffnen"),
+    QT_TRANSLATE_NOOP("Werkzeugleiste", "speichern"),
+    QT_TRANSLATE_NOOP("Werkzeugleiste", "löschen"),
+};
+QString werkzeugText(const QString& t) {
+    return t.isEmpty() ? t : QCoreApplication::translate("Werkzeugleiste", t.toUtf8().constData());
+}
 
 // The rectangle outline around the three solve buttons, on whole device pixels; lets every
 // click through.
@@ -192,7 +204,7 @@ void Farbknopf::paintEvent(QPaintEvent*) {
 Hauptfenster::Hauptfenster() : f_(plattform_) {
     schriftenEinrichten();
     setObjectName(QStringLiteral("frmZahlino"));
-    setWindowTitle(QStringLiteral("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
+    setWindowTitle(tr("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
     setWindowIcon(programmSymbol());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -221,12 +233,12 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, px(7080), px(ClientBreite), px(375));
-    // Beside the simple text on the left, whose longest text is "Ausschluss möglich!", the
-    // second field takes the rest of the width. The status bar draws its simple text left of
-    // the first permanent widget, 6 pixels in from its left edge.
+    // Beside the simple text on the left, whose longest text is "Ausschluss möglich!" (in the
+    // window's language), the second field takes the rest of the width. The status bar draws its
+    // simple text left of the first permanent widget, 6 pixels in from its left edge.
     lblZusatz = new Zusatzfeld(StatusBar1);
     lblZusatz->setObjectName(QStringLiteral("lblZusatz"));
-    const int einfach = 6 + StatusBar1->fontMetrics().horizontalAdvance(QStringLiteral("Ausschluss möglich!")) + 12;
+    const int einfach = 6 + StatusBar1->fontMetrics().horizontalAdvance(kernText("Ausschluss möglich!")) + 12;
     lblZusatz->setFixedWidth(StatusBar1->width() - einfach - 3);  // and 3 pixels from the right edge
     StatusBar1->addPermanentWidget(lblZusatz);
 
@@ -260,7 +272,7 @@ void Hauptfenster::menüsAnlegen() {
     rätselMenüAnlegen();
     hilfeMenüAnlegen();
     // A menu-bar entry without items; choosing it does nothing.
-    mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + QString::fromUtf8(Copyright));
+    mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + copyrightText());
     mnuCopyright->setObjectName(QStringLiteral("mnuCopyright"));
     // A closed menu hands the keyboard back to the board.
     for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuRätsel, mnuHilfe})
@@ -474,13 +486,13 @@ void Hauptfenster::werkzeugleisteAnlegen() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Toolbar1->setAccessibleName(QStringLiteral("Werkzeugleiste"));
+    Toolbar1->setAccessibleName(tr("Werkzeugleiste"));
 
     // The buttons as the core's table lists them (separators, push buttons, the one button the
     // user can never click, and the check-style digit group); pictures 1..9 are the digits,
     // 10..13 the file pictures.
     const auto text = [](std::u16string_view t) {
-        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
+        return werkzeugText(QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())));
     };
     for (int pos = 1; pos <= ToolbarKnöpfe; ++pos) {
         const Toolbarknopf& k = Toolbar1Knöpfe[pos];
@@ -496,8 +508,8 @@ void Hauptfenster::werkzeugleisteAnlegen() {
             a->setEnabled(k.Art != Knopfart::Gesperrt);  // button 5 is never available to the user
             Toolbar1Knopf[pos] = a;
             if (QWidget* knopf = Toolbar1->widgetForAction(a)) {
-                knopf->setAccessibleName(k.Art == Knopfart::Umschalter ? QStringLiteral("Ziffer %1").arg(k.Bild)
-                                         : k.Art == Knopfart::Gesperrt ? QStringLiteral("ohne Funktion")
+                knopf->setAccessibleName(k.Art == Knopfart::Umschalter ? tr("Ziffer %1").arg(k.Bild)
+                                         : k.Art == Knopfart::Gesperrt ? tr("ohne Funktion")
                                                                        : text(k.Beschreibung));
             }
         }
@@ -576,28 +588,28 @@ void Hauptfenster::knöpfeAnlegen() {
     struct Farbe {
         Farbknopf* Hauptfenster::*knopf;
         const char* name;
-        const char* farbname;  // for the accessible name "Farbe …"
+        const char* zugänglich;  // the accessible name
         Farbwert wert;
         int x, y;
         bool sichtbar;
         void (Formular::*handler)();
     };
     const Farbe farben[10] = {
-        {&Hauptfenster::cmdHellGrün, "cmdHellGrün", "Hellgrün", Palette::cmdHellGrün, 6720, 900, false, nullptr},
-        {&Hauptfenster::cmdHellBlau, "cmdHellBlau", "Hellblau", Palette::cmdHellBlau, 7320, 900, false, nullptr},
-        {&Hauptfenster::cmdWeiss, "cmdWeiss", "Weiß", Palette::cmdWeiss, 7920, 900, false, nullptr},
-        {&Hauptfenster::cmdOrange, "cmdOrange", "Orange", Palette::cmdOrange, 7920, 1320, false, nullptr},
-        {&Hauptfenster::cmdGrün, "cmdGrün", "Grün", Palette::cmdGrün, 6720, 1350, true, &Formular::cmdGrün_Click},
-        {&Hauptfenster::cmdGelb, "cmdGelb", "Gelb", Palette::cmdGelb, 7320, 1350, true, &Formular::cmdGelb_Click},
-        {&Hauptfenster::cmdBlau, "cmdBlau", "Blau", Palette::cmdBlau, 6720, 1830, true, &Formular::cmdBlau_Click},
-        {&Hauptfenster::cmdRot, "cmdRot", "Rot", Palette::cmdRot, 7320, 1830, true, &Formular::cmdRot_Click},
-        {&Hauptfenster::cmdRosa, "cmdRosa", "Rosa", Palette::cmdRosa, 6720, 2310, true, &Formular::cmdRosa_Click},
-        {&Hauptfenster::cmdGrau, "cmdGrau", "Grau", Palette::cmdGrau, 7320, 2310, true, &Formular::cmdGrau_Click},
+        {&Hauptfenster::cmdHellGrün, "cmdHellGrün", QT_TR_NOOP("Farbe Hellgrün"), Palette::cmdHellGrün, 6720, 900, false, nullptr},
+        {&Hauptfenster::cmdHellBlau, "cmdHellBlau", QT_TR_NOOP("Farbe Hellblau"), Palette::cmdHellBlau, 7320, 900, false, nullptr},
+        {&Hauptfenster::cmdWeiss, "cmdWeiss", QT_TR_NOOP("Farbe Weiß"), Palette::cmdWeiss, 7920, 900, false, nullptr},
+        {&Hauptfenster::cmdOrange, "cmdOrange", QT_TR_NOOP("Farbe Orange"), Palette::cmdOrange, 7920, 1320, false, nullptr},
+        {&Hauptfenster::cmdGrün, "cmdGrün", QT_TR_NOOP("Farbe Grün"), Palette::cmdGrün, 6720, 1350, true, &Formular::cmdGrün_Click},
+        {&Hauptfenster::cmdGelb, "cmdGelb", QT_TR_NOOP("Farbe Gelb"), Palette::cmdGelb, 7320, 1350, true, &Formular::cmdGelb_Click},
+        {&Hauptfenster::cmdBlau, "cmdBlau", QT_TR_NOOP("Farbe Blau"), Palette::cmdBlau, 6720, 1830, true, &Formular::cmdBlau_Click},
+        {&Hauptfenster::cmdRot, "cmdRot", QT_TR_NOOP("Farbe Rot"), Palette::cmdRot, 7320, 1830, true, &Formular::cmdRot_Click},
+        {&Hauptfenster::cmdRosa, "cmdRosa", QT_TR_NOOP("Farbe Rosa"), Palette::cmdRosa, 6720, 2310, true, &Formular::cmdRosa_Click},
+        {&Hauptfenster::cmdGrau, "cmdGrau", QT_TR_NOOP("Farbe Grau"), Palette::cmdGrau, 7320, 2310, true, &Formular::cmdGrau_Click},
     };
     for (const Farbe& f : farben) {
         auto* k = new Farbknopf(f.wert, client);
         k->setObjectName(QString::fromUtf8(f.name));
-        k->setAccessibleName(QStringLiteral("Farbe ") + QString::fromUtf8(f.farbname));
+        k->setAccessibleName(tr(f.zugänglich));
         k->setGeometry(twipsRechteck(f.x, f.y, 495, 375));
         k->setVisible(f.sichtbar);
         k->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard on the board
@@ -611,7 +623,7 @@ void Hauptfenster::knöpfeAnlegen() {
     Shape1 = new Rahmen(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(twipsRechteck(6600, 2880, 1575, 1935));
-    Label1 = new QLabel(QStringLiteral("Lösen"), client);
+    Label1 = new QLabel(tr("Lösen"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(px(6840), px(2970));
     Label1->adjustSize();  // sized to its text
@@ -624,13 +636,13 @@ void Hauptfenster::knöpfeAnlegen() {
         std::function<void()> handler;
     };
     const Knopf knöpfe[4] = {
-        {&Hauptfenster::cmdHinweis, "cmdHinweis", "Hinweis", 3240, [this] { f_.Hinweis(); }},
-        {&Hauptfenster::cmdLösen, "cmdLösen", "Einzelschritt", 3750, [this] { f_.Einzelschritt(); }},
-        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", "rekursiv suchen", 4230, [this] { f_.Suche(); }},
-        {&Hauptfenster::cmdLöschen, "cmdLöschen", "neu", 5190, [this] { f_.cmdLöschen_Click(); }},
+        {&Hauptfenster::cmdHinweis, "cmdHinweis", QT_TR_NOOP("Hinweis"), 3240, [this] { f_.Hinweis(); }},
+        {&Hauptfenster::cmdLösen, "cmdLösen", QT_TR_NOOP("Einzelschritt"), 3750, [this] { f_.Einzelschritt(); }},
+        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", QT_TR_NOOP("rekursiv suchen"), 4230, [this] { f_.Suche(); }},
+        {&Hauptfenster::cmdLöschen, "cmdLöschen", QT_TR_NOOP("neu"), 5190, [this] { f_.cmdLöschen_Click(); }},
     };
     for (const Knopf& k : knöpfe) {
-        auto* b = new QPushButton(QString::fromUtf8(k.beschriftung), client);
+        auto* b = new QPushButton(tr(k.beschriftung), client);
         b->setObjectName(QString::fromUtf8(k.name));
         b->setAccessibleName(b->text());
         b->setGeometry(twipsRechteck(6720, k.y, 1335, 375));
@@ -639,7 +651,7 @@ void Hauptfenster::knöpfeAnlegen() {
         this->*(k.knopf) = b;
     }
 
-    chkHinweise = new QCheckBox(QStringLiteral("Möglichkeiten zeigen"), client);
+    chkHinweise = new QCheckBox(tr("Möglichkeiten zeigen"), client);
     chkHinweise->setObjectName(QStringLiteral("chkHinweise"));
     chkHinweise->setAccessibleName(chkHinweise->text());
     chkHinweise->setGeometry(twipsRechteck(6600, 6060, 1875, 195));
@@ -652,7 +664,7 @@ void Hauptfenster::panelsAnlegen() {
     auto panel = [this](const char* name, const char* titel, QRect lage) {
         auto* fra = new QFrame(client);
         fra->setObjectName(QString::fromUtf8(name));
-        fra->setAccessibleName(QString::fromUtf8(titel));
+        fra->setAccessibleName(tr(titel));
         fra->setFrameShape(QFrame::NoFrame);
         fra->setAutoFillBackground(true);
         fra->setGeometry(lage);
@@ -660,7 +672,7 @@ void Hauptfenster::panelsAnlegen() {
         return fra;
     };
     auto knopf = [](QWidget* eltern, const char* name, const char* beschriftung, QRect lage) {
-        auto* b = new QPushButton(QString::fromUtf8(beschriftung), eltern);
+        auto* b = new QPushButton(tr(beschriftung), eltern);
         b->setObjectName(QString::fromUtf8(name));
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
         b->setGeometry(lage);
@@ -675,27 +687,27 @@ void Hauptfenster::panelsAnlegen() {
         return l;
     };
 
-    fraÖffnen = panel("fraÖffnen", "Datei öffnen", twipsRechteck(30, 660, 8910, 6795));
+    fraÖffnen = panel("fraÖffnen", QT_TR_NOOP("Datei öffnen"), twipsRechteck(30, 660, 8910, 6795));
     filOpen = new QListWidget(fraÖffnen);
     filOpen->setObjectName(QStringLiteral("filOpen"));
-    filOpen->setAccessibleName(QStringLiteral("Dateien zum Öffnen"));
+    filOpen->setAccessibleName(tr("Dateien zum Öffnen"));
     filOpen->installEventFilter(this);  // Return opens the selected file
     filOpen->setGeometry(twipsRechteck(360, 360, 4455, 3990));
-    cmdÖffnen = knopf(fraÖffnen, "cmdÖffnen", "&Öffnen", twipsRechteck(600, 4800, 1575, 375));
-    cmdAbbrechen = knopf(fraÖffnen, "cmdAbbrechen", "&Abbrechen", twipsRechteck(2880, 4800, 1455, 375));
+    cmdÖffnen = knopf(fraÖffnen, "cmdÖffnen", QT_TR_NOOP("&Öffnen"), twipsRechteck(600, 4800, 1575, 375));
+    cmdAbbrechen = knopf(fraÖffnen, "cmdAbbrechen", QT_TR_NOOP("&Abbrechen"), twipsRechteck(2880, 4800, 1455, 375));
     lblÖffnenMeldung = meldung(fraÖffnen, "lblÖffnenMeldung", twipsRechteck(360, 5400, 7800, 900));
 
-    fraSpeichern = panel("fraSpeichern", "Datei speichern", twipsRechteck(0, 660, 8880, 6855));
+    fraSpeichern = panel("fraSpeichern", QT_TR_NOOP("Datei speichern"), twipsRechteck(0, 660, 8880, 6855));
     filListe = new QListWidget(fraSpeichern);
     filListe->setObjectName(QStringLiteral("filListe"));
-    filListe->setAccessibleName(QStringLiteral("Vorhandene Dateien"));
+    filListe->setAccessibleName(tr("Vorhandene Dateien"));
     filListe->setGeometry(twipsRechteck(360, 120, 4455, 3405));
     txtSpeichern = new QLineEdit(fraSpeichern);
     txtSpeichern->setObjectName(QStringLiteral("txtSpeichern"));
-    txtSpeichern->setAccessibleName(QStringLiteral("Dateiname"));
+    txtSpeichern->setAccessibleName(tr("Dateiname"));
     txtSpeichern->setGeometry(twipsRechteck(360, 4200, 4455, 285));
-    cmdSpeichern = knopf(fraSpeichern, "cmdSpeichern", "&Speichern", twipsRechteck(600, 4800, 1575, 375));
-    cmdAbbrechen2 = knopf(fraSpeichern, "cmdAbbrechen2", "&Abbrechen", twipsRechteck(2880, 4800, 1455, 375));
+    cmdSpeichern = knopf(fraSpeichern, "cmdSpeichern", QT_TR_NOOP("&Speichern"), twipsRechteck(600, 4800, 1575, 375));
+    cmdAbbrechen2 = knopf(fraSpeichern, "cmdAbbrechen2", QT_TR_NOOP("&Abbrechen"), twipsRechteck(2880, 4800, 1455, 375));
     lblSpeichernMeldung = meldung(fraSpeichern, "lblSpeichernMeldung", twipsRechteck(360, 5400, 7800, 900));
 
     // The open panel: the selection is the list's index; a double-click opens the entry, and so
@@ -771,7 +783,7 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(f_.ToolbarGedrückt[pos]);
 
     // The command's own text (a step's sentence, a file or paste message) in the second field.
-    lblZusatz->setVoll(text(f_.Zusatztext));
+    lblZusatz->setVoll(kernText(f_.Zusatztext));
     const int ziel = f_.Überlagert.Letzter.Ziel;
     brett->setStand(f_.Überlagert, f_.Cursor,
                     ziel >= 1 && ziel <= 81 && f_.lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
@@ -781,8 +793,8 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
 
     // A failed load or save says so in the second field and in its panel; the simple-text field
     // shows only what the steps write there.
-    const QString meldung = aktion == Dateiaktion::Keine ? QString() : text(f_.Dateimeldung);
-    const QString status = text(f_.StatusText);
+    const QString meldung = aktion == Dateiaktion::Keine ? QString() : kernText(f_.Dateimeldung);
+    const QString status = kernText(f_.StatusText);
     if (status != statusAnzeige_) {
         statusAnzeige_ = status;
         if (status.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,12 +29,14 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, const QFont& schrift,
 }
 }  // namespace
 
+QString copyrightText() { return QCoreApplication::translate("Infofenster", Copyright); }
+
 Infofenster::Infofenster(Plattform& plattform, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       plattform_(plattform) {
     setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QString::fromUtf8(Copyright));
+    setWindowTitle(copyrightText());
     setModal(true);
     setFixedSize(px(4935), px(2775));
     move(px(1290), px(1650));
@@ -50,11 +53,11 @@ Infofenster::Infofenster(Plattform& plattform, QWidget* eltern)
     const QColor marine = farbe(0x00800000u, pal);
     const QColor blau = farbe(0x00FF0000u, pal);
 
-    Label1 = beschriftung(this, QStringLiteral("Kostenlose Denk- und Knobelspiele"), überschrift, marine,
+    Label1 = beschriftung(this, tr("Kostenlose Denk- und Knobelspiele"), überschrift, marine,
                           360, 240, "Label1");
     Label5 = beschriftung(this, QString::fromUtf8(einstellungen::SpieleSeite), verweis, blau, 480, 600,
                           "Label5");
-    Label2 = beschriftung(this, QStringLiteral("Kostenlose Tools"), überschrift, marine, 1320, 1200, "Label2");
+    Label2 = beschriftung(this, tr("Kostenlose Tools"), überschrift, marine, 1320, 1200, "Label2");
     Label3 = beschriftung(this, QString::fromUtf8(einstellungen::ToolsSeite), verweis, blau, 540, 1560,
                           "Label3");
     for (QLabel* l : {Label5, Label3}) {
@@ -71,7 +74,7 @@ Infofenster::Infofenster(Plattform& plattform, QWidget* eltern)
                           .arg(pal.color(QPalette::Window).name(), marine.name(), blau.name()));
     }
 
-    Command1 = new QPushButton(QStringLiteral("ok"), this);
+    Command1 = new QPushButton(tr("ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(fensterSchrift());
     Command1->setGeometry(twipsRechteck(2160, 2160, 615, 325));

@@ -2,7 +2,9 @@
 // Modal, fixed on the screen, without title-bar buttons: only "ok" closes it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QString>
 
 #include "model/formular.h"
 
@@ -12,9 +14,13 @@ class QPushButton;
 namespace zahlino::shell {
 
 // The copyright notice: the About box's title and, after five blanks, the menu-bar entry.
-inline constexpr const char* Copyright = "© 2025 Die Zahlino-Entwickler";
+inline constexpr const char* Copyright = QT_TRANSLATE_NOOP("Infofenster", "© 2025 Die Zahlino-Entwickler");
+// The notice in the window's language.
+QString copyrightText();
 
 class Infofenster : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Infofenster)
+
 public:
     Infofenster(Plattform& plattform, QWidget* eltern = nullptr);
 

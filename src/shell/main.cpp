@@ -10,6 +10,7 @@
 
 #include "files/systemfehler.h"
 #include "shell/hauptfenster.h"
+#include "shell/sprache.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zahlino"));
     QApplication::setDesktopFileName(QStringLiteral("zahlino"));
+    // The desktop's language, before the first text is made.
+    const zahlino::shell::Übersetzer übersetzer(zahlino::shell::systemSprache());
     zahlino::shell::Hauptfenster fenster;
     bool beendet = false;
     fenster.beenden = [&beendet] {

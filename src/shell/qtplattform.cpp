@@ -27,7 +27,7 @@ PopupWahl QtPlattform::PopupZeigen(const PopupMenü& m) {
     QAction* aus[10] = {};
     QAction* ein[10] = {};
     for (int k = 1; k <= 9; ++k) {
-        aus[k] = menü.addAction(QStringLiteral("%1 ausschließen").arg(k));
+        aus[k] = menü.addAction(QCoreApplication::translate("QtPlattform", "%1 ausschließen").arg(k));
         aus[k]->setObjectName(QStringLiteral("mnuAusschließen%1").arg(k));
         aus[k]->setVisible(m.mnuAusschließen[k]);
     }
@@ -35,14 +35,14 @@ PopupWahl QtPlattform::PopupZeigen(const PopupMenü& m) {
     strich->setObjectName(QStringLiteral("mnuStrich"));
     strich->setVisible(m.mnuStrich);
     for (int k = 1; k <= 9; ++k) {
-        ein[k] = menü.addAction(QStringLiteral("%1 einschließen").arg(k));
+        ein[k] = menü.addAction(QCoreApplication::translate("QtPlattform", "%1 einschließen").arg(k));
         ein[k]->setObjectName(QStringLiteral("mnuEinschließen%1").arg(k));
         ein[k]->setVisible(m.mnuEinschließen[k]);
     }
     QAction* strich3 = menü.addSeparator();
     strich3->setObjectName(QStringLiteral("mnuStrich3"));
     strich3->setVisible(m.mnuStrich3);
-    QAction* alle = menü.addAction(QStringLiteral("alle Ausschlüsse löschen"));
+    QAction* alle = menü.addAction(QCoreApplication::translate("QtPlattform", "alle Ausschlüsse löschen"));
     alle->setObjectName(QStringLiteral("mnuAusschlüsseLöschen"));
     alle->setVisible(m.mnuAusschlüsseLöschen);
 

@@ -1,5 +1,6 @@
 #include "shell/zellenfeld.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -27,20 +28,24 @@ bool Zellenfeld::setZelle(const Zelle& z) {
 QString Zellenfeld::zugänglicherName(int index, const Zelle& z) {
     QString inhalt;
     switch (z.Caption.art()) {
-        case Beschriftung::Art::Leer: inhalt = QStringLiteral("leer"); break;
+        case Beschriftung::Art::Leer: inhalt = QCoreApplication::translate("Zellenfeld", "leer"); break;
         case Beschriftung::Art::Ziffer:
         case Beschriftung::Art::Zahl: inhalt = QString::number(z.Caption.Wert()); break;
         case Beschriftung::Art::Anzeige: {
             QStringList ziffern;
             for (int d = 1; d <= 9; ++d)
                 if (z.Caption.Wert() & Bit[d]) ziffern << QString::number(d);
-            inhalt = ziffern.isEmpty() ? QStringLiteral("leer, keine Ziffer möglich")
-                                       : QStringLiteral("leer, möglich ") + ziffern.join(QLatin1Char(' '));
+            inhalt = ziffern.isEmpty() ? QCoreApplication::translate("Zellenfeld", "leer, keine Ziffer möglich")
+                                       : QCoreApplication::translate("Zellenfeld", "leer, möglich %1")
+                                             .arg(ziffern.join(QLatin1Char(' ')));
             break;
         }
     }
-    if (z.BackColor == Palette::cmdOrange) inhalt += QStringLiteral(", Hinweis");
-    return QStringLiteral("Zeile %1, Spalte %2: %3").arg((index - 1) / 9 + 1).arg((index - 1) % 9 + 1).arg(inhalt);
+    if (z.BackColor == Palette::cmdOrange) inhalt = QCoreApplication::translate("Zellenfeld", "%1, Hinweis").arg(inhalt);
+    return QCoreApplication::translate("Zellenfeld", "Zeile %1, Spalte %2: %3")
+        .arg((index - 1) / 9 + 1)
+        .arg((index - 1) % 9 + 1)
+        .arg(inhalt);
 }
 
 QString Zellenfeld::anzeigeText(const std::u16string& caption) {

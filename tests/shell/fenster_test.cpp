@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +44,7 @@
 #include "shell/einstellungen.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
+#include "shell/sprache.h"
 #include "shell/zellenfeld.h"
 #ifndef Q_MOC_RUN  // moc does not read names with umlauts
 #include "solver/bewertung.h"
@@ -55,6 +59,8 @@ using zahlino::Möglichkeitentext;
 using zahlino::shell::Brettauflage;
 using zahlino::shell::Hauptfenster;
 using zahlino::shell::Infofenster;
+using zahlino::shell::Sprache;
+using zahlino::shell::Übersetzer;
 using zahlino::shell::Zellenfeld;
 namespace Palette = zahlino::Palette;
 
@@ -186,11 +192,31 @@ QStringList ErwartetesPopup(i16 möglich, i16 ausschluss) {
     return s;
 }
 
+// Every text of a window that a user reads or hears, in the order of its objects; with each, the
+// name of its object.
+QList<std::pair<QString, QString>> Texte(const QWidget* fenster) {
+    QList<std::pair<QString, QString>> t{{fenster->objectName(), fenster->windowTitle()}};
+    for (const QObject* o : fenster->findChildren<QObject*>()) {
+        const auto dazu = [&](const QString& text) { t.append({o->objectName(), text}); };
+        if (const auto* a = qobject_cast<const QAction*>(o)) {
+            dazu(a->text());
+            dazu(a->toolTip());
+        }
+        if (const auto* m = qobject_cast<const QMenu*>(o)) dazu(m->title());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(o)) dazu(b->text());
+        if (const auto* l = qobject_cast<const QLabel*>(o)) dazu(l->text());
+        if (const auto* w = qobject_cast<const QWidget*>(o)) dazu(w->accessibleName());
+    }
+    return t;
+}
+
 }  // namespace
 
 class FensterTest : public QObject {
     Q_OBJECT
 
+    // The language as the program chooses it: German, by initMain below.
+    std::unique_ptr<Übersetzer> sprache;
     std::unique_ptr<Hauptfenster> w;
     std::unique_ptr<QTemporaryDir> dir;
     std::vector<std::string> geöffnet;  // addresses handed to the browser
@@ -268,7 +294,22 @@ class FensterTest : public QObject {
             QVERIFY2(feld(i)->zelle() == f().lblFeld(i), qPrintable(QStringLiteral("lblFeld(%1)").arg(i)));
     }
 
+public:
+    // Before the application is made: the window's texts are checked in German, the language
+    // the program chooses for this environment, whatever the desktop running the tests speaks.
+    static void initMain() {
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", "C.UTF-8");
+    }
+
+private:
+    // A new window in the working directory, started up as the program does it; the About box
+    // is closed with its "ok" once shown, after beimInfo has looked at it.
+    void fensterStarten(const std::function<void(Infofenster&)>& beimInfo);
+
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -308,7 +349,19 @@ private slots:
     void newPuzzleIsGeneratedAndLoaded();
     void cancelledGenerationChangesNothing();
     void generatedPuzzleWaitsForTheOpenCommand();
+
+    void languageFollowsTheFirstUiLanguage_data();
+    void languageFollowsTheFirstUiLanguage();
+    void englishDesktopGetsTheEnglishWindow();
+    void qtsOwnMenusSpeakGerman();
 };
+
+void FensterTest::initTestCase() {
+    sprache = std::make_unique<Übersetzer>(zahlino::shell::systemSprache());
+    QCOMPARE(sprache->sprache(), Sprache::Deutsch);
+}
+
+void FensterTest::cleanupTestCase() { sprache.reset(); }
 
 void FensterTest::init() {
     dir = std::make_unique<QTemporaryDir>();
@@ -316,13 +369,7 @@ void FensterTest::init() {
     geöffnet.clear();
     beendet = 0;
     beim = {};
-
-    w = std::make_unique<Hauptfenster>();
-    w->formular().Arbeitsverzeichnis = dir->path().toStdString();
-    w->beenden = [this] { ++beendet; };
-    w->plattform().adresseÖffnen = [this](const std::string& a) { geöffnet.push_back(a); };
-
-    OkSobaldSichtbar([this](Infofenster& info) {
+    fensterStarten([this](Infofenster& info) {
         beim.infoSichtbar = info.isVisible() && QApplication::activeModalWidget() == &info;
         beim.hauptSichtbar = w->isVisible();
         beim.startFertig = w->startFertig();
@@ -334,6 +381,15 @@ void FensterTest::init() {
         info.close();
         beim.nachCloseSichtbar = info.isVisible();
     });
+}
+
+void FensterTest::fensterStarten(const std::function<void(Infofenster&)>& beimInfo) {
+    w = std::make_unique<Hauptfenster>();
+    w->formular().Arbeitsverzeichnis = dir->path().toStdString();
+    w->beenden = [this] { ++beendet; };
+    w->plattform().adresseÖffnen = [this](const std::string& a) { geöffnet.push_back(a); };
+
+    OkSobaldSichtbar(beimInfo);
     w->starten();
     QVERIFY(w->startFertig());
     w->activateWindow();
@@ -1789,6 +1845,132 @@ void FensterTest::generatedPuzzleWaitsForTheOpenCommand() {
     QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
     taste(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Zellen(f()) == geladen);
+}
+
+void FensterTest::languageFollowsTheFirstUiLanguage_data() {
+    // The lists as Qt 6.4 reads them from the environment given in the row's name.
+    QTest::addColumn<QStringList>("uiSprachen");
+    QTest::addColumn<bool>("englisch");
+    const auto zeile = [](const char* umgebung, const char* sprachen, bool englisch) {
+        QTest::newRow(umgebung) << QString::fromLatin1(sprachen).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                << englisch;
+    };
+    zeile("LANG=C", "C", false);
+    zeile("LANG=POSIX", "C", false);
+    zeile("nothing set", "", false);
+    zeile("LANGUAGE=en", "en,en-Latn-US,en-US", true);
+    zeile("LC_ALL=C LANGUAGE=en", "en,en-Latn-US,en-US", true);
+    zeile("LC_ALL=en_GB.UTF-8", "en-GB,en-Latn-GB", true);
+    zeile("LANG=en_US.UTF-8", "en-US,en-Latn-US,en", true);
+    zeile("LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8", "en-US,en-Latn-US,en", true);
+    zeile("LANG=fr_FR.UTF-8", "fr-FR,fr-Latn-FR,fr", false);
+    zeile("LANGUAGE=de:en", "de,de-Latn-DE,de-DE,en,en-Latn-US,en-US", false);
+    zeile("LANGUAGE=fr:en", "fr,fr-Latn-FR,fr-FR,en,en-Latn-US,en-US", false);
+    // Written the way the environment does, and a language whose code only begins with "en".
+    zeile("en_US.UTF-8 as written", "en_US.UTF-8", true);
+    zeile("EN-us", "EN-us", true);
+    zeile("Middle English", "enm", false);
+}
+
+void FensterTest::languageFollowsTheFirstUiLanguage() {
+    QFETCH(QStringList, uiSprachen);
+    QFETCH(bool, englisch);
+    QCOMPARE(zahlino::shell::spracheWählen(uiSprachen), englisch ? Sprache::Englisch : Sprache::Deutsch);
+}
+
+void FensterTest::englishDesktopGetsTheEnglishWindow() {
+    const auto deutsch = Texte(w.get());
+    w.reset();  // the German window of init()
+    {
+        const Übersetzer englisch(Sprache::Englisch);
+        QVERIFY(englisch.programmGeladen());
+        QString titel, ok;
+        fensterStarten([&](Infofenster& info) {
+            titel = info.windowTitle();
+            ok = Teil<QPushButton>(&info, QStringLiteral("Command1"))->text();
+        });
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(titel, QStringLiteral("© 2025 The Zahlino developers"));
+        QCOMPARE(ok, QStringLiteral("OK"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Number Puzzle - ZAHLINO - Solver - V1.4"));
+        QCOMPARE(teil<QMenu>("mnuDatei")->title(), QStringLiteral("&File"));
+        QCOMPARE(teil<QAction>("mnuÖffnen")->text(), QStringLiteral("&Open"));
+        QCOMPARE(teil<QAction>("mnuNeuSehrSchwer")->text(), QStringLiteral("&very hard"));
+        QCOMPARE(teil<QPushButton>("cmdLösen")->text(), QStringLiteral("Single step"));
+        QCOMPARE(teil<QPushButton>("cmdLösen")->accessibleName(), QStringLiteral("Single step"));
+        QCOMPARE(anzeige()->text(), QStringLiteral("Show candidates"));
+        QCOMPARE(knopf(3)->toolTip(), QStringLiteral("open"));
+        QCOMPARE(feld(1)->accessibleName(), QStringLiteral("Row 1, column 1: empty"));
+        // No word of the German window is left, but for the addresses of the About box's links.
+        const auto english = Texte(w.get());
+        QCOMPARE(english.size(), deutsch.size());
+        for (qsizetype k = 0; k < deutsch.size(); ++k) {
+            const QString& de = deutsch[k].second;
+            if (!de.contains(QRegularExpression(QStringLiteral("\\p{L}"))) || de.startsWith(QLatin1String("http")))
+                continue;
+            QVERIFY2(english[k].second != de, qPrintable(QStringLiteral("%1: \"%2\"").arg(deutsch[k].first, de)));
+        }
+
+        // The core's fixed texts are looked up; its sentences with numbers stay German.
+        laden(Klassiker);
+        taste(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(zusatz(), QStringLiteral("Puzzle copied."));
+        teil<QAction>("mnuEindeutigkeit")->trigger();
+        QCOMPARE(zusatz(), QStringLiteral("Uniquely solvable."));
+        drücken("cmdLösen");
+        QCOMPARE(zusatz(), QString::fromStdString(f().Zusatztext));
+        QVERIFY(!f().Zusatztext.empty());
+
+        // A strike announced in the simple text, which has room for it beside the second field.
+        laden(MitRaten);
+        for (int n = 0; n < 16; ++n) drücken("cmdLösen");
+        drücken("cmdHinweis");
+        QCOMPARE(status(), QStringLiteral("Exclusion possible!"));
+        QVERIFY(zusatzFeld()->x() - 8 >=
+                teil<QStatusBar>("StatusBar1")->fontMetrics().horizontalAdvance(QStringLiteral("Exclusion possible!")));
+
+        // The cell popup of an empty cell, candidates shown: a digit excluded through its English
+        // item is offered back.
+        QTest::mouseClick(anzeige(), Qt::LeftButton);
+        int i = 1;
+        while (i < 81 && f().lblFeld(i).Caption.art() != Beschriftung::Art::Anzeige) ++i;
+        QCOMPARE(f().lblFeld(i).Caption.art(), Beschriftung::Art::Anzeige);
+        const i16 möglich = f().Moeglich(i);
+        int k = 1;
+        while (k <= 9 && !(möglich & zahlino::Bit[k])) ++k;
+        QVERIFY(k <= 9);
+        QStringList gesehen;
+        PopupBedienen(QStringLiteral("exclude %1").arg(k), &gesehen);
+        rechtsklick(i);
+        QCOMPARE(f().Ausschluss(i), zahlino::Bit[k]);
+        PopupBedienen(QString(), &gesehen);
+        rechtsklick(i);
+        QVERIFY(gesehen.contains(QStringLiteral("include %1").arg(k)));
+        QCOMPARE(gesehen.value(gesehen.size() - 1), QStringLiteral("clear all exclusions"));
+
+        w.reset();
+    }
+    // Without the translator the next window is German again.
+    w = std::make_unique<Hauptfenster>();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
+    QCOMPARE(teil<QMenu>("mnuDatei")->title(), QStringLiteral("&Datei"));
+}
+
+void FensterTest::qtsOwnMenusSpeakGerman() {
+    // The name box's context menu is Qt's own: German with Qt's German translations.
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    QVERIFY(sprache->qtGeladen());
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(sichtbar("fraSpeichern"));
+    const std::unique_ptr<QMenu> menü(nameFeld()->createStandardContextMenu());
+    QStringList texte;
+    for (const QAction* a : menü->actions())
+        if (!a->isSeparator()) texte << a->text().section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(texte, (QStringList{QStringLiteral("&Rückgängig"), QStringLiteral("Wieder&herstellen"),
+                                 QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"),
+                                 QStringLiteral("Einf&ügen"), QStringLiteral("Löschen"),
+                                 QStringLiteral("Alles auswählen")}));
 }
 
 QTEST_MAIN(FensterTest)

@@ -1,0 +1,365 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Brettauflage</name>
+    <message>
+        <source>Spielfeld, Zeile %1, Spalte %2</source>
+        <translation>Board, row %1, column %2</translation>
+    </message>
+</context>
+<context>
+    <name>Hauptfenster</name>
+    <message>
+        <source>Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4</source>
+        <translation>Number Puzzle - ZAHLINO - Solver - V1.4</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Rätsel &amp;kopieren</source>
+        <translation>&amp;Copy Puzzle</translation>
+    </message>
+    <message>
+        <source>Rätsel &amp;einfügen</source>
+        <translation>&amp;Paste Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Rätsel</source>
+        <translation>&amp;Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Eindeutigkeit prüfen</source>
+        <translation>Check &amp;Uniqueness</translation>
+    </message>
+    <message>
+        <source>&amp;Fehler suchen</source>
+        <translation>Find &amp;Mistakes</translation>
+    </message>
+    <message>
+        <source>&amp;Lösung zeigen</source>
+        <translation>Show &amp;Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Schwierigkeit</source>
+        <translation>&amp;Difficulty</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Rätsel</source>
+        <translation>&amp;New Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;leicht</source>
+        <translation>&amp;easy</translation>
+    </message>
+    <message>
+        <source>&amp;mittel</source>
+        <translation>&amp;medium</translation>
+    </message>
+    <message>
+        <source>&amp;schwer</source>
+        <translation>&amp;hard</translation>
+    </message>
+    <message>
+        <source>s&amp;ehr schwer</source>
+        <translation>&amp;very hard</translation>
+    </message>
+    <message>
+        <source>e&amp;xtrem</source>
+        <translation>e&amp;xtreme</translation>
+    </message>
+    <message>
+        <source>Neues Rätsel: die Arbeit lässt sich nicht starten.</source>
+        <translation>New puzzle: the work cannot be started.</translation>
+    </message>
+    <message>
+        <source>Ein Rätsel (%1) wird erzeugt …</source>
+        <translation>Generating a puzzle (%1) …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Neues Rätsel</source>
+        <translation>New Puzzle</translation>
+    </message>
+    <message>
+        <source>Neues Rätsel abgebrochen.</source>
+        <translation>New puzzle cancelled.</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Ziffer %1</source>
+        <translation>Digit %1</translation>
+    </message>
+    <message>
+        <source>ohne Funktion</source>
+        <translation>no function</translation>
+    </message>
+    <message>
+        <source>Farbe Hellgrün</source>
+        <translation>Colour light green</translation>
+    </message>
+    <message>
+        <source>Farbe Hellblau</source>
+        <translation>Colour light blue</translation>
+    </message>
+    <message>
+        <source>Farbe Weiß</source>
+        <translation>Colour white</translation>
+    </message>
+    <message>
+        <source>Farbe Orange</source>
+        <translation>Colour orange</translation>
+    </message>
+    <message>
+        <source>Farbe Grün</source>
+        <translation>Colour green</translation>
+    </message>
+    <message>
+        <source>Farbe Gelb</source>
+        <translation>Colour yellow</translation>
+    </message>
+    <message>
+        <source>Farbe Blau</source>
+        <translation>Colour blue</translation>
+    </message>
+    <message>
+        <source>Farbe Rot</source>
+        <translation>Colour red</translation>
+    </message>
+    <message>
+        <source>Farbe Rosa</source>
+        <translation>Colour pink</translation>
+    </message>
+    <message>
+        <source>Farbe Grau</source>
+        <translation>Colour grey</translation>
+    </message>
+    <message>
+        <source>Lösen</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>rekursiv suchen</source>
+        <translation>recursive search</translation>
+    </message>
+    <message>
+        <source>neu</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>Möglichkeiten zeigen</source>
+        <translation>Show candidates</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Dateien zum Öffnen</source>
+        <translation>Files to open</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Vorhandene Dateien</source>
+        <translation>Existing files</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+</context>
+<context>
+    <name>Infofenster</name>
+    <message>
+        <source>Kostenlose Denk- und Knobelspiele</source>
+        <translation>Free thinking and puzzle games</translation>
+    </message>
+    <message>
+        <source>Kostenlose Tools</source>
+        <translation>Free tools</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>© 2025 Die Zahlino-Entwickler</source>
+        <translation>© 2025 The Zahlino developers</translation>
+    </message>
+</context>
+<context>
+    <name>Kerntext</name>
+    <message>
+        <source>Ausschluss möglich!</source>
+        <translation>Exclusion possible!</translation>
+    </message>
+    <message>
+        <source>Suche: gelöst, ohne zu raten.</source>
+        <translation>Search: solved without guessing.</translation>
+    </message>
+    <message>
+        <source>Rätsel kopiert.</source>
+        <translation>Puzzle copied.</translation>
+    </message>
+    <message>
+        <source>Keine Regel greift – es ist kein Feld mehr frei.</source>
+        <translation>No rule applies – no cell is left empty.</translation>
+    </message>
+    <message>
+        <source>Keine Regel greift – „rekursiv suchen“ kann weiterhelfen.</source>
+        <translation>No rule applies – “recursive search” may help.</translation>
+    </message>
+    <message>
+        <source>Eindeutig lösbar.</source>
+        <translation>Uniquely solvable.</translation>
+    </message>
+    <message>
+        <source>Mehrere Lösungen – es fehlen Vorgaben.</source>
+        <translation>Several solutions – givens are missing.</translation>
+    </message>
+    <message>
+        <source>Bisher kein Fehler.</source>
+        <translation>No mistake so far.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel ist schon gelöst.</source>
+        <translation>The puzzle is already solved.</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingetragen.</source>
+        <translation>The solution has been filled in.</translation>
+    </message>
+    <message>
+        <source>Mehrere Lösungen – eine davon ist eingetragen.</source>
+        <translation>Several solutions – one of them has been filled in.</translation>
+    </message>
+    <message>
+        <source>Keine Schwierigkeit – das Rätsel hat mehrere Lösungen.</source>
+        <translation>No difficulty – the puzzle has several solutions.</translation>
+    </message>
+    <message>
+        <source>Bitte einen Dateinamen eingeben.</source>
+        <translation>Please enter a file name.</translation>
+    </message>
+    <message>
+        <source>Kein Dateiname angegeben.</source>
+        <translation>No file name given.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlattform</name>
+    <message>
+        <source>%1 ausschließen</source>
+        <translation>exclude %1</translation>
+    </message>
+    <message>
+        <source>%1 einschließen</source>
+        <translation>include %1</translation>
+    </message>
+    <message>
+        <source>alle Ausschlüsse löschen</source>
+        <translation>clear all exclusions</translation>
+    </message>
+</context>
+<context>
+    <name>Werkzeugleiste</name>
+    <message>
+        <source>neu</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>öffnen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>speichern</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>delete</translation>
+    </message>
+</context>
+<context>
+    <name>Zellenfeld</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>leer, keine Ziffer möglich</source>
+        <translation>empty, no digit possible</translation>
+    </message>
+    <message>
+        <source>leer, möglich %1</source>
+        <translation>empty, possible %1</translation>
+    </message>
+    <message>
+        <source>%1, Hinweis</source>
+        <translation>%1, hint</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+</context>
+</TS>
