@@ -45,9 +45,10 @@ _zahlino_cli() {
     local optionen=""
     case $befehl in
         step) optionen="--hint -n --help" ;;
-        trace | check | rate) optionen="--help" ;;
-        solve) optionen="--pretty --help" ;;
-        batch) optionen="--check --rate -j --help" ;;
+        trace) optionen="--help" ;;
+        check | rate) optionen="--format --help" ;;
+        solve) optionen="--pretty --format --help" ;;
+        batch) optionen="--check --rate -j --format --help" ;;
         generate) optionen="--level --count --seed --symmetry -j --help" ;;
         save) optionen="--help" ;;
     esac

@@ -32,15 +32,15 @@ std::unique_ptr<Formular> Brett(const std::string& Rätsel, std::string& Grund) 
 }
 
 int Ausgeben(Puffer& p) {
-    if (!p.Schreiben(1)) return Fehler(Unlesbar, "Ausgabe lässt sich nicht schreiben.");
+    if (!p.Schreiben(1)) return Fehler(Unlesbar, Schreibfehlertext(p.Fehlernummer()));
     return Erfolg;
 }
 
 }  // namespace
 
 int Fehler(int Code, const std::string& Grund) {
-    std::string z = "zahlino-cli: " + Grund + "\n";
-    std::fwrite(z.data(), 1, z.size(), stderr);
+    const std::string z = "zahlino-cli: " + Sichtbar(Grund) + "\n";
+    (void)AllesSchreiben(2, z);
     return Code;
 }
 
@@ -53,7 +53,7 @@ int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl) {
         const Schritt s = Hinweis ? f->cmdHinweis_Click() : f->cmdLösen_Click();
         Beschreibung(p, s, n, Hinweis);
         if (!f->StatusText.empty()) p << f->StatusText << '\n';
-        if (p.Größe() > (1 << 20) && !p.Schreiben(1)) break;
+        if (p.Größe() > (1 << 20) && !p.Schreiben(1)) return Fehler(Unlesbar, Schreibfehlertext(p.Fehlernummer()));
     }
     GitterNeunZeilen(p, *f);
     return Ausgeben(p);
@@ -91,7 +91,7 @@ int Verlauf(const std::string& Rätsel) {
     return Ausgeben(p);
 }
 
-int Lösen(const std::string& Rätsel, bool Hübsch) {
+int Lösen(const std::string& Rätsel, bool Hübsch, Format Art) {
     std::string Grund;
     auto f = Brett(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
@@ -99,7 +99,9 @@ int Lösen(const std::string& Rätsel, bool Hübsch) {
     f->cmdRekursiv_Click();
     const bool Gelöst = f->gelöst();
     Puffer p;
-    if (Hübsch) {
+    if (Art == Format::Json) {
+        LösungJson(p, *f, Gelöst);
+    } else if (Hübsch) {
         GitterNeunZeilen(p, *f);
         p << (Gelöst ? std::string_view("solved") : std::string_view("unsolved"))
           << std::string_view(" guesses=") << f->zähler.Rateversuche << std::string_view(" steps=")
@@ -127,25 +129,25 @@ bool ZiffernLesen(const std::string& Rätsel, Ziffern81& r, int& Code) {
 
 }  // namespace
 
-int Prüfen(const std::string& Rätsel) {
+int Prüfen(const std::string& Rätsel, Format Art) {
     Ziffern81 r;
     int Code = Erfolg;
     if (!ZiffernLesen(Rätsel, r, Code)) return Code;
     Puffer p(256);
-    const Prüfergebnis e = Prüfzeile(p, r);
+    const Prüfergebnis e = Prüfzeile(p, r, Art);
     p << '\n';
     const int k = Ausgeben(p);
     return k != Erfolg ? k : Prüfcode(e);
 }
 
-int Bewerten(const std::string& Rätsel) {
+int Bewerten(const std::string& Rätsel, Format Art) {
     Ziffern81 r;
     int Code = Erfolg;
     if (!ZiffernLesen(Rätsel, r, Code)) return Code;
     Bewerter b;
     const Bewertung w = b.Bewerten(r);
     Puffer p(256);
-    Bewertungszeile(p, w);
+    Bewertungszeile(p, w, Art);
     p << '\n';
     const int k = Ausgeben(p);
     return k != Erfolg ? k : Bewertungscode(w);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cli/ausgabe.h"
 #include "solver/bewertung.h"
 #include "solver/erzeuger.h"
 
@@ -15,19 +16,21 @@ inline constexpr int Erfolg = 0;
 inline constexpr int Unlesbar = 1;
 inline constexpr int Falsch = 2;
 
-// Writes "zahlino-cli: <reason>" as one line to stderr and returns Code.
+// Writes "zahlino-cli: <reason>" as one line to stderr, control characters escaped, and returns
+// Code.
 int Fehler(int Code, const std::string& Grund);
 
 int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl);  // step
 int Verlauf(const std::string& Rätsel);                              // trace
-int Lösen(const std::string& Rätsel, bool Hübsch);                   // solve
-int Prüfen(const std::string& Rätsel);                               // check
-int Bewerten(const std::string& Rätsel);                             // rate
+int Lösen(const std::string& Rätsel, bool Hübsch, Format Art = Format::Text);  // solve
+int Prüfen(const std::string& Rätsel, Format Art = Format::Text);              // check
+int Bewerten(const std::string& Rätsel, Format Art = Format::Text);            // rate
 int Speichern(const std::string& Rätsel, const std::string& Datei);  // save
 
 // What batch does for each puzzle: solve, check or rate.
 enum class Stapelart : std::uint8_t { Lösen, Prüfen, Bewerten };
-int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art = Stapelart::Lösen);  // batch
+int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art = Stapelart::Lösen,
+           Format Ausgabe = Format::Text);  // batch
 
 struct Erzeugungsauftrag {
     Stufe Ziel = Stufe::Mittel;

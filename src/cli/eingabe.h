@@ -20,8 +20,12 @@ bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
 // reason.
 std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
 
-// All of standard input. False on a read error.
-bool StandardeingabeLesen(std::string& Inhalt);
+// The first bytes of standard input, as far as the puzzle readers need them: up to the end of
+// the input, but never more than the MiB the file reader looks at and the few bytes after it;
+// it stops early once the first 81 whole numbers are complete (a writer that keeps its end of a
+// pipe open is not waited for). Ganz tells whether Inhalt is all of the input. Returns "" or the
+// German reason of a read error.
+std::string StandardeingabeLesen(std::string& Inhalt, bool& Ganz);
 
 // The puzzle of one line of a collection: the first maximal run of exactly 81 characters from
 // "0-9." (shorter and longer runs are not puzzles). Returns its start, or nullptr.

@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
+#include "files/systemfehler.h"
 
 namespace zahlino::cli {
 
@@ -72,8 +74,28 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
     l.Rätsel.resize(static_cast<std::size_t>(a.Anzahl));
     l.Fertig.assign(l.Rätsel.size(), 0);
     const unsigned n = static_cast<unsigned>(std::max<long>(1, std::min<long>(a.Arbeiter, a.Anzahl)));
-    std::vector<std::thread> Fäden;
-    for (unsigned t = 0; t < n; ++t) Fäden.emplace_back(Arbeiten, std::ref(l));
+    // The threads are stopped and joined on every way out, a thrown exception included; a
+    // system that starts fewer of them than asked gets the run with those it started.
+    struct Hüter {
+        Lauf& l;
+        std::vector<std::thread> Fäden;
+        ~Hüter() {
+            l.Abbruch = true;
+            for (auto& t : Fäden)
+                if (t.joinable()) t.join();
+        }
+    } h{l, {}};
+    std::vector<std::thread>& Fäden = h.Fäden;
+    try {
+        for (unsigned t = 0; t < n; ++t) Fäden.emplace_back(Arbeiten, std::ref(l));
+    } catch (const std::system_error& e) {
+        if (Fäden.empty())
+            return Fehler(Unlesbar, "Arbeitsfäden lassen sich nicht starten: " +
+                                        (e.code() == std::errc::resource_unavailable_try_again
+                                             ? std::string("nicht genug Arbeitsspeicher oder zu viele Prozesse")
+                                             : Systemgrund(e.code())) +
+                                        ".");
+    }
 
     const bool Terminal = ::isatty(2) == 1;
     Puffer aus(1 << 16);
@@ -87,8 +109,9 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
             while (!l.Fertig[k]) {
                 if (aus.Größe() > 0) {  // write what is there before waiting
                     g.unlock();
-                    Schreibfehler |= !aus.Schreiben(1);
+                    Schreibfehler = !aus.Schreiben(1);
                     g.lock();
+                    if (Schreibfehler) break;
                     continue;
                 }
                 l.Gemeldet.wait_for(g, std::chrono::milliseconds(100));
@@ -102,17 +125,22 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
                 }
             }
         }
+        if (Schreibfehler) {
+            l.Abbruch = true;
+            break;
+        }
         ZiffernSchreiben(l.Rätsel[k], z);
         aus << std::string_view(z, 82);
-        if (aus.Größe() >= (1 << 16)) Schreibfehler |= !aus.Schreiben(1);
+        if (aus.Größe() >= (1 << 16)) Schreibfehler = !aus.Schreiben(1);
         if (Schreibfehler) {
             l.Abbruch = true;
             break;
         }
     }
     for (auto& t : Fäden) t.join();
-    Schreibfehler |= !aus.Schreiben(1);
+    if (!Schreibfehler) Schreibfehler = !aus.Schreiben(1);
     if (Terminal) Melden("\r\x1b[K");
+    if (Schreibfehler) return Fehler(Unlesbar, Schreibfehlertext(aus.Fehlernummer()));
 
     const double Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
     char t[96];
@@ -121,7 +149,6 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
     Melden(std::to_string(a.Anzahl) + " Rätsel, " + std::string(Stufenname(a.Ziel)) + ", Symmetrie " +
            std::string(Symmetriename(a.Form)) + ", Keim " + std::to_string(a.Keim) + ", " +
            std::to_string(l.Versuche.load()) + " Versuche" + t);
-    if (Schreibfehler) return Fehler(Unlesbar, "Ausgabe lässt sich nicht schreiben.");
     return Erfolg;
 }
 

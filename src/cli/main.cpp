@@ -1,15 +1,19 @@
 // zahlino-cli: the step engine, the hints, the trial search, the complete check, the rating, the
 // generator and batch runs over collections, on the command line. Exit codes: 0 done, 1 a puzzle
 // or file that cannot be read, 2 bad usage; check and rate: 3 several solutions, 4 none.
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "cli/befehle.h"
+#include "files/systemfehler.h"
 
 using namespace zahlino::cli;
 
@@ -28,7 +32,7 @@ constexpr std::string_view HilfeTool =
     "  solve [--pretty] RÄTSEL      \"rekursiv suchen\", das Ergebnis in einer Zeile\n"
     "  check RÄTSEL                 eindeutig, mehrdeutig oder unlösbar, mit der Lösung\n"
     "  rate RÄTSEL                  die Stufe nach den eigenen Regeln des Programms\n"
-    "  batch [--check|--rate] [-j N] DATEI\n"
+    "  batch [--check|--rate] [-j N] [--format json] DATEI\n"
     "                               solve (check, rate) für jedes Rätsel einer Sammlung\n"
     "  generate [--level L] [--count N] [--seed S] [--symmetry F] [-j N]\n"
     "                               N neue eindeutige, minimale Rätsel der Stufe L\n"
@@ -39,14 +43,19 @@ constexpr std::string_view HilfeTool =
     "    die ersten 81 gelten, Feld für Feld zeilenweise, 0 für ein leeres Feld\n"
     "  81 Zeichen: die Ziffern Feld für Feld zeilenweise, 0 oder . für ein leeres Feld\n"
     "  -  liest das Rätsel (in einer der beiden Formen) von der Standardeingabe\n"
-    "Ein Name, der eine vorhandene Datei ist, gilt als Datei.\n"
+    "Ein Name, der eine vorhandene Datei ist, gilt als Datei. Gelesen wird nur, was das Rätsel\n"
+    "braucht: die ganzen Zahlen bis zur 81., eine Rätselzeile oder ein Gitter im ersten MiB.\n"
+    "\n"
+    "solve, check, rate und batch schreiben mit --format json je Rätsel ein JSON-Objekt in\n"
+    "einer Zeile, mit englischen Schlüsseln (die Hilfe des Befehls nennt sie).\n"
     "\n"
     "Jedes Rätsel beginnt ohne Ausschlüsse, ohne Anzeige der Möglichkeiten, mit Ziffer 1.\n"
     "\n"
     "  zahlino-cli BEFEHL --help   die Hilfe zu einem Befehl\n"
     "  zahlino-cli --version       die Version\n"
     "\n"
-    "Rückgabewert: 0 erledigt, 1 Rätsel oder Datei nicht lesbar, 2 falscher Aufruf;\n"
+    "Rückgabewert: 0 erledigt, 1 Rätsel oder Datei nicht lesbar, die Ausgabe nicht schreibbar\n"
+    "oder ein anderer Fehler (eine Zeile auf der Fehlerausgabe), 2 falscher Aufruf;\n"
     "check und rate: 3 mehrdeutig, 4 unlösbar.\n"
     "\n"
     "Beispiele:\n"
@@ -87,7 +96,7 @@ constexpr std::string_view HilfeTrace =
     "Bit d (Wert 2 hoch d) für die Ziffer d, dezimal geschrieben.\n";
 
 constexpr std::string_view HilfeSolve =
-    "Aufruf: zahlino-cli solve [--pretty] RÄTSEL\n"
+    "Aufruf: zahlino-cli solve [--pretty|--format json] RÄTSEL\n"
     "\n"
     "Tut, was ein Klick auf \"rekursiv suchen\" tut (ohne Anzeige der Möglichkeiten):\n"
     "Einzelschritte bis zum Stillstand, dann die Probiersuche mit höchstens drei Rateschritten.\n"
@@ -96,28 +105,38 @@ constexpr std::string_view HilfeSolve =
     "solved: das Gitter ist voll. guesses: die gesetzten Rateziffern. steps: alle\n"
     "Einzelschritte, die der Klick ausgeführt hat.\n"
     "\n"
-    "  --pretty   das Gitter in neun Zeilen (. für leer), dann <solved|unsolved> guesses=<n> steps=<n>\n";
+    "  --pretty        das Gitter in neun Zeilen (. für leer), dann <solved|unsolved> guesses=<n> steps=<n>\n"
+    "  --format json   dasselbe als JSON-Objekt in einer Zeile:\n"
+    "                  {\"grid\":\"<81 Zeichen>\",\"solved\":true|false,\"guesses\":<n>,\"steps\":<n>}\n";
 
 constexpr std::string_view HilfeBatch =
-    "Aufruf: zahlino-cli batch [--check|--rate] [-j N] DATEI\n"
+    "Aufruf: zahlino-cli batch [--check|--rate] [-j N] [--format json] DATEI\n"
     "\n"
     "Löst jedes Rätsel einer Sammlung wie solve (mit --check: prüft es wie check, mit --rate:\n"
     "bewertet es wie rate) und schreibt je Rätsel dessen Zeile, in der Reihenfolge der Datei.\n"
     "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen aus 0-9 und . auf der\n"
     "Zeile; weitere Felder davor oder dahinter, getrennt durch Leerzeichen, Tabulatoren, Kommas\n"
-    "oder Doppelpunkte, stören nicht. Zeilen ohne einen solchen Lauf werden übersprungen.\n"
-    "- als DATEI liest die Standardeingabe.\n"
+    "oder Doppelpunkte, stören nicht. Zeilen ohne einen solchen Lauf werden übersprungen, eine\n"
+    "Zeile über 1 MiB mit einer Warnung. Zeilen enden mit LF, CR LF oder CR.\n"
+    "- als DATEI liest die Standardeingabe. Die Sammlung wird gelesen, wie sie kommt (auch aus\n"
+    "einer Pipe), mit gleich wenig Speicher bei jeder Größe.\n"
     "\n"
     "Auf der Fehlerausgabe: der Fortschritt (nur an einem Terminal) und am Ende eine Übersicht:\n"
     "Rätsel, die Zahl je Ergebnis (gelöst, ungelöst; eindeutig, mehrdeutig, unlösbar; je Stufe),\n"
-    "Laufzeit, Rätsel je Sekunde. Rückgabewert 0, wenn jede Zeile geschrieben wurde.\n"
+    "die übersprungenen Zeilen, die nicht leer sind (wenn es welche gibt), Laufzeit, Rätsel je\n"
+    "Sekunde. Rückgabewert 0, wenn jede Zeile geschrieben wurde; 1 ohne Übersicht, wenn die\n"
+    "Sammlung kein Rätsel enthält, nicht lesbar ist oder die Ausgabe nicht geschrieben werden kann.\n"
     "\n"
     "  --check   check statt solve\n"
     "  --rate    rate statt solve\n"
-    "  -j N      N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n";
+    "  -j N      N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n"
+    "  --format json\n"
+    "            je Rätsel ein JSON-Objekt in einer Zeile: \"line\" (die Zeilennummer in der\n"
+    "            Sammlung, ab 1), \"puzzle\" (die 81 Zeichen, wie sie dort stehen), dann die\n"
+    "            Schlüssel von solve, check oder rate --format json\n";
 
 constexpr std::string_view HilfeCheck =
-    "Aufruf: zahlino-cli check RÄTSEL\n"
+    "Aufruf: zahlino-cli check [--format json] RÄTSEL\n"
     "\n"
     "Zählt die Lösungen des Rätsels (bis zwei) mit der vollständigen Suche und schreibt eine\n"
     "Zeile:\n"
@@ -127,10 +146,14 @@ constexpr std::string_view HilfeCheck =
     "                                         einen gibt, eine doppelte Ziffer (\"Ziffer 5 doppelt\n"
     "                                         in Zeile 1\") oder ein Feld, in das keine Ziffer passt\n"
     "Eine Lösung sind 81 Ziffern, Feld für Feld zeilenweise. Gelesen werden nur die Ziffern\n"
-    "1-9 des Rätsels, ohne Ausschlüsse.\n";
+    "1-9 des Rätsels, ohne Ausschlüsse.\n"
+    "\n"
+    "  --format json   dasselbe als JSON-Objekt in einer Zeile: \"result\" (\"unique\",\n"
+    "                  \"multiple\" oder \"unsolvable\"), \"solutions\" (die Liste der gefundenen\n"
+    "                  Lösungen, höchstens zwei) und bei unlösbar mit Grund \"reason\"\n";
 
 constexpr std::string_view HilfeRate =
-    "Aufruf: zahlino-cli rate RÄTSEL\n"
+    "Aufruf: zahlino-cli rate [--format json] RÄTSEL\n"
     "\n"
     "Bewertet das Rätsel nach den eigenen Regeln des Programms: die Einzelschritte laufen wie\n"
     "bei trace auf dem Rätsel, und wenn sie nicht bis zum vollen Gitter kommen, die Probiersuche\n"
@@ -145,7 +168,10 @@ constexpr std::string_view HilfeRate =
     "  mehrdeutig    mehr als eine Lösung (Rückgabewert 3)\n"
     "  unlösbar      keine Lösung (Rückgabewert 4)\n"
     "hardest: die höchste Regelnummer der place- und strike-Zeilen von trace (0, wenn es keine\n"
-    "gibt); steps: die nummerierten Zeilen von trace.\n";
+    "gibt); steps: die nummerierten Zeilen von trace.\n"
+    "\n"
+    "  --format json   dasselbe als JSON-Objekt in einer Zeile:\n"
+    "                  {\"level\":\"<Stufe>\",\"hardest\":<n>,\"steps\":<n>}\n";
 
 constexpr std::string_view HilfeGenerate =
     "Aufruf: zahlino-cli generate [--level L] [--count N] [--seed S] [--symmetry F] [-j N]\n"
@@ -173,8 +199,8 @@ constexpr std::string_view HilfeSave =
     "des Fensters auf der Fehlerausgabe (Rückgabewert 1).\n";
 
 int Hilfe(std::string_view Text) {
-    std::fwrite(Text.data(), 1, Text.size(), stdout);
-    return std::fflush(stdout) == 0 ? Erfolg : Unlesbar;
+    if (!AllesSchreiben(1, Text)) return Fehler(Unlesbar, Schreibfehlertext(errno));
+    return Erfolg;
 }
 
 int Aufruf(const std::string& Grund, std::string_view Befehl = {}) {
@@ -192,6 +218,7 @@ bool Zahl(std::string_view s, long von, long bis, long& n) {
 // The arguments of one command: its flags, its options with a number, and its operands.
 struct Argumente {
     bool Hilfe = false;
+    Format Ausgabe = Format::Text;
     unsigned Schalter = 0;  // bit k: flag k of the list was given
     bool ZahlGegeben = false;
     long Zahlwert = 0;
@@ -208,10 +235,11 @@ bool HilfeVerlangt(int argc, char** argv) {
 }
 
 // Parses args[2..]: the flags of the list, the option Opt with a number, at most Höchstens
-// operands. Returns "" or the reason of a usage error.
+// operands, and with MitFormat the option --format text|json (also --format=json). Returns ""
+// or the reason of a usage error.
 std::string Zerlegen(int argc, char** argv, std::initializer_list<std::string_view> Flags,
                      std::string_view Opt, long von, long bis, std::string_view Operandname,
-                     Argumente& a, std::size_t Höchstens = 1) {
+                     Argumente& a, std::size_t Höchstens = 1, bool MitFormat = false) {
     bool NurOperanden = false;
     if (HilfeVerlangt(argc, argv)) {
         a.Hilfe = true;
@@ -234,6 +262,19 @@ std::string Zerlegen(int argc, char** argv, std::initializer_list<std::string_vi
                 Bit <<= 1;
             }
             if (Flag) continue;
+            if (MitFormat && (s == "--format" || s.starts_with("--format="))) {
+                std::string_view Wert;
+                if (s == "--format") {
+                    if (k + 1 >= argc) return "Option --format ohne Wert";
+                    Wert = argv[++k];
+                } else {
+                    Wert = s.substr(9);
+                }
+                if (Wert == "json") a.Ausgabe = Format::Json;
+                else if (Wert == "text") a.Ausgabe = Format::Text;
+                else return "Option --format: \"" + std::string(Wert) + "\" ist kein Format (text, json)";
+                continue;
+            }
             if (!Opt.empty() && s.substr(0, Opt.size()) == Opt) {
                 std::string_view Wert = s.substr(Opt.size());
                 if (Wert.empty()) {
@@ -324,7 +365,7 @@ std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Ausführen(int argc, char** argv) {
     if (argc < 2) return Aufruf("kein Befehl angegeben");
     const std::string_view Befehl = argv[1];
     if (Befehl == "--help" || Befehl == "-h") return Hilfe(HilfeTool);
@@ -348,24 +389,26 @@ int main(int argc, char** argv) {
         return Verlauf(a.Operanden[0]);
     }
     if (Befehl == "solve") {
-        Grund = Zerlegen(argc, argv, {"--pretty"}, {}, 0, 0, "RÄTSEL", a);
+        Grund = Zerlegen(argc, argv, {"--pretty"}, {}, 0, 0, "RÄTSEL", a, 1, true);
         if (a.Hilfe) return Hilfe(HilfeSolve);
+        if (Grund.empty() && (a.Schalter & 1) && a.Ausgabe == Format::Json)
+            Grund = "--pretty und --format json schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Lösen(a.Operanden[0], a.Schalter & 1);
+        return Lösen(a.Operanden[0], a.Schalter & 1, a.Ausgabe);
     }
     if (Befehl == "check" || Befehl == "rate") {
-        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a);
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a, 1, true);
         if (a.Hilfe) return Hilfe(Befehl == "check" ? HilfeCheck : HilfeRate);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Befehl == "check" ? Prüfen(a.Operanden[0]) : Bewerten(a.Operanden[0]);
+        return Befehl == "check" ? Prüfen(a.Operanden[0], a.Ausgabe) : Bewerten(a.Operanden[0], a.Ausgabe);
     }
     if (Befehl == "batch") {
-        Grund = Zerlegen(argc, argv, {"--check", "--rate"}, "-j", 1, 1024, "DATEI", a);
+        Grund = Zerlegen(argc, argv, {"--check", "--rate"}, "-j", 1, 1024, "DATEI", a, 1, true);
         if (a.Hilfe) return Hilfe(HilfeBatch);
         if (Grund.empty() && a.Schalter == 3) Grund = "--check und --rate schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
         const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Lösen;
-        return Stapel(a.Operanden[0], Fädenzahl(a), Art);
+        return Stapel(a.Operanden[0], Fädenzahl(a), Art, a.Ausgabe);
     }
     if (Befehl == "generate") {
         if (HilfeVerlangt(argc, argv)) return Hilfe(HilfeGenerate);
@@ -382,4 +425,17 @@ int main(int argc, char** argv) {
         return Speichern(a.Operanden[0], a.Operanden[1]);
     }
     return Aufruf("unbekannter Befehl \"" + std::string(Befehl) + "\"");
+}
+
+int main(int argc, char** argv) {
+    // No exception leaves the tool: each one is a German line and exit code 1.
+    try {
+        return Ausführen(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fehler(Unlesbar, "nicht genug Arbeitsspeicher.");
+    } catch (const std::system_error& e) {
+        return Fehler(Unlesbar, zahlino::Systemgrund(e.code()) + ".");
+    } catch (...) {
+        return Fehler(Unlesbar, "unerwarteter Fehler.");
+    }
 }

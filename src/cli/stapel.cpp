@@ -1,21 +1,30 @@
 // batch: the search, the check or the rating over a collection, one puzzle per line, on N
 // worker threads.
 //
-// The input is read whole and the puzzles are found first (a pointer to each 81-character run).
-// Workers take blocks of puzzles in order and write each result line into the block's slot of a
-// ring; the main thread writes the blocks out in input order as they complete, so the output
-// streams and its memory stays bounded whatever the size of the collection. Each worker keeps
-// one board (for the search and the rating) and one set of buffers for all of its puzzles.
+// The input streams: a line reader holds at most two MiB of it, whatever its size, and a pipe
+// or a FIFO is read as it comes. With one worker the main thread reads, solves and writes. With
+// more, a reader thread copies the puzzles into blocks of a ring, the workers take blocks in
+// order and write each result line into the block's slot, and the main thread writes the blocks
+// out in input order as they complete; a slot is filled again only after it was written out, so
+// the memory stays bounded. Each worker keeps one board (for the search and the rating) and one
+// set of buffers for all of its puzzles.
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <poll.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -23,33 +32,191 @@
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
 #include "cli/eingabe.h"
+#include "files/systemfehler.h"
 
 namespace zahlino::cli {
 
 namespace {
 
-constexpr std::size_t Blockgröße = 64;   // puzzles per block
-constexpr std::size_t Zeilenplatz = 192;  // bytes per result line, its end included
-constexpr std::size_t Ausgänge = 7;       // outcomes counted: solved and not; the three of a
-                                          // check; the seven of a rating
+constexpr std::size_t Blockgröße = 64;       // puzzles per block
+constexpr std::size_t Ausgänge = 7;          // outcomes counted: solved and not; the three of a
+                                             // check; the seven of a rating
+constexpr std::size_t MaxZeile = 1u << 20;   // a longer line is skipped
+constexpr std::size_t Lesestück = 1u << 20;  // bytes asked of one read
+
+std::string Systemtext(int e) { return Systemgrund(std::error_code(e != 0 ? e : EIO, std::generic_category())); }
+
+// The lines of a file descriptor, ended by LF, CR or CR LF, from a buffer of MaxZeile +
+// Lesestück bytes. A line longer than MaxZeile is reported once and its bytes are dropped up to
+// its end, however far that is.
+class Zeilenleser {
+public:
+    enum class Stand : std::uint8_t { Zeile, Überlang, Leer, Ende };
+
+    Zeilenleser(int fd, const std::atomic<bool>* Abbruch)
+        : fd(fd), Abbruch(Abbruch), Speicher(new char[MaxZeile + Lesestück]) {}
+
+    // The next line from what is buffered: Zeile with [Anfang, Anfang + Länge), Überlang for a
+    // line that is too long, Leer when a read is needed first (Nachlesen), Ende at the end.
+    Stand Nächste(const char*& Anfang, std::size_t& Länge) {
+        for (;;) {
+            if (Verwerfen) {
+                const std::size_t z = Zeilenende();
+                if (z == Kein) {
+                    Anf = Ende_;
+                    return Eof ? Stand::Ende : Stand::Leer;
+                }
+                Verwerfen = false;
+                NachCR = Speicher[z] == '\r';
+                Anf = z + 1;
+                continue;
+            }
+            if (NachCR) {
+                if (Anf == Ende_ && !Eof) return Stand::Leer;
+                if (Anf < Ende_ && Speicher[Anf] == '\n') ++Anf;
+                NachCR = false;
+            }
+            const std::size_t z = Zeilenende();
+            if (z == Kein && !Eof && Ende_ - Anf <= MaxZeile) return Stand::Leer;
+            if (z == Kein && Anf == Ende_) return Stand::Ende;
+            ++Nummer;
+            const std::size_t bis = z == Kein ? Ende_ : z;
+            if (bis - Anf > MaxZeile) {
+                if (z == Kein) {
+                    Verwerfen = true;
+                    Anf = Ende_;
+                } else {
+                    NachCR = Speicher[z] == '\r';
+                    Anf = z + 1;
+                }
+                return Stand::Überlang;
+            }
+            Anfang = Speicher.get() + Anf;
+            Länge = bis - Anf;
+            if (z != Kein) NachCR = Speicher[z] == '\r';
+            Anf = z == Kein ? Ende_ : z + 1;
+            return Stand::Zeile;
+        }
+    }
+
+    // Reads once more, after Nächste gave Leer. Returns "" or the reason of a read error; an
+    // abort while waiting for input ends the input.
+    std::string Nachlesen() {
+        if (Anf > 0) {
+            std::memmove(Speicher.get(), Speicher.get() + Anf, Ende_ - Anf);
+            Ende_ -= Anf;
+            Anf = 0;
+            LF = CR = Kein;
+            LFbis = CRbis = 0;
+        }
+        for (;;) {
+            if (Abbruch) {
+                // A worker thread reads: it looks at the abort between waits for a slow pipe.
+                pollfd p{fd, POLLIN, 0};
+                const int r = ::poll(&p, 1, 100);
+                if (Abbruch->load()) {
+                    Eof = true;
+                    return {};
+                }
+                if (r == 0 || (r < 0 && errno == EINTR)) continue;
+            }
+            const ssize_t n = ::read(fd, Speicher.get() + Ende_, MaxZeile + Lesestück - Ende_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                Eof = true;
+                return Systemtext(errno);
+            }
+            if (n == 0) Eof = true;
+            Ende_ += static_cast<std::size_t>(n);
+            return {};
+        }
+    }
+
+    std::uint64_t Zeilennummer() const { return Nummer; }
+
+private:
+    static constexpr std::size_t Kein = SIZE_MAX;
+
+    // The first CR or LF at or after Anf, or Kein. Each byte is searched once for each of the two,
+    // so a file that uses only one of them costs no more than one that uses both.
+    std::size_t Suchen(char c, std::size_t& Pos, std::size_t& Bis) {
+        if (Pos != Kein && Pos >= Anf) return Pos;
+        const std::size_t von = std::max(Anf, Bis);
+        const void* t = von < Ende_ ? std::memchr(Speicher.get() + von, c, Ende_ - von) : nullptr;
+        Pos = t ? static_cast<std::size_t>(static_cast<const char*>(t) - Speicher.get()) : Kein;
+        Bis = t ? Pos + 1 : Ende_;
+        return Pos;
+    }
+    std::size_t Zeilenende() { return std::min(Suchen('\n', LF, LFbis), Suchen('\r', CR, CRbis)); }
+
+    int fd;
+    const std::atomic<bool>* Abbruch;
+    std::unique_ptr<char[]> Speicher;
+    std::size_t Anf = 0, Ende_ = 0;
+    std::size_t LF = Kein, CR = Kein, LFbis = 0, CRbis = 0;
+    bool Eof = false, NachCR = false, Verwerfen = false;
+    std::uint64_t Nummer = 0;
+};
+
+// A line without a puzzle that counts as skipped: one with more than blanks and tabs.
+bool Übersprungen(const char* a, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != ' ' && a[k] != '\t') return true;
+    return false;
+}
 
 struct Auftrag {
     Stapelart Art = Stapelart::Lösen;
-    std::vector<const char*> Rätsel;
-    std::size_t Blöcke = 0;
-    std::size_t Ring = 0;  // blocks in the ring
+    Format Aus = Format::Text;
+    std::size_t Zeilenplatz = 192;  // bytes per result line, its end included
+    std::size_t Ring = 0;           // blocks in the ring
 
+    std::vector<char> Rätsel;                  // Ring * Blockgröße * 81
+    std::vector<std::uint64_t> Zeilennummern;  // Ring * Blockgröße
+    std::vector<std::size_t> Anzahl;           // per ring slot: puzzles in it
     std::vector<char> Zeilen;                  // Ring * Blockgröße * Zeilenplatz
-    std::vector<std::uint8_t> Längen;          // Ring * Blockgröße
+    std::vector<std::uint16_t> Längen;         // Ring * Blockgröße
     std::vector<std::size_t> Fertig;           // per ring slot: number of the block in it + 1
     std::mutex m;
+    std::condition_variable Gefüllt_;          // a block was filled, or the input ended
     std::condition_variable fertigGemeldet;    // a block is complete
     std::condition_variable Platz;             // a ring slot was written out
+    std::size_t Gefüllt = 0;                   // blocks filled by the reader
     std::size_t Nächster = 0;                  // next block to take
     std::size_t Geschrieben = 0;               // blocks written out
+    bool Eingabeende = false;
+    std::atomic<bool> Abbruch{false};
+    std::string Grund;                         // why the run stopped, guarded by m
     std::atomic<std::size_t> Erledigt{0};      // puzzles done, for the progress line
+    std::atomic<std::size_t> Gelesen{0};       // puzzles read
+    std::size_t Übersprungene = 0;             // lines skipped, written by the reader
     std::array<std::atomic<std::size_t>, Ausgänge> Ausgang{};  // puzzles per outcome
+
+    // Stops the run for this reason (the first one counts) and wakes every thread.
+    void Abbrechen(const std::string& Warum) {
+        {
+            std::lock_guard l(m);
+            if (Grund.empty()) Grund = Warum;
+            Abbruch = true;
+        }
+        Gefüllt_.notify_all();
+        fertigGemeldet.notify_all();
+        Platz.notify_all();
+    }
 };
+
+// The reason of an exception that a thread caught, in German.
+std::string Ausnahmegrund(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+        return "nicht genug Arbeitsspeicher.";
+    } catch (const std::system_error& s) {
+        return Systemgrund(s.code()) + ".";
+    } catch (...) {
+        return "unerwarteter Fehler.";
+    }
+}
 
 // What one worker keeps for all of its puzzles.
 struct Werkbank {
@@ -71,7 +238,15 @@ struct Werkbank {
 
 // One puzzle of the collection: its result line, appended to p, and its outcome counted. A
 // solve counts solved (0) and unsolved (1); a check its Prüfergebnis; a rating its Stufe.
-void Rätsellösen(Werkbank& w, Stapelart Art, const char* Rätsel, Puffer& p) {
+void Rätsellösen(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, std::uint64_t Zeile, Puffer& p) {
+    // JSON: the line and the puzzle as given lead the object.
+    char v[128];
+    std::string_view Vorspann;
+    if (Aus == Format::Json) {
+        const int n = std::snprintf(v, sizeof v, "\"line\":%llu,\"puzzle\":\"%.81s\",",
+                                    static_cast<unsigned long long>(Zeile), Rätsel);
+        Vorspann = std::string_view(v, static_cast<std::size_t>(std::max(n, 0)));
+    }
     std::size_t k;
     if (Art == Stapelart::Lösen) {
         Formular& f = *w.f;
@@ -80,13 +255,14 @@ void Rätsellösen(Werkbank& w, Stapelart Art, const char* Rätsel, Puffer& p) {
         f.Starten(z);
         f.cmdRekursiv_Click();
         const bool g = f.gelöst();
-        Lösungszeile(p, f, g);
+        if (Aus == Format::Json) LösungJson(p, f, g, Vorspann);
+        else Lösungszeile(p, f, g);
         k = g ? 0 : 1;
     } else if (Art == Stapelart::Prüfen) {
-        k = static_cast<std::size_t>(Prüfzeile(p, ZiffernAus(Rätsel)));
+        k = static_cast<std::size_t>(Prüfzeile(p, ZiffernAus(Rätsel), Aus, Vorspann));
     } else {
         const Bewertung b = w.b->Bewerten(ZiffernAus(Rätsel));
-        Bewertungszeile(p, b);
+        Bewertungszeile(p, b, Aus, Vorspann);
         k = static_cast<std::size_t>(b.stufe);
     }
     p << '\n';
@@ -94,34 +270,107 @@ void Rätsellösen(Werkbank& w, Stapelart Art, const char* Rätsel, Puffer& p) {
 }
 
 void Arbeiten(Auftrag& a) {
-    Werkbank w(a.Art);
-    Puffer p(Zeilenplatz);
-    for (;;) {
-        std::size_t k;
-        {
-            std::unique_lock l(a.m);
-            k = a.Nächster++;
-            if (k >= a.Blöcke) return;
-            a.Platz.wait(l, [&] { return k < a.Geschrieben + a.Ring; });
+    try {
+        Werkbank w(a.Art);
+        Puffer p(a.Zeilenplatz);
+        for (;;) {
+            std::size_t k;
+            {
+                std::unique_lock l(a.m);
+                a.Gefüllt_.wait(l, [&] { return a.Nächster < a.Gefüllt || a.Eingabeende || a.Abbruch; });
+                if (a.Abbruch || a.Nächster >= a.Gefüllt) return;
+                k = a.Nächster++;
+            }
+            const std::size_t Slot = k % a.Ring;
+            for (std::size_t r = 0; r < a.Anzahl[Slot]; ++r) {
+                const std::size_t Stelle = Slot * Blockgröße + r;
+                p.Leeren();
+                Rätsellösen(w, a.Art, a.Aus, a.Rätsel.data() + Stelle * 81, a.Zeilennummern[Stelle], p);
+                const std::size_t n = std::min(p.Größe(), a.Zeilenplatz);
+                std::copy_n(p.Inhalt().data(), n, a.Zeilen.data() + Stelle * a.Zeilenplatz);
+                a.Längen[Stelle] = static_cast<std::uint16_t>(n);
+                a.Erledigt.fetch_add(1, std::memory_order_relaxed);
+            }
+            w.Melden(a);
+            {
+                std::lock_guard l(a.m);
+                a.Fertig[Slot] = k + 1;
+            }
+            a.fertigGemeldet.notify_one();
         }
-        const std::size_t Slot = k % a.Ring;
-        const std::size_t von = k * Blockgröße, bis = std::min(a.Rätsel.size(), von + Blockgröße);
-        for (std::size_t r = von; r < bis; ++r) {
-            p.Leeren();
-            Rätsellösen(w, a.Art, a.Rätsel[r], p);
-            const std::size_t n = std::min(p.Größe(), Zeilenplatz);
-            const std::size_t Stelle = Slot * Blockgröße + (r - von);
-            std::copy_n(p.Inhalt().data(), n, a.Zeilen.data() + Stelle * Zeilenplatz);
-            a.Längen[Stelle] = static_cast<std::uint8_t>(n);
-            a.Erledigt.fetch_add(1, std::memory_order_relaxed);
-        }
-        w.Melden(a);
-        {
-            std::lock_guard l(a.m);
-            a.Fertig[Slot] = k + 1;
-        }
-        a.fertigGemeldet.notify_one();
+    } catch (...) {
+        a.Abbrechen(Ausnahmegrund(std::current_exception()));
     }
+}
+
+// Warns of a line that is too long, on its own line of stderr.
+void Überlangmelden(std::uint64_t Zeile) {
+    Fehler(0, "Zeile " + std::to_string(Zeile) + " ist länger als 1 MiB und wird übersprungen.");
+}
+
+// The reader thread of a run with workers: fills the ring block by block. A block is handed on
+// when it is full and also whenever the reader has to wait for input, so that the lines of a
+// pipe are solved as they come.
+void Einlesen(Auftrag& a, int fd, const std::string& Quelle) {
+    try {
+        Zeilenleser z(fd, &a.Abbruch);
+        std::size_t k = 0, n = 0;  // the block being filled and the puzzles in it
+        bool SlotFrei = false;
+        const auto Übergeben = [&] {
+            {
+                std::lock_guard l(a.m);
+                a.Anzahl[k % a.Ring] = n;
+                a.Gefüllt = k + 1;
+            }
+            a.Gefüllt_.notify_one();
+            ++k;
+            n = 0;
+            SlotFrei = false;
+        };
+        for (;;) {
+            const char* Anfang = nullptr;
+            std::size_t Länge = 0;
+            const auto s = z.Nächste(Anfang, Länge);
+            if (s == Zeilenleser::Stand::Zeile) {
+                const char* r = RätselInZeile(Anfang, Anfang + Länge);
+                if (!r) {
+                    if (Übersprungen(Anfang, Länge)) ++a.Übersprungene;
+                    continue;
+                }
+                if (!SlotFrei) {
+                    std::unique_lock l(a.m);
+                    a.Platz.wait(l, [&] { return k < a.Geschrieben + a.Ring || a.Abbruch; });
+                    if (a.Abbruch) break;
+                    SlotFrei = true;
+                }
+                const std::size_t Stelle = (k % a.Ring) * Blockgröße + n;
+                std::memcpy(a.Rätsel.data() + Stelle * 81, r, 81);
+                a.Zeilennummern[Stelle] = z.Zeilennummer();
+                a.Gelesen.fetch_add(1, std::memory_order_relaxed);
+                if (++n == Blockgröße) Übergeben();
+            } else if (s == Zeilenleser::Stand::Überlang) {
+                Überlangmelden(z.Zeilennummer());
+                ++a.Übersprungene;
+            } else if (s == Zeilenleser::Stand::Leer) {
+                if (n > 0) Übergeben();
+                if (const std::string Grund = z.Nachlesen(); !Grund.empty()) {
+                    a.Abbrechen(Quelle + ": Lesefehler: " + Grund + ".");
+                    break;
+                }
+            } else {
+                if (n > 0) Übergeben();
+                break;
+            }
+        }
+    } catch (...) {
+        a.Abbrechen(Ausnahmegrund(std::current_exception()));
+    }
+    {
+        std::lock_guard l(a.m);
+        a.Eingabeende = true;
+    }
+    a.Gefüllt_.notify_all();
+    a.fertigGemeldet.notify_all();
 }
 
 void Fortschritt(const Auftrag& a, bool Ende) {
@@ -131,13 +380,13 @@ void Fortschritt(const Auftrag& a, bool Ende) {
         n = std::snprintf(z, sizeof z, "\r\x1b[K");
     else
         n = std::snprintf(z, sizeof z, "\r%zu/%zu Rätsel", a.Erledigt.load(std::memory_order_relaxed),
-                          a.Rätsel.size());
-    if (n > 0) (void)!::write(2, z, static_cast<std::size_t>(n));
+                          a.Gelesen.load(std::memory_order_relaxed));
+    if (n > 0) (void)AllesSchreiben(2, std::string_view(z, static_cast<std::size_t>(n)));
 }
 
-// The summary: the count of puzzles, per outcome, the time and the rate.
+// The summary: the count of puzzles, per outcome, the skipped lines, the time and the rate.
 std::string Übersicht(const Auftrag& a, double Sekunden) {
-    const std::size_t Alle = a.Rätsel.size();
+    const std::size_t Alle = a.Gelesen.load();
     std::array<std::size_t, Ausgänge> n{};
     for (std::size_t k = 0; k < Ausgänge; ++k) n[k] = a.Ausgang[k].load();
     std::string z = std::to_string(Alle) + " Rätsel";
@@ -150,112 +399,220 @@ std::string Übersicht(const Auftrag& a, double Sekunden) {
         for (std::size_t k = 0; k < Ausgänge; ++k)
             z.append(", ").append(std::to_string(n[k])).append(" ").append(Stufenname(static_cast<Stufe>(k)));
     }
+    if (a.Übersprungene > 0)
+        z += ", " + std::to_string(a.Übersprungene) +
+             (a.Übersprungene == 1 ? " Zeile ohne Rätsel übersprungen" : " Zeilen ohne Rätsel übersprungen");
     char t[64];
     std::snprintf(t, sizeof t, ", %.3f s, %.0f Rätsel/s\n", Sekunden,
                   Sekunden > 0 ? static_cast<double>(Alle) / Sekunden : 0.0);
     return z + t;
 }
 
+struct Deskriptor {
+    int fd = -1;
+    ~Deskriptor() {
+        if (fd > 0) ::close(fd);
+    }
+};
+
+// Opens the collection; "-" is standard input. Returns "" or the message, in the words of the
+// puzzle files. A FIFO is opened as it is, and read as its writer writes.
+std::string Öffnen(const std::string& Datei, Deskriptor& d, std::string& Quelle) {
+    if (Datei == "-") {
+        d.fd = 0;
+        Quelle = "Standardeingabe";
+        return {};
+    }
+    const std::string Name = DateinameFürMeldung(std::filesystem::path(Datei));
+    Quelle = "Datei " + Name;
+    int fd;
+    do fd = ::open(Datei.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT) return "Datei " + Name + " nicht gefunden.";
+        return "Datei " + Name + " lässt sich nicht öffnen: " + Systemtext(e) + ".";
+    }
+    d.fd = fd;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return Name + " ist ein Verzeichnis, keine Datei.";
+    return {};
+}
+
+// Stops the threads of a run on every way out, a thrown exception included.
+struct Fädenhüter {
+    Auftrag& a;
+    std::vector<std::thread> Fäden;
+    ~Fädenhüter() { Beenden(); }
+    void Beenden() {
+        if (Fäden.empty()) return;
+        {
+            std::lock_guard l(a.m);
+            a.Abbruch = true;
+        }
+        a.Gefüllt_.notify_all();
+        a.fertigGemeldet.notify_all();
+        a.Platz.notify_all();
+        for (auto& t : Fäden)
+            if (t.joinable()) t.join();
+        Fäden.clear();
+    }
+};
+
 }  // namespace
 
-int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art) {
+int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Ausgabe) {
     const auto Beginn = std::chrono::steady_clock::now();
-    std::string Inhalt;
-    if (Datei == "-") {
-        if (!StandardeingabeLesen(Inhalt)) return Fehler(Unlesbar, "Standardeingabe: Lesefehler.");
-    } else if (const std::string Grund = DateiLesen(Datei, Inhalt, SIZE_MAX, false); !Grund.empty()) {
-        return Fehler(Unlesbar, Grund);
-    }
+    Deskriptor d;
+    std::string Quelle;
+    if (const std::string Grund = Öffnen(Datei, d, Quelle); !Grund.empty()) return Fehler(Unlesbar, Grund);
 
     Auftrag a;
     a.Art = Art;
-    {
-        const char* p = Inhalt.data();
-        const char* const Ende = p + Inhalt.size();
-        while (p < Ende) {
-            const char* z = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(Ende - p)));
-            if (!z) z = Ende;
-            if (const char* r = RätselInZeile(p, z)) a.Rätsel.push_back(r);
-            p = z + 1;
-        }
-    }
-    a.Blöcke = (a.Rätsel.size() + Blockgröße - 1) / Blockgröße;
-    Arbeiter = static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(Arbeiter, a.Blöcke)));
+    a.Aus = Ausgabe;
+    a.Zeilenplatz = Ausgabe == Format::Json ? 512 : 192;
     const bool Terminal = ::isatty(2) == 1;
     Puffer aus(1 << 20);
-    bool Schreibfehler = false;
     auto Zuletzt = std::chrono::steady_clock::now();
+    const auto Zeigen = [&] {
+        if (!Terminal) return;
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt - Zuletzt > std::chrono::milliseconds(200)) {
+            Zuletzt = jetzt;
+            Fortschritt(a, false);
+        }
+    };
+    std::string Grund;
 
-    if (Arbeiter == 1) {
-        // One worker: the main thread solves and writes, with no ring and no thread.
+    // The workers are started first and the reader last, so that a system that starts fewer
+    // threads than asked (a limit of processes or of memory) gets the run with the workers it
+    // started, or, with none of them or no reader, the run of one worker on this thread.
+    Fädenhüter h{a, {}};
+    bool Parallel = false;
+    if (Arbeiter > 1) {
+        a.Ring = std::max<std::size_t>(16, 8 * static_cast<std::size_t>(Arbeiter));
+        a.Rätsel.resize(a.Ring * Blockgröße * 81);
+        a.Zeilennummern.resize(a.Ring * Blockgröße);
+        a.Anzahl.assign(a.Ring, 0);
+        a.Zeilen.resize(a.Ring * Blockgröße * a.Zeilenplatz);
+        a.Längen.resize(a.Ring * Blockgröße);
+        a.Fertig.assign(a.Ring, 0);
+        h.Fäden.reserve(Arbeiter + 1);
+        try {
+            for (unsigned t = 0; t < Arbeiter; ++t) h.Fäden.emplace_back(Arbeiten, std::ref(a));
+        } catch (const std::system_error&) {
+        }
+        if (!h.Fäden.empty()) {
+            try {
+                h.Fäden.emplace_back(Einlesen, std::ref(a), d.fd, std::cref(Quelle));
+                Parallel = true;
+            } catch (const std::system_error&) {
+            }
+        }
+        if (!Parallel) {
+            h.Beenden();
+            a.Abbruch = false;
+        }
+    }
+
+    if (!Parallel) {
+        // One worker: the main thread reads, solves and writes, with no ring and no thread.
         Werkbank w(Art);
-        for (std::size_t r = 0; r < a.Rätsel.size(); ++r) {
-            Rätsellösen(w, Art, a.Rätsel[r], aus);
-            a.Erledigt.store(r + 1, std::memory_order_relaxed);
-            if (aus.Größe() >= (1 << 20)) Schreibfehler |= !aus.Schreiben(1);
-            if (Terminal && r % Blockgröße == 0) {
-                const auto jetzt = std::chrono::steady_clock::now();
-                if (jetzt - Zuletzt > std::chrono::milliseconds(200)) {
-                    Zuletzt = jetzt;
-                    Fortschritt(a, false);
+        Zeilenleser z(d.fd, nullptr);
+        std::size_t Anzahl = 0;
+        for (bool weiter = true; weiter && Grund.empty();) {
+            const char* Anfang = nullptr;
+            std::size_t Länge = 0;
+            switch (z.Nächste(Anfang, Länge)) {
+            case Zeilenleser::Stand::Zeile:
+                if (const char* r = RätselInZeile(Anfang, Anfang + Länge)) {
+                    Rätsellösen(w, Art, Ausgabe, r, z.Zeilennummer(), aus);
+                    ++Anzahl;
+                    if (aus.Größe() >= (1 << 20) && !aus.Schreiben(1)) Grund = Schreibfehlertext(aus.Fehlernummer());
+                    if (Anzahl % Blockgröße == 0) {
+                        a.Erledigt.store(Anzahl, std::memory_order_relaxed);
+                        a.Gelesen.store(Anzahl, std::memory_order_relaxed);
+                        Zeigen();
+                    }
+                } else if (Übersprungen(Anfang, Länge)) {
+                    ++a.Übersprungene;
                 }
+                break;
+            case Zeilenleser::Stand::Überlang:
+                Überlangmelden(z.Zeilennummer());
+                ++a.Übersprungene;
+                break;
+            case Zeilenleser::Stand::Leer:
+                // What is done goes out before the wait for more input.
+                if (aus.Größe() > 0 && !aus.Schreiben(1)) {
+                    Grund = Schreibfehlertext(aus.Fehlernummer());
+                    break;
+                }
+                if (const std::string g = z.Nachlesen(); !g.empty()) Grund = Quelle + ": Lesefehler: " + g + ".";
+                break;
+            case Zeilenleser::Stand::Ende: weiter = false; break;
             }
         }
         w.Melden(a);
-        a.Blöcke = 0;  // nothing left for the ring below
-    }
-    a.Ring = std::max<std::size_t>(16, 8 * static_cast<std::size_t>(Arbeiter));
-    if (a.Blöcke > 0) {
-        a.Zeilen.resize(a.Ring * Blockgröße * Zeilenplatz);
-        a.Längen.resize(a.Ring * Blockgröße);
-    }
-    a.Fertig.assign(a.Ring, 0);
-
-    std::vector<std::thread> Fäden;
-    if (a.Blöcke > 0)
-        for (unsigned t = 0; t < Arbeiter; ++t) Fäden.emplace_back(Arbeiten, std::ref(a));
-    for (std::size_t k = 0; k < a.Blöcke; ++k) {
-        const std::size_t Slot = k % a.Ring;
-        {
-            std::unique_lock l(a.m);
-            while (a.Fertig[Slot] != k + 1) {
-                if (aus.Größe() > 0) {  // write what is there before waiting
-                    l.unlock();
-                    Schreibfehler |= !aus.Schreiben(1);
-                    l.lock();
-                    continue;
-                }
-                a.fertigGemeldet.wait_for(l, std::chrono::milliseconds(100));
-                if (Terminal) {
-                    const auto jetzt = std::chrono::steady_clock::now();
-                    if (jetzt - Zuletzt > std::chrono::milliseconds(200)) {
-                        Zuletzt = jetzt;
-                        Fortschritt(a, false);
+        a.Gelesen.store(Anzahl);
+    } else {
+        for (std::size_t k = 0;; ++k) {
+            const std::size_t Slot = k % a.Ring;
+            bool Da = false;
+            {
+                std::unique_lock l(a.m);
+                for (;;) {
+                    if (a.Abbruch) break;
+                    if (a.Fertig[Slot] == k + 1) {
+                        Da = true;
+                        break;
+                    }
+                    if (a.Eingabeende && k >= a.Gefüllt) break;
+                    if (aus.Größe() > 0) {  // write what is there before waiting
+                        l.unlock();
+                        if (!aus.Schreiben(1)) {
+                            l.lock();
+                            if (a.Grund.empty()) a.Grund = Schreibfehlertext(aus.Fehlernummer());
+                            a.Abbruch = true;
+                            break;
+                        }
+                        l.lock();
+                        continue;
+                    }
+                    a.fertigGemeldet.wait_for(l, std::chrono::milliseconds(100));
+                    if (Terminal) {
+                        l.unlock();
+                        Zeigen();
+                        l.lock();
                     }
                 }
             }
+            if (!Da) break;
+            for (std::size_t r = 0; r < a.Anzahl[Slot]; ++r) {
+                const std::size_t Stelle = Slot * Blockgröße + r;
+                aus << std::string_view(a.Zeilen.data() + Stelle * a.Zeilenplatz, a.Längen[Stelle]);
+            }
+            {
+                std::lock_guard l(a.m);
+                a.Geschrieben = k + 1;
+            }
+            a.Platz.notify_all();
+            if (aus.Größe() >= (1 << 20) && !aus.Schreiben(1)) {
+                a.Abbrechen(Schreibfehlertext(aus.Fehlernummer()));
+                break;
+            }
         }
-        const std::size_t von = k * Blockgröße, n = std::min(a.Rätsel.size() - von, Blockgröße);
-        for (std::size_t r = 0; r < n; ++r) {
-            const std::size_t Stelle = Slot * Blockgröße + r;
-            aus << std::string_view(a.Zeilen.data() + Stelle * Zeilenplatz, a.Längen[Stelle]);
-        }
-        {
-            std::lock_guard l(a.m);
-            a.Geschrieben = k + 1;
-        }
-        a.Platz.notify_all();
-        if (aus.Größe() >= (1 << 20)) Schreibfehler |= !aus.Schreiben(1);
+        a.Abbrechen({});  // wakes the reader, should it still wait for input or a slot
+        h.Beenden();
+        Grund = a.Grund;
     }
-    for (auto& t : Fäden) t.join();
-    Schreibfehler |= !aus.Schreiben(1);
+    if (Grund.empty() && !aus.Schreiben(1)) Grund = Schreibfehlertext(aus.Fehlernummer());
     if (Terminal) Fortschritt(a, true);
+    if (!Grund.empty()) return Fehler(Unlesbar, Grund);
+    if (a.Gelesen.load() == 0) return Fehler(Unlesbar, Quelle + ": kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).");
 
-    const double Sekunden =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
-    const std::string z = Übersicht(a, Sekunden);
-    (void)!::write(2, z.data(), z.size());
-    if (Schreibfehler) return Fehler(Unlesbar, "Ausgabe lässt sich nicht schreiben.");
+    const double Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
+    (void)AllesSchreiben(2, Übersicht(a, Sekunden));
     return Erfolg;
 }
 

@@ -505,10 +505,11 @@ TEST_F(Werkzeug, BatchZeilenUndReihenfolge) {
     const Lauf e = Starte({"batch", "-j4", "-"}, Text);
     EXPECT_EQ(e.Aus, Soll);
 
+    // A collection without a puzzle is an error of its own, with no summary.
     const Lauf leer = Starte({"batch", "-"}, "keine Rätsel hier\n");
-    EXPECT_EQ(leer.Code, 0);
-    EXPECT_EQ(leer.Aus, "");
-    EXPECT_EQ(leer.Fehler.rfind("0 Rätsel, 0 gelöst, 0 ungelöst, ", 0), 0u) << leer.Fehler;
+    ErwarteFehler(leer, 1, "keine Rätsel");
+    EXPECT_EQ(leer.Fehler,
+              "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).\n");
 }
 
 // Enough puzzles that the workers go round their ring of result blocks several times.
