@@ -1,9 +1,35 @@
 // One step: run the rules in order until one finds a target, act on it as the rule table says,
 // and end the step.
+#include <utility>
+
 #include "engine/regeln.h"
 #include "model/formular.h"
 
 namespace zahlino {
+
+namespace {
+
+// Rule n's check on a fresh Fund. The table is constexpr, so the call names its function
+// directly and the compiler may inline it. A rule that rebuilds Moeglich as it scans leaves it
+// covering the cells up to its find (all of them when it finds nothing): Abbild notes how far.
+template <int n>
+[[gnu::always_inline]] inline bool Prüfen(const Brett& b, Fund& fund, int& Abbild) {
+    constexpr const Regel& r = Regeln[n];
+    fund = {};
+    const bool gefunden = r.prüfe(b, fund);
+    if constexpr (r.BautMoeglich) Abbild = gefunden ? fund.Pos : 81;
+    return gefunden;
+}
+
+// The number of the first rule in table order that finds a target, 0 when none does.
+template <std::size_t... N>
+[[gnu::always_inline]] inline int ErsteRegel(const Brett& b, Fund& fund, int& Abbild, std::index_sequence<N...>) {
+    int n = 0;
+    (void)((Prüfen<static_cast<int>(N) + 1>(b, fund, Abbild) ? (n = static_cast<int>(N) + 1, true) : false) || ...);
+    return n;
+}
+
+}  // namespace
 
 bool Formular::EineZiffer(i16 x, i16& d) {
     // The masks that reach this test hold bits 1..9 only; it passes exactly when one bit is set.
@@ -45,12 +71,9 @@ Schritt Formular::cmdLösen_Click() {
     // waits until Moeglich could be read or patched; a placement's own rebuild supersedes it.
     int Abbild = -1;
     Schritt s;
-    for (int n = 1; n <= Regelzahl; ++n) {
+    Fund fund;
+    if (const int n = ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{}); n != 0) {
         const Regel& r = Regeln[n];
-        Fund fund;
-        const bool gefunden = r.prüfe(brett_, fund);
-        if (r.BautMoeglich) Abbild = gefunden ? fund.Pos : 81;
-        if (!gefunden) continue;
         s = {static_cast<i16>(r.Nummer), fund.Pos, fund.Wert, Wirkung::Keine, fund.Grund};
         if (r.Platzierung) {
             if (Hinweismodus == 0) Abbild = -1;  // Setzen rebuilds first
@@ -65,7 +88,6 @@ Schritt Formular::cmdLösen_Click() {
             if (r.StreichenIstFortschritt && Hinweismodus == 0) Gesetzt = -1;
             s.Art = Hinweismodus != 0 ? Wirkung::HinweisStreichen : Wirkung::Gestrichen;
         }
-        break;
     }
     if (Abbild >= 0) MoeglichAbbilden(Abbild);
 
