@@ -28,8 +28,12 @@ const Brett LeeresBrett;
 void Formular::Sichern(i16 Index) {
     if (Index < 1) return;
     const auto k = static_cast<std::size_t>(Index);
-    if (sicher_.size() < k) sicher_.resize(k, LeeresBrett);
-    sicher_[k - 1] = brett_;
+    if (sicher_.size() >= k) {
+        sicher_[k - 1] = brett_;
+        return;
+    }
+    sicher_.resize(k - 1, LeeresBrett);  // the slots before it, as at start-up
+    sicher_.push_back(brett_);
 }
 
 void Formular::Wiederherstellen(i16 Index) {
