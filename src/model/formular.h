@@ -307,6 +307,8 @@ private:
     std::vector<Befehlsverlauf::Stand> vormerkung_;  // the board as the open command began it
     int befehlstiefe_ = 0;                           // brackets open
     bool rätselBegonnen_ = false;  // the open command began a new puzzle (a load, "neu")
+    // A step or hint just made: its overlay and its sentence, the marks gone.
+    Schritt Erklärt(const Schritt& s);
     bool überlagerungNeu_ = false;  // the open command has set the overlay itself
     bool markierungNeu_ = false;    // the open command has set the marks itself
     // A command of the menu "Rätsel": its text and marks; the overlay goes.

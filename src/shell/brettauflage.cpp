@@ -102,18 +102,7 @@ std::array<QRectF, 10> Brettauflage::zifferOrte(const QRect& innen, QFont& schri
     }
     // Laid out as the label lays out its display: the digits of a full one, each in its place.
     QTextLayout satz(Zellenfeld::anzeigeText(Möglichkeitentext(Ziffernbits)), schrift, this);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    satz.setTextOption(option);
-    satz.beginLayout();
-    qreal y = 0;
-    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
-        zeile.setLineWidth(innen.width());
-        zeile.setPosition(QPointF((innen.width() - zeile.naturalTextWidth()) / 2, y));
-        y += zeile.height();
-    }
-    satz.endLayout();
+    Zellenfeld::setzen(satz, innen.width());
     for (int z = 1; z <= 9; ++z) {
         const int stelle = 2 * (z - 1);  // the digit's character in the text
         const QTextLine zeile = satz.lineForTextPosition(stelle);

@@ -48,6 +48,23 @@ QString Zellenfeld::zugänglicherName(int index, const Zelle& z) {
         .arg(inhalt);
 }
 
+void Zellenfeld::setzen(QTextLayout& satz, qreal breite) {
+    // Centre every line with its blanks: a no-break space keeps the place of a missing
+    // candidate, so the trailing ones must count in the width as well.
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);  // a word too wide stays whole, centred and clipped
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    satz.setTextOption(option);
+    satz.beginLayout();
+    qreal y = 0;
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(breite);
+        zeile.setPosition(QPointF((breite - zeile.naturalTextWidth()) / 2, y));
+        y += zeile.height();
+    }
+    satz.endLayout();
+}
+
 QString Zellenfeld::anzeigeText(const std::u16string& caption) {
     QString t = QString::fromStdU16String(caption);
     t.replace(QChar(0x0D), QChar(QChar::LineSeparator));
@@ -62,21 +79,8 @@ void Zellenfeld::paintEvent(QPaintEvent*) {
     const QRect innen = rect().adjusted(1, 1, -1, -1);
     if (!zelle_.Caption.leer()) {
         const QFont schrift = zellenSchrift(zelle_.FontSize);
-        // Centre every line with its blanks: a no-break space keeps the place of a missing
-        // candidate, so the trailing ones must count in the width as well.
         QTextLayout satz(anzeigeText(zelle_.Caption.Text()), schrift, this);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);  // a word too wide stays whole, centred and clipped
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        satz.setTextOption(option);
-        satz.beginLayout();
-        qreal y = 0;
-        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
-            zeile.setLineWidth(innen.width());
-            zeile.setPosition(QPointF((innen.width() - zeile.naturalTextWidth()) / 2, y));
-            y += zeile.height();
-        }
-        satz.endLayout();
+        setzen(satz, innen.width());
         p.setPen(farbe(zelle_.ForeColor, palette()));
         p.setClipRect(innen);
         satz.draw(&p, innen.topLeft());

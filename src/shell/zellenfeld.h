@@ -2,6 +2,8 @@
 // name says where it is and what it shows.
 #pragma once
 
+#include <QTextLayout>
+
 #include <QWidget>
 #include <functional>
 
@@ -34,6 +36,9 @@ public:
 
     // The text as it is laid out: CR becomes a line break.
     static QString anzeigeText(const std::u16string& caption);
+    // Lays out satz (the text and font already set) as a label of this inner width does: every
+    // line centred with its blanks, a word too wide kept whole.
+    static void setzen(QTextLayout& satz, qreal breite);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -47,8 +47,7 @@ void Formular::Befehl(const std::function<void()>& Handler) {
     if (Geändert && !markierungNeu_) Markiert = MarkiertWeitere = {};
 }
 
-Schritt Formular::Einzelschritt() {
-    const Schritt s = cmdLösen_Click();
+Schritt Formular::Erklärt(const Schritt& s) {
     Markiert = MarkiertWeitere = {};
     markierungNeu_ = true;
     Überlagert = {s.Art != Wirkung::Keine, s};
@@ -57,15 +56,9 @@ Schritt Formular::Einzelschritt() {
     return s;
 }
 
-Schritt Formular::Hinweis() {
-    const Schritt s = cmdHinweis_Click();
-    Markiert = MarkiertWeitere = {};
-    markierungNeu_ = true;
-    Überlagert = {s.Art != Wirkung::Keine, s};
-    überlagerungNeu_ = true;
-    Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_) : Erklärung(s) + ".";
-    return s;
-}
+Schritt Formular::Einzelschritt() { return Erklärt(cmdLösen_Click()); }
+
+Schritt Formular::Hinweis() { return Erklärt(cmdHinweis_Click()); }
 
 void Formular::Suche() {
     const long Vorher = zähler.Rateversuche;
