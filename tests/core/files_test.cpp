@@ -15,6 +15,7 @@
 #include "files/puzzledatei.h"
 #include "files/systemfehler.h"
 #include "hilfe.h"
+#include "ordner.h"
 
 using namespace zahlino;
 using namespace zahlino::test;
@@ -40,42 +41,21 @@ struct Stand {
 };
 Stand StandVon(const Formular& f) { return {Zellen(f), Ausschlüsse(f), f.SucheAktiv}; }
 
-class Dateien : public ::testing::Test {
+class Dateien : public OrdnerTest {
 protected:
-    fs::path dir;
     Formular f;
 
     void SetUp() override {
-        std::random_device r;
-        dir = fs::temp_directory_path() /
-              ("zahlino-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(r()));
-        fs::create_directories(dir);
+        OrdnerAnlegen("files");
         f.Starten({});
         f.Arbeitsverzeichnis = dir;
     }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
+        OrdnerEntfernen();
     }
 
-    void Schreiben(const fs::path& name, const std::string& bytes) {
-        std::ofstream o(dir / name, std::ios::binary);
-        o << bytes;
-    }
-    std::string Lesen(const fs::path& name) {
-        std::ifstream i(dir / name, std::ios::binary);
-        std::ostringstream s;
-        s << i.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> Verzeichnisinhalt(const fs::path& d) {
-        std::vector<std::string> v;
-        for (const auto& e : fs::directory_iterator(d)) v.push_back(e.path().filename().string());
-        std::sort(v.begin(), v.end());
-        return v;
-    }
     void Ziffer(int i, char16_t c, Farbwert hinten = Palette::cmdGelb) {
         f.Beschriften(i, Beschriftung::Ziffer(c - u'0'));
         f.Stil(i) = {hinten, Palette::Schwarz, SchriftZiffer};

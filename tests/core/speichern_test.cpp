@@ -17,6 +17,7 @@
 
 #include "files/puzzledatei.h"
 #include "files/systemfehler.h"
+#include "ordner.h"
 
 using namespace zahlino;
 namespace fs = std::filesystem;
@@ -25,41 +26,19 @@ namespace {
 
 const std::string Neu = "5\r\n 0 \r\n";
 
-class Speichern : public ::testing::Test {
+class Speichern : public zahlino::test::OrdnerTest {
 protected:
-    fs::path dir;
     mode_t umaskVorher = 0;
 
     void SetUp() override {
-        std::random_device r;
-        dir = fs::temp_directory_path() /
-              ("zahlino-speichern-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(r()));
-        fs::create_directories(dir);
+        OrdnerAnlegen("speichern");
         umaskVorher = ::umask(022);
     }
     void TearDown() override {
         ::umask(umaskVorher);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        OrdnerEntfernen();
     }
-
-    void Schreiben(const fs::path& name, const std::string& bytes) {
-        std::ofstream o(dir / name, std::ios::binary);
-        o << bytes;
-    }
-    std::string Lesen(const fs::path& name) {
-        std::ifstream i(dir / name, std::ios::binary);
-        std::ostringstream s;
-        s << i.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> Inhalt() {
-        std::vector<std::string> v;
-        for (const auto& e : fs::directory_iterator(dir)) v.push_back(e.path().filename().string());
-        std::sort(v.begin(), v.end());
-        return v;
-    }
+    std::vector<std::string> Inhalt() { return Verzeichnisinhalt(dir); }
     struct stat Status(const fs::path& name) {
         struct stat s {};
         EXPECT_EQ(::stat((dir / name).c_str(), &s), 0) << name;
