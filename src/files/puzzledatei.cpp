@@ -255,19 +255,27 @@ struct Dateiquelle {
     }
 };
 
+// What the path is, before it is opened: "" and its status st when it can be read (with
+// NurGewöhnlich only a regular file), otherwise the message naming what it is.
+std::string PfadFragen(const fs::path& Datei, const std::string& Name, bool NurGewöhnlich, fs::file_status& st) {
+    std::error_code ec;
+    st = fs::status(Datei, ec);
+    if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
+    if (ec) return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
+    if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
+    // A device or a pipe could block or never end.
+    if (NurGewöhnlich && !fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
+    return {};
+}
+
 // Opens a puzzle file for reading. Returns "" with fd.fd open on a regular file, otherwise the
 // message. The status is asked before the file is opened, so that the messages name what the
 // path is; the open itself does not wait for a pipe's writer, and what was opened is asked
 // again in case the path changed in between.
 std::string PuzzledateiÖffnen(const fs::path& Datei, Deskriptor& d) {
     const std::string Name = DateinameFürMeldung(Datei);
-    std::error_code ec;
-    const fs::file_status st = fs::status(Datei, ec);
-    if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
-    if (ec) return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
-    if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
-    // A device or a pipe could block or never end.
-    if (!fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
+    fs::file_status st;
+    if (std::string Grund = PfadFragen(Datei, Name, true, st); !Grund.empty()) return Grund;
 
     d.fd = ::open(Datei.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (d.fd < 0) {
@@ -302,13 +310,9 @@ std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen) { return StromLes
 
 std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t Grenze, bool NurGewöhnlich) {
     const std::string Name = DateinameFürMeldung(Datei);
+    fs::file_status st;
+    if (std::string Grund = PfadFragen(Datei, Name, NurGewöhnlich, st); !Grund.empty()) return Grund;
     std::error_code ec;
-    const fs::file_status st = fs::status(Datei, ec);
-    if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
-    if (ec) return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
-    if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
-    // A device or a pipe could block or never end.
-    if (NurGewöhnlich && !fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
     if (fs::is_regular_file(st)) {
         const auto Größe = fs::file_size(Datei, ec);
         if (!ec && Größe > Grenze) return "Datei " + Name + ": " + ZuGroß + ".";
