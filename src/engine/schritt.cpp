@@ -21,9 +21,22 @@ template <int n>
     return gefunden;
 }
 
-// The number of the first rule in table order that finds a target, 0 when none does.
+// Whether some rule rebuilds Moeglich as it scans: after a step in which no rule fired, Moeglich
+// then covers every cell.
+constexpr bool EineBautMoeglich = [] {
+    for (const Regel& r : Regeln)
+        if (r.BautMoeglich) return true;
+    return false;
+}();
+
+// The number of the first rule in table order that finds a target, 0 when none does. Every rule's
+// target is an empty cell: on a full grid none can fire, and none is asked.
 template <std::size_t... N>
 [[gnu::always_inline]] inline int ErsteRegel(const Brett& b, Fund& fund, int& Abbild, std::index_sequence<N...>) {
+    if (b.LeereFelder().leer()) {
+        if (EineBautMoeglich) Abbild = 81;
+        return 0;
+    }
     int n = 0;
     (void)((Prüfen<static_cast<int>(N) + 1>(b, fund, Abbild) ? (n = static_cast<int>(N) + 1, true) : false) || ...);
     return n;
@@ -74,7 +87,7 @@ Schritt Formular::cmdLösen_Click() {
     Fund fund;
     if (const int n = ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{}); n != 0) {
         const Regel& r = Regeln[n];
-        s = {static_cast<i16>(r.Nummer), fund.Pos, fund.Wert, Wirkung::Keine, fund.Grund};
+        s = {static_cast<i16>(r.Nummer), fund.Pos, fund.Wert, Wirkung::Keine, {}};
         if (r.Platzierung) {
             if (Hinweismodus == 0) Abbild = -1;  // Setzen rebuilds first
             Setzen(fund.Pos, fund.Wert);
@@ -90,6 +103,9 @@ Schritt Formular::cmdLösen_Click() {
         }
     }
     if (Abbild >= 0) MoeglichAbbilden(Abbild);
+    // The evidence is taken last: the rule has just stored it piece by piece, and read back at
+    // once it would have to wait for those stores to reach memory.
+    if (s.Regel != 0) s.Grund = fund.Grund;
 
     // The end of the step.
     if (chkHinweise == 1) zeigen();

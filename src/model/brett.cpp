@@ -16,10 +16,10 @@ Brett::Brett() {
 }
 
 i16 Brett::Berechnet(int i) const {
-    if (ziffer_[i] != 0) return 0;
     const Zellenlage& l = Lage[i];
     const int G = maske_[l.Einheit[0]] | maske_[l.Einheit[1]] | maske_[l.Einheit[2]];
-    return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle));
+    const int Leer = -static_cast<int>(ziffer_[i] == 0);  // all bits for an empty cell, none for a digit
+    return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle) & Leer);
 }
 
 // A cell's candidates change: its entries in the three views follow (which are up to date).
@@ -29,12 +29,6 @@ inline void Brett::KandidatenSetzen(int i, i16 neu) {
     quer_[o[0]] = neu;
     quer_[144 + o[1]] = neu;
     quer_[288 + o[2]] = neu;
-}
-
-std::array<i16, 82> Brett::AlleKandidaten() const {
-    std::array<i16, 82> k;
-    std::memcpy(k.data(), kand_.data(), sizeof k);
-    return k;
 }
 
 Feldmenge Brett::EinzelneFelder() const {
@@ -48,6 +42,9 @@ Feldmenge Brett::EinzelneFelder() const {
 // processor has it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
+// The AVX2 versions also use the bit instructions that come with it (BMI1, BMI2, POPCNT);
+// MitAvx2 checks for all of them.
+#define ZAHLINO_AVX2 gnu::target("avx2,bmi,bmi2,popcnt")
 namespace {
 
 using Zeile16 = std::uint16_t __attribute__((vector_size(32)));
@@ -171,22 +168,36 @@ constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
     return 0;
 }
 
+// The six rows of a candidate table, copied whole.
+[[gnu::always_inline]] inline void TafelKopieren(i16* Ziel, const i16* Quelle) {
+    for (int k = 0; k < 6; ++k) {
+        const Zeile16 x = Laden(Quelle + 16 * k);
+        std::memcpy(Ziel + 16 * k, &x, sizeof x);
+    }
+}
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[gnu::target("avx2")]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern(v); }
-[[gnu::target("avx2")]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern(v); }
+[[ZAHLINO_AVX2]] void TafelKopierenAvx2(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
+[[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern(v); }
+[[ZAHLINO_AVX2]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
-[[gnu::target("avx2")]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
-[[gnu::target("avx2")]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
-[[gnu::target("avx2")]] void RausQuerAvx2(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
+[[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
+[[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
+[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+           __builtin_cpu_supports("popcnt");
 }();
 std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2(v) : EinzigeKern(v); }
 std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2(v) : ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
+void Tafelkopie(i16* Ziel, const i16* Quelle) {
+    if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
+    else TafelKopieren(Ziel, Quelle);
+}
 void RausQuer(i16* v, int i, std::uint16_t w) {
     if (MitAvx2) RausQuerAvx2(v, i, w);
     else RausQuerKern(v, i, w);
@@ -197,6 +208,7 @@ std::array<i16, 16> Zwei(const i16* v) { return ZweiKern(v); }
 template <bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
+void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
 void RausQuer(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
 #endif
 
@@ -204,6 +216,8 @@ void RausQuer(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
 #pragma GCC diagnostic pop
 
 int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
+
+void Brett::KandidatenKopieren(Kandidatentafel& Ziel) const { Tafelkopie(Ziel.data(), kand_.data()); }
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     QuerNachtragen();
@@ -247,21 +261,28 @@ void Brett::QuerNachholen() const {
 // The two unit sets after a change of unit u's mask or empty cells.
 inline void Brett::EinheitNachtragen(int u) {
     const std::uint32_t b = 1u << u;
-    einer_ = EinBit(static_cast<unsigned>(Alle & ~maske_[u])) ? einer_ | b : einer_ & ~b;
-    offen_ = leer_[u] != 0 ? offen_ | b : offen_ & ~b;
+    einer_ = (einer_ & ~b) | static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle & ~maske_[u]))) << u;
+    offen_ = (offen_ & ~b) | static_cast<std::uint32_t>(leer_[u] != 0) << u;
 }
 
 // A digit joins three units that lacked nothing else: its neighbours only lose it.
 [[gnu::always_inline]] inline void Brett::Platzieren(int i, int neu) {
     const Zellenlage& l = Lage[i];
     const i16 d = Bit[neu];
+    std::uint32_t e = einer_, o = offen_;
     for (int k = 0; k < 3; ++k) {
         const int u = l.Einheit[k];
-        maske_[u] = static_cast<i16>(maske_[u] | d);
+        const auto m = static_cast<unsigned>(static_cast<std::uint16_t>(maske_[u] | d));
+        const auto le = static_cast<unsigned>(leer_[u] & ~(1u << l.Stelle[k]));
+        maske_[u] = static_cast<i16>(m);
+        leer_[u] = static_cast<std::uint16_t>(le);
         ++zahl_[u][neu];
-        leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[k]));
-        EinheitNachtragen(u);
+        const std::uint32_t b = 1u << u;
+        e = (e & ~b) | static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~m)) << u;
+        o = (o & ~b) | static_cast<std::uint32_t>(le != 0) << u;
     }
+    einer_ = e;
+    offen_ = o;
     RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
     kand_[i] = 0;
     // The views catch up later (QuerNachtragen).
@@ -276,7 +297,7 @@ inline void Brett::EinheitNachtragen(int u) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[gnu::target("avx2")]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren(i, neu); }
+[[ZAHLINO_AVX2]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren(i, neu); }
 #endif
 
 void Brett::Beschriften(int i, Beschriftung b) {
@@ -324,34 +345,48 @@ void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std:
 }
 
 void Brett::Neuaufbau() {
-    ziffer_.fill(0);
-    kand_.fill(0);
-    maske_.fill(1);
-    leer_.fill(0);
-    for (auto& z : zahl_) z.fill(0);
-    quer_.fill(0);
-    nachzutragenZahl_ = 0;
-    querVeraltet_ = false;
-    leerfelder_ = {};
-    for (int i = 1; i <= 81; ++i) {
-        const int d = caption_[i].ZifferWert();
-        ziffer_[i] = static_cast<std::uint8_t>(d);
-        const Zellenlage& l = Lage[i];
-        for (int k = 0; k < 3; ++k) {
-            const int u = l.Einheit[k];
-            if (d != 0) {
-                ++zahl_[u][d];
-                maske_[u] = static_cast<i16>(maske_[u] | Bit[d]);
-            } else {
-                leer_[u] = static_cast<std::uint16_t>(leer_[u] | (1u << l.Stelle[k]));
-            }
+    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
+    // Unit by unit, in registers. An empty cell adds bit 0 to the mask, which holds it anyway. A
+    // digit stands once in a unit but where givens clash: only then are its copies counted.
+    std::uint32_t e = 0, o = 0;
+    for (int u = 0; u < 27; ++u) {
+        const auto& E = Einheit[u];
+        unsigned m = 1, leer = 0, doppelt = 0;
+        for (int p = 0; p < 9; ++p) {
+            const unsigned b = 1u << ziffer_[E[p]];
+            doppelt |= m & b;
+            m |= b;
+            leer |= unsigned{b == 1} << p;
         }
-        leerfelder_.setzen(i, d == 0);
+        auto& z = zahl_[u];
+        for (int d = 0; d <= 9; ++d) z[d] = static_cast<std::uint8_t>((m >> d) & static_cast<unsigned>(d != 0));
+        if ((doppelt & ~1u) != 0) {
+            for (int d = 1; d <= 9; ++d) z[d] = 0;
+            for (int p = 0; p < 9; ++p)
+                if (const int d = ziffer_[E[p]]; d != 0) ++z[d];
+        }
+        maske_[u] = static_cast<i16>(m);
+        leer_[u] = static_cast<std::uint16_t>(leer);
+        e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~m)) << u;
+        o |= static_cast<std::uint32_t>(leer != 0) << u;
     }
-    einer_ = offen_ = 0;
-    for (int u = 0; u < 27; ++u) EinheitNachtragen(u);
-    for (int i = 1; i <= 81; ++i) KandidatenSetzen(i, Berechnet(i));
-    // Each unit's places per digit: its nine candidate masks, turned on their side.
+    einer_ = e;
+    offen_ = o;
+    // The empty cells in cell order are the rows' empty positions, nine bits a row.
+    std::uint64_t w0 = 0, w1 = 0;
+    for (int r = 0; r < 9; ++r) {
+        const std::uint64_t l = leer_[EinheitVon(Einheitsart::Zeile, r + 1)];
+        const int k = 9 * r;
+        if (k < 64) w0 |= l << k;
+        if (k >= 64) w1 |= l << (k - 64);
+        else if (k + 9 > 64) w1 |= l >> (64 - k);
+    }
+    leerfelder_.w[0] = w0;
+    leerfelder_.w[1] = w1;
+    for (int i = 1; i <= 81; ++i) kand_[i] = Berechnet(i);
+    // The views are copied from kand_ when they are first read.
+    nachzutragenZahl_ = 0;
+    querVeraltet_ = true;
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {

@@ -291,7 +291,7 @@ private:
 
     Brett brett_;
     std::array<Darstellung, 82> stil_{};
-    std::array<i16, 82> moeglich_{};
+    alignas(32) Brett::Kandidatentafel moeglich_{};  // cells 1..81; the rest stays 0
     // Snapshot slots 1..3 (captions, exclusions and their model) at sicher_[0..2]: only those
     // written so far; a slot beyond holds the empty board, as every slot does at start-up. So
     // starting a puzzle copies no slot.

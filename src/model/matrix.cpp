@@ -26,7 +26,7 @@ void Formular::Starten(const Zahlenfeld& Zahlen) {
 }
 
 void Formular::MoeglichAbbilden(int bis) {
-    moeglich_ = brett_.AlleKandidaten();
+    brett_.KandidatenKopieren(moeglich_);
     for (int i = bis + 1; i <= 81; ++i) moeglich_[i] = 0;
 }
 
