@@ -481,14 +481,14 @@ std::string Variante(const std::string& p, int k) {
 }
 
 TEST_F(Werkzeug, BatchZeilenUndReihenfolge) {
-    // Collections as they come: a header, bare lines, fields around the puzzle, a run that is
-    // too long, blank lines, CR LF.
+    // Collections as they come: a header, bare lines, fields around the puzzle (UTF-8 right
+    // beside it too), a run that is too long, blank lines, CR LF.
     const std::vector<std::string> Rätsel{Klassiker, Schwer, Widerspruch, EinLoch()};
     std::string Text = "Eine Sammlung, 2 Rätsel mit 81 Zeichen: 12345\n";
     Text += Rätsel[0] + "\n";
     Text += "a3f9c2:" + Rätsel[1] + ":4.5\r\n";
     Text += "\n" + Rätsel[0] + "1\n";  // 82 characters: no puzzle
-    Text += "17,\t" + Rätsel[2] + ",x\n";
+    Text += "17 \xE2\x80\x94\t" + Rätsel[2] + "\xC3\xA4,x\n";
     Text += Rätsel[3];  // no line end
     const fs::path f = Datei("sammlung.txt", Text);
 
