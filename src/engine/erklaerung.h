@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/fund.h"
+#include "model/sprache.h"
 
 namespace zahlino {
 
 // "Regel 10 (nacktes Paar in einer Spalte), Zeile 5, Spalte 4: streicht 2, 7, weil in Spalte 4
 // die Felder in Zeile 3 und Zeile 8 nur 2 und 7 zulassen". A refused placement ends with its
-// verdict and no reason; a step in which no rule fired reads "keine Regel greift".
-std::string Erklärung(const Schritt& s);
+// verdict and no reason; a step in which no rule fired reads "keine Regel greift". In English:
+// "Rule 10 (naked pair in a column), row 5, column 4: removes 2, 7, because in column 4 the
+// cells in row 3 and row 8 allow only 2 and 7", and "no rule applies".
+std::string Erklärung(const Schritt& s, Sprache sp = Sprache::Deutsch);
 
 }  // namespace zahlino

@@ -9,6 +9,7 @@
 
 #include "engine/fund.h"
 #include "model/brett.h"
+#include "model/sprache.h"
 
 namespace zahlino {
 
@@ -85,5 +86,35 @@ static_assert([] {
 
 // The German name of rule n, "unbekannte Regel" outside 1..19.
 inline const char* Regelname(int n) { return n >= 1 && n <= Regelzahl ? Regeln[n].Name : "unbekannte Regel"; }
+
+// The English names, indexed by rule number as the table above.
+inline constexpr std::array<const char*, Regelzahl + 1> RegelnamenEnglisch{{
+    "",
+    "last empty cell of a row",
+    "last empty cell of a column",
+    "last empty cell of a box",
+    "only candidate of a cell",
+    "only place in a row",
+    "only place in a column",
+    "only place in a box",
+    "box points along a column",
+    "box points along a row",
+    "naked pair in a column",
+    "naked pair in a row",
+    "naked pair in a box",
+    "naked triple in a column",
+    "naked triple in a row",
+    "naked triple in a box",
+    "column locks a digit in the box",
+    "row locks a digit in the box",
+    "X-Wing in rows",
+    "X-Wing in columns",
+}};
+
+// The name of rule n in language s.
+inline const char* Regelname(int n, Sprache s) {
+    if (s == Sprache::Deutsch) return Regelname(n);
+    return n >= 1 && n <= Regelzahl ? RegelnamenEnglisch[static_cast<std::size_t>(n)] : "unknown rule";
+}
 
 }  // namespace zahlino

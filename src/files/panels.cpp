@@ -47,7 +47,7 @@ void Formular::Übernehmen(const Zahlenfeld& Zahlen) {
 // a grid); the message of a file that is neither stays that of the whole-number reader.
 std::string Formular::Laden(const fs::path& Datei) {
     Zahlenfeld Zahlen{};
-    std::string Meldung = RätselDateiLesen(Datei, Zahlen);
+    std::string Meldung = RätselDateiLesen(Datei, Zahlen, Textsprache);
     if (!Meldung.empty()) return Meldung;
     Übernehmen(Zahlen);
     return {};
@@ -56,7 +56,7 @@ std::string Formular::Laden(const fs::path& Datei) {
 // The save itself, safe against a crash and against replacing what is no puzzle file, is the
 // puzzle file's (files/puzzledatei.h).
 std::string Formular::Speichern(const fs::path& Datei) const {
-    return DateiSpeichern(Datei, DateiText(*this), Arbeitsverzeichnis);
+    return DateiSpeichern(Datei, DateiText(*this), Arbeitsverzeichnis, nullptr, Textsprache);
 }
 
 // ---- the open panel ------------------------------------------------------------------------
@@ -98,7 +98,7 @@ void Formular::filListe_Click() {
 void Formular::cmdSpeichern_Click() {
     std::string m;
     if (txtSpeichern.empty()) {
-        m = "Bitte einen Dateinamen eingeben.";
+        m = Wahl(Textsprache, "Bitte einen Dateinamen eingeben.", "Please enter a file name.");
     } else {
         const fs::path p(txtSpeichern);
         m = Speichern(p.is_absolute() ? p : Arbeitsverzeichnis / p);

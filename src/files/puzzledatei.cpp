@@ -62,7 +62,14 @@ Zahlart ZahlLesen(std::string_view t, i16& Wert) {
     return Zahlart::Gut;
 }
 
-const std::string ZuGroß = "zu groß für eine Rätseldatei (mehr als 1 MiB)";
+std::string ZuGroß(Sprache s) {
+    return Wahl(s, "zu groß für eine Rätseldatei (mehr als 1 MiB)", "too large for a puzzle file (more than 1 MiB)");
+}
+
+// A text quoted for a message: „text“, in English “text”.
+std::string Zitiert(const std::string& Text, Sprache s) {
+    return Wahl(s, "„", "“") + Text + Wahl(s, "“", "”");
+}
 
 // What the whole-number reader made of the bytes it has seen so far.
 enum class Zahlenstand { Fertig, Mehr };
@@ -73,7 +80,7 @@ enum class Zahlenstand { Fertig, Mehr };
 // Fertig, with Grund "" or the reason, as a phrase starting in lower case. Only the first
 // MaxDateigröße bytes after a byte order mark count; the byte after them is looked at only to
 // see whether a number ends there.
-Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen, std::string& Grund) {
+Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen, std::string& Grund, Sprache s) {
     if (Text.size() < 3 && !Ganz) return Zahlenstand::Mehr;
     if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
     const std::size_t Sicht = Text.size();
@@ -81,7 +88,8 @@ Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen
     // Whether the input goes on after the first MaxDateigröße bytes, once that is known.
     const bool Abgeschnitten = Sicht > MaxDateigröße;
     const auto Grenze = [&](int n) {
-        return "zu wenige Zahlen im ersten MiB (" + std::to_string(n) + " statt 81)";
+        return Wahl(s, "zu wenige Zahlen im ersten MiB (", "too few numbers in the first MiB (") + std::to_string(n) +
+               Wahl(s, " statt 81)", " instead of 81)");
     };
 
     Zahlenfeld z{};
@@ -121,17 +129,20 @@ Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen
             case Zahlart::Gut:
                 break;
             case Zahlart::KeineZahl:
-                Grund = "in Zeile " + std::to_string(Zeile) + " steht „" + Zeigbar(t) + "“, das ist keine ganze Zahl";
+                Grund = Wahl(s, "in Zeile ", "line ") + std::to_string(Zeile) + Wahl(s, " steht ", " holds ") +
+                        Zitiert(Zeigbar(t), s) + Wahl(s, ", das ist keine ganze Zahl", ", which is not a whole number");
                 return Zahlenstand::Fertig;
             case Zahlart::AußerhalbBereich:
-                Grund = "in Zeile " + std::to_string(Zeile) + " steht " + Zeigbar(t) +
-                        ", das liegt außerhalb von -32768 bis 32767";
+                Grund = Wahl(s, "in Zeile ", "line ") + std::to_string(Zeile) + Wahl(s, " steht ", " holds ") +
+                        Zeigbar(t) +
+                        Wahl(s, ", das liegt außerhalb von -32768 bis 32767", ", which is outside -32768 to 32767");
                 return Zahlenstand::Fertig;
         }
         z[++n] = Wert;
     }
     if (n < 81) {
-        Grund = "zu wenige Zahlen (" + std::to_string(n) + " statt 81)";
+        Grund = Wahl(s, "zu wenige Zahlen (", "too few numbers (") + std::to_string(n) +
+                Wahl(s, " statt 81)", " instead of 81)");
         return Zahlenstand::Fertig;
     }
     Grund.clear();
@@ -169,13 +180,13 @@ void Nachlesen(Quelle& Lesen, Anfang& a, std::size_t Ziel) {
 // puzzle text from the first Höchstens bytes. Returns "" or the whole-number reader's reason
 // as a phrase; a read error leaves a.Lesefehler set.
 template <class Quelle>
-std::string QuelleLesen(Quelle& Lesen, Zahlenfeld& Zahlen, bool MitText, Anfang& a) {
+std::string QuelleLesen(Quelle& Lesen, Zahlenfeld& Zahlen, bool MitText, Anfang& a, Sprache s) {
     std::string Grund;
     Zahlenfeld z{};
     for (std::size_t Ziel = std::size_t{1} << 16;; Ziel = std::min(Ziel * 4, Höchstens)) {
         Nachlesen(Lesen, a, Ziel);
         if (a.Lesefehler) return {};
-        if (ZahlenImFenster(a.Bytes, a.Ganz, z, Grund) == Zahlenstand::Fertig) break;
+        if (ZahlenImFenster(a.Bytes, a.Ganz, z, Grund, s) == Zahlenstand::Fertig) break;
     }
     if (Grund.empty()) {
         Zahlen = z;
@@ -200,19 +211,19 @@ struct DateiSchließen {
 
 }  // namespace
 
-std::string DateinameFürMeldung(const fs::path& Datei) {
+std::string DateinameFürMeldung(const fs::path& Datei, Sprache sp) {
     std::string s = Datei.filename().string();
     if (s.empty()) s = Datei.string();
     for (char& c : s) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F) c = '?';
     }
-    return "„" + s + "“";
+    return Zitiert(s, sp);
 }
 
-std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen) {
+std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache s) {
     std::string Grund;
-    ZahlenImFenster(Text, true, Zahlen, Grund);
+    ZahlenImFenster(Text, true, Zahlen, Grund, s);
     return Satz(std::move(Grund));
 }
 
@@ -228,11 +239,11 @@ struct Stromquelle {
     }
 };
 
-std::string StromLesen(std::istream& ein, Zahlenfeld& Zahlen, bool MitText) {
+std::string StromLesen(std::istream& ein, Zahlenfeld& Zahlen, bool MitText, Sprache s) {
     Stromquelle q{ein};
     Anfang a;
-    std::string Grund = QuelleLesen(q, Zahlen, MitText, a);
-    if (a.Lesefehler) return "Lesefehler.";
+    std::string Grund = QuelleLesen(q, Zahlen, MitText, a, s);
+    if (a.Lesefehler) return Wahl(s, "Lesefehler.", "Read error.");
     return Satz(std::move(Grund));
 }
 
@@ -255,16 +266,34 @@ struct Dateiquelle {
     }
 };
 
+// The messages about a file that cannot be read, naming it as Name (DateinameFürMeldung).
+std::string NichtGefunden(const std::string& Name, Sprache s) {
+    return Wahl(s, "Datei ", "File ") + Name + Wahl(s, " nicht gefunden.", " not found.");
+}
+std::string NichtZuÖffnen(const std::string& Name, const std::error_code& Grund, Sprache s) {
+    return Wahl(s, "Datei ", "File ") + Name + Wahl(s, " lässt sich nicht öffnen: ", " cannot be opened: ") +
+           Systemgrund(Grund, s) + ".";
+}
+std::string Verzeichnis(const std::string& Name, Sprache s) {
+    return Name + Wahl(s, " ist ein Verzeichnis, keine Datei.", " is a folder, not a file.");
+}
+std::string NichtGewöhnlich(const std::string& Name, Sprache s) {
+    return Name + Wahl(s, " ist keine gewöhnliche Datei.", " is not a regular file.");
+}
+// "Datei „name“: " before what is wrong with the file's content.
+std::string DateiKopf(const std::string& Name, Sprache s) { return Wahl(s, "Datei ", "File ") + Name + ": "; }
+
 // What the path is, before it is opened: "" and its status st when it can be read (with
 // NurGewöhnlich only a regular file), otherwise the message naming what it is.
-std::string PfadFragen(const fs::path& Datei, const std::string& Name, bool NurGewöhnlich, fs::file_status& st) {
+std::string PfadFragen(const fs::path& Datei, const std::string& Name, bool NurGewöhnlich, fs::file_status& st,
+                       Sprache s) {
     std::error_code ec;
     st = fs::status(Datei, ec);
-    if (st.type() == fs::file_type::not_found) return "Datei " + Name + " nicht gefunden.";
-    if (ec) return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
-    if (fs::is_directory(st)) return Name + " ist ein Verzeichnis, keine Datei.";
+    if (st.type() == fs::file_type::not_found) return NichtGefunden(Name, s);
+    if (ec) return NichtZuÖffnen(Name, ec, s);
+    if (fs::is_directory(st)) return Verzeichnis(Name, s);
     // A device or a pipe could block or never end.
-    if (NurGewöhnlich && !fs::is_regular_file(st)) return Name + " ist keine gewöhnliche Datei.";
+    if (NurGewöhnlich && !fs::is_regular_file(st)) return NichtGewöhnlich(Name, s);
     return {};
 }
 
@@ -272,57 +301,57 @@ std::string PfadFragen(const fs::path& Datei, const std::string& Name, bool NurG
 // message. The status is asked before the file is opened, so that the messages name what the
 // path is; the open itself does not wait for a pipe's writer, and what was opened is asked
 // again in case the path changed in between.
-std::string PuzzledateiÖffnen(const fs::path& Datei, Deskriptor& d) {
-    const std::string Name = DateinameFürMeldung(Datei);
+std::string PuzzledateiÖffnen(const fs::path& Datei, Deskriptor& d, Sprache sp) {
+    const std::string Name = DateinameFürMeldung(Datei, sp);
     fs::file_status st;
-    if (std::string Grund = PfadFragen(Datei, Name, true, st); !Grund.empty()) return Grund;
+    if (std::string Grund = PfadFragen(Datei, Name, true, st, sp); !Grund.empty()) return Grund;
 
     d.fd = ::open(Datei.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (d.fd < 0) {
         const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
-        if (grund == std::errc::no_such_file_or_directory) return "Datei " + Name + " nicht gefunden.";
-        return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(grund) + ".";
+        if (grund == std::errc::no_such_file_or_directory) return NichtGefunden(Name, sp);
+        return NichtZuÖffnen(Name, grund, sp);
     }
     struct stat s {};
     if (::fstat(d.fd, &s) != 0) {
         const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
-        return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(grund) + ".";
+        return NichtZuÖffnen(Name, grund, sp);
     }
-    if (S_ISDIR(s.st_mode)) return Name + " ist ein Verzeichnis, keine Datei.";
-    if (!S_ISREG(s.st_mode)) return Name + " ist keine gewöhnliche Datei.";
+    if (S_ISDIR(s.st_mode)) return Verzeichnis(Name, sp);
+    if (!S_ISREG(s.st_mode)) return NichtGewöhnlich(Name, sp);
     return {};
 }
 
-std::string PfadLesen(const fs::path& Datei, Zahlenfeld& Zahlen, bool MitText) {
+std::string PfadLesen(const fs::path& Datei, Zahlenfeld& Zahlen, bool MitText, Sprache s) {
     Deskriptor d;
-    if (std::string Grund = PuzzledateiÖffnen(Datei, d); !Grund.empty()) return Grund;
+    if (std::string Grund = PuzzledateiÖffnen(Datei, d, s); !Grund.empty()) return Grund;
     Dateiquelle q{d.fd};
     Anfang a;
-    const std::string Grund = QuelleLesen(q, Zahlen, MitText, a);
-    if (a.Lesefehler) return "Datei " + DateinameFürMeldung(Datei) + ": Lesefehler.";
-    if (!Grund.empty()) return "Datei " + DateinameFürMeldung(Datei) + ": " + Grund + ".";
+    const std::string Grund = QuelleLesen(q, Zahlen, MitText, a, s);
+    if (a.Lesefehler) return DateiKopf(DateinameFürMeldung(Datei, s), s) + Wahl(s, "Lesefehler.", "read error.");
+    if (!Grund.empty()) return DateiKopf(DateinameFürMeldung(Datei, s), s) + Grund + ".";
     return {};
 }
 
 }  // namespace
 
-std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen) { return StromLesen(ein, Zahlen, false); }
+std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen, Sprache s) { return StromLesen(ein, Zahlen, false, s); }
 
-std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t Grenze, bool NurGewöhnlich) {
-    const std::string Name = DateinameFürMeldung(Datei);
+std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t Grenze, bool NurGewöhnlich, Sprache s) {
+    const std::string Name = DateinameFürMeldung(Datei, s);
     fs::file_status st;
-    if (std::string Grund = PfadFragen(Datei, Name, NurGewöhnlich, st); !Grund.empty()) return Grund;
+    if (std::string Grund = PfadFragen(Datei, Name, NurGewöhnlich, st, s); !Grund.empty()) return Grund;
     std::error_code ec;
     if (fs::is_regular_file(st)) {
         const auto Größe = fs::file_size(Datei, ec);
-        if (!ec && Größe > Grenze) return "Datei " + Name + ": " + ZuGroß + ".";
+        if (!ec && Größe > Grenze) return DateiKopf(Name, s) + ZuGroß(s) + ".";
     }
 
     errno = 0;
     std::unique_ptr<std::FILE, DateiSchließen> f(std::fopen(Datei.c_str(), "rb"));
     if (!f) {
         const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
-        return "Datei " + Name + " lässt sich nicht öffnen: " + Systemgrund(grund) + ".";
+        return NichtZuÖffnen(Name, grund, s);
     }
     // Reads one byte past the limit, so that a file that grew since its size was asked is
     // still recognised as too large.
@@ -334,22 +363,28 @@ std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t G
         Inhalt.append(Stück, n);
         if (n == 0 || Inhalt.size() > Grenze) break;
     }
-    if (std::ferror(f.get())) return "Datei " + Name + ": Lesefehler.";
-    if (Inhalt.size() > Grenze) return "Datei " + Name + ": " + ZuGroß + ".";
+    if (std::ferror(f.get())) return DateiKopf(Name, s) + Wahl(s, "Lesefehler.", "read error.");
+    if (Inhalt.size() > Grenze) return DateiKopf(Name, s) + ZuGroß(s) + ".";
     return {};
 }
 
-std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen) { return PfadLesen(Datei, Zahlen, false); }
+std::string ZahlenLesen(const fs::path& Datei, Zahlenfeld& Zahlen, Sprache s) {
+    return PfadLesen(Datei, Zahlen, false, s);
+}
 
-std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen) {
-    const std::string Grund = ZahlenLesen(Inhalt, Zahlen);
+std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen, Sprache s) {
+    const std::string Grund = ZahlenLesen(Inhalt, Zahlen, s);
     if (Grund.empty()) return Grund;
     return RätselTextLesen(Inhalt, Zahlen).empty() ? std::string() : Grund;
 }
 
-std::string RätselDateiLesen(std::istream& ein, Zahlenfeld& Zahlen) { return StromLesen(ein, Zahlen, true); }
+std::string RätselDateiLesen(std::istream& ein, Zahlenfeld& Zahlen, Sprache s) {
+    return StromLesen(ein, Zahlen, true, s);
+}
 
-std::string RätselDateiLesen(const fs::path& Datei, Zahlenfeld& Zahlen) { return PfadLesen(Datei, Zahlen, true); }
+std::string RätselDateiLesen(const fs::path& Datei, Zahlenfeld& Zahlen, Sprache s) {
+    return PfadLesen(Datei, Zahlen, true, s);
+}
 
 std::string DateiText(const Formular& f) {
     std::string s;
@@ -386,7 +421,7 @@ fs::path ErsterFehlenderOrdner(const fs::path& Ordner) {
 
 // A folder for a message, quoted: as the user named it, beneath the working directory when it
 // lies there; control characters shown as '?'.
-std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsverzeichnis) {
+std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsverzeichnis, Sprache sp) {
     fs::path Zeigen = Ordner;
     if (!Arbeitsverzeichnis.empty()) {
         const fs::path r = Ordner.lexically_relative(Arbeitsverzeichnis);
@@ -397,7 +432,7 @@ std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsver
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F) c = '?';
     }
-    return "„" + s + "“";
+    return Zitiert(s, sp);
 }
 
 std::error_code Systemfehler(int e) { return {e != 0 ? e : EIO, std::generic_category()}; }
@@ -428,14 +463,16 @@ int Sync(int fd) {
 }  // namespace
 
 std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const fs::path& Arbeitsverzeichnis,
-                           int (*Synchron)(int)) {
-    if (Datei.filename().empty() || NurLeerzeichen(Datei.filename().string())) return "Kein Dateiname angegeben.";
+                           int (*Synchron)(int), Sprache s) {
+    if (Datei.filename().empty() || NurLeerzeichen(Datei.filename().string()))
+        return Wahl(s, "Kein Dateiname angegeben.", "No file name given.");
     if (Synchron == nullptr) Synchron = Sync;
-    const std::string Name = DateinameFürMeldung(Datei);
+    const std::string Name = DateinameFürMeldung(Datei, s);
     const auto Meldung = [&](const std::string& Grund) {
-        return "Datei " + Name + " lässt sich nicht speichern: " + Grund + ".";
+        return Wahl(s, "Datei ", "File ") + Name + Wahl(s, " lässt sich nicht speichern: ", " cannot be saved: ") +
+               Grund + ".";
     };
-    const auto Fehler = [&](int e) { return Meldung(Systemgrund(Systemfehler(e))); };
+    const auto Fehler = [&](int e) { return Meldung(Systemgrund(Systemfehler(e), s)); };
 
     // What the name stands for now. A missing file, or a missing or wrong folder on the way to
     // it, is left to the creation of the temporary file, which names what is wrong.
@@ -449,12 +486,13 @@ std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const
             if (::stat(Datei.c_str(), &alt) != 0) {
                 const int e = errno;
                 if (e == ENOENT || e == ENOTDIR)
-                    return Meldung("die symbolische Verknüpfung zeigt auf keine vorhandene Datei");
+                    return Meldung(Wahl(s, "die symbolische Verknüpfung zeigt auf keine vorhandene Datei",
+                                        "the symbolic link points to no existing file"));
                 return Fehler(e);
             }
             std::error_code ec;
             fs::path echt = fs::canonical(Datei, ec);
-            if (ec) return Meldung(Systemgrund(ec));
+            if (ec) return Meldung(Systemgrund(ec, s));
             Ziel = std::move(echt);
         }
     } else if (errno != ENOENT && errno != ENOTDIR) {
@@ -464,9 +502,11 @@ std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const
         // A folder (".." too) is never replaced, nor a pipe or a device, which a rename would
         // take away from whoever uses it.
         if (S_ISDIR(alt.st_mode)) return Fehler(EISDIR);
-        if (!S_ISREG(alt.st_mode)) return Meldung("das ist keine gewöhnliche Datei");
+        if (!S_ISREG(alt.st_mode))
+            return Meldung(Wahl(s, "das ist keine gewöhnliche Datei", "that is not a regular file"));
         // The owner's write bit is the owner's wish, and root would pass every other check.
-        if ((alt.st_mode & S_IWUSR) == 0) return Meldung("die Datei ist schreibgeschützt");
+        if ((alt.st_mode & S_IWUSR) == 0)
+            return Meldung(Wahl(s, "die Datei ist schreibgeschützt", "the file is write-protected"));
     }
     const mode_t Modus = vorhanden ? (alt.st_mode & 0777) : 0644;
 
@@ -488,7 +528,8 @@ std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const
             // The file's folder is missing: say which one, not that the file was not found.
             const fs::path Fehlt = ErsterFehlenderOrdner(Ordner);
             if (!Fehlt.empty())
-                return Meldung("das Verzeichnis " + OrdnerFürMeldung(Fehlt, Arbeitsverzeichnis) + " gibt es nicht");
+                return Meldung(Wahl(s, "das Verzeichnis ", "the folder ") +
+                               OrdnerFürMeldung(Fehlt, Arbeitsverzeichnis, s) + Wahl(s, " gibt es nicht", " does not exist"));
         }
         if (e != EEXIST) return Fehler(e);
     }
@@ -525,8 +566,11 @@ std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const
     Deskriptor o;
     o.fd = ::open(Ordner.empty() ? "." : Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (o.fd < 0 || (Synchron(o.fd) != 0 && errno != EINVAL && errno != ENOTSUP)) {
-        return "Datei " + Name + " ist gespeichert, aber ihr Verzeichnis ließ sich nicht auf den Datenträger "
-               "schreiben: " + Systemgrund(Systemfehler(errno)) + ".";
+        const std::string Grund = Systemgrund(Systemfehler(errno), s);
+        return Wahl(s, "Datei ", "File ") + Name +
+               Wahl(s, " ist gespeichert, aber ihr Verzeichnis ließ sich nicht auf den Datenträger schreiben: ",
+                    " is saved, but its folder could not be written to the disk: ") +
+               Grund + ".";
     }
     return {};
 }

@@ -15,10 +15,10 @@
 //     file of any size: the 81st number has to end in them (a number that reaches the last of
 //     them ends there when the next byte is a separator or the end). A larger file whose first
 //     81 numbers are good is a good puzzle file; nothing after them is read at all.
-//   - Refused, with a German one-line message, before anything changes: fewer than 81 numbers
-//     (in a larger input: in its first MiB), a token among the first 81 that is not a whole
-//     number, a number outside -32768..32767, and (for a path) a file that is missing, not a
-//     regular file, or cannot be opened or read.
+//   - Refused, with a one-line message (German, or English when asked for), before anything
+//     changes: fewer than 81 numbers (in a larger input: in its first MiB), a token among the
+//     first 81 that is not a whole number, a number outside -32768..32767, and (for a path) a
+//     file that is missing, not a regular file, or cannot be opened or read.
 //   - Reading takes as much memory as it looks at, never as much as the file holds: the input
 //     is read in pieces, at most MaxDateigröße + 4 bytes of it in all.
 #pragma once
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "model/formular.h"
+#include "model/sprache.h"
 
 namespace zahlino {
 
@@ -39,13 +40,13 @@ namespace zahlino {
 // larger file only this much is read.
 inline constexpr std::size_t MaxDateigröße = std::size_t{1} << 20;  // 1 MiB
 
-// Reads the first 81 whole numbers. Returns "" on success, otherwise a German message; on
+// Reads the first 81 whole numbers. Returns "" on success, otherwise a message in s; on
 // failure Zahlen is left as it was and nothing else is touched. Zahlen[0] is set to 0.
 // A std::string or a literal matches both the text and the path overload on purpose: the
 // call does not compile until the caller says which one is meant.
-std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen);
-std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen);
-std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
+std::string ZahlenLesen(std::istream& ein, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
+std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
+std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
 
 // A puzzle as the window's load and the tool read it: the whole numbers first (ZahlenLesen);
 // a text or a file that they refuse is read as a puzzle text (RätselTextLesen,
@@ -54,16 +55,16 @@ std::string ZahlenLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
 // the one ZahlenLesen gives; a file that cannot be read gives its own. The same overload rule
 // as for ZahlenLesen applies. Of a stream or a file at most MaxDateigröße + 4 bytes are read,
 // and no more than the whole-number reader needs when it takes the puzzle.
-std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen);
-std::string RätselDateiLesen(std::istream& ein, Zahlenfeld& Zahlen);
-std::string RätselDateiLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen);
+std::string RätselDateiLesen(std::string_view Inhalt, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
+std::string RätselDateiLesen(std::istream& ein, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
+std::string RätselDateiLesen(const std::filesystem::path& Datei, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
 
 // Reads a whole file into Inhalt, at most Grenze bytes; a larger file is refused as too large
 // (the tool reads its collections with it, with no limit). NurGewöhnlich refuses everything
-// but regular files (and links to them). Returns "" on success, otherwise a German message
+// but regular files (and links to them). Returns "" on success, otherwise a message in s
 // that names the file.
 std::string DateiLesen(const std::filesystem::path& Datei, std::string& Inhalt, std::size_t Grenze,
-                       bool NurGewöhnlich);
+                       bool NurGewöhnlich, Sprache s = Sprache::Deutsch);
 
 // The file text of the board: per cell its digit "1".."9", or " 0 " for every other caption
 // (empty, a candidate display, another number), each followed by CR LF.
@@ -79,14 +80,15 @@ std::string DateiText(const Formular& f);
 //   - Refused as well, with the target untouched: a target that exists but is not a regular
 //     file (a folder, a pipe, a device, also through a link), and a file without its owner's
 //     write bit ("schreibgeschützt"), whoever runs the program.
-// Returns "" on success, otherwise one German line: "Kein Dateiname angegeben." for a name
+// Returns "" on success, otherwise one line in s: "Kein Dateiname angegeben." for a name
 // that is empty or blanks alone, else "Datei „name“ lässt sich nicht speichern: <reason>."
 // with the reason from Systemgrund for a system error; no temporary file is left behind. A
 // missing folder is named, relative to Arbeitsverzeichnis when it lies beneath it.
 // Synchron is the call that makes a file's or a folder's data durable (fsync when null); a
 // test may pass its own to watch it or make it fail.
 std::string DateiSpeichern(const std::filesystem::path& Datei, std::string_view Inhalt,
-                           const std::filesystem::path& Arbeitsverzeichnis = {}, int (*Synchron)(int) = nullptr);
+                           const std::filesystem::path& Arbeitsverzeichnis = {}, int (*Synchron)(int) = nullptr,
+                           Sprache s = Sprache::Deutsch);
 
 // Names of the "*.dat" entries of a directory (empty path: the working directory), sorted.
 // Listed are regular files and symlinks to regular files whose name ends in ".dat" in any
@@ -94,7 +96,8 @@ std::string DateiSpeichern(const std::filesystem::path& Datei, std::string_view 
 // byte by byte. A directory that cannot be read gives an empty list.
 std::vector<std::string> DatDateien(const std::filesystem::path& Verzeichnis);
 
-// The quoted file name as it appears in messages: „name“, control characters shown as '?'.
-std::string DateinameFürMeldung(const std::filesystem::path& Datei);
+// The quoted file name as it appears in messages: „name“ (“name” in English), control
+// characters shown as '?'.
+std::string DateinameFürMeldung(const std::filesystem::path& Datei, Sprache s = Sprache::Deutsch);
 
 }  // namespace zahlino

@@ -32,12 +32,15 @@ constexpr std::size_t LangerLauf = 27;
 // The character at Text[k] for a message: a visible one in quotes (a whole UTF-8 character
 // when the bytes form one, with its code point, since it may look like a blank), a control
 // character or a stray byte by its value.
-std::string Zeichenbild(std::string_view Text, std::size_t k) {
+std::string Zeichenbild(std::string_view Text, std::size_t k, Sprache s) {
     const auto b = static_cast<unsigned char>(Text[k]);
-    char Puffer[32];
-    if (b >= 0x20 && b < 0x7F) return std::string("„") + static_cast<char>(b) + "“";
+    const char* Auf = Wahl(s, "„", "“");
+    const char* Zu = Wahl(s, "“", "”");
+    const char* Steuerzeichen = Wahl(s, "das Steuerzeichen", "the control character");
+    char Puffer[48];
+    if (b >= 0x20 && b < 0x7F) return Auf + std::string(1, static_cast<char>(b)) + Zu;
     if (b < 0x80) {
-        std::snprintf(Puffer, sizeof Puffer, "das Steuerzeichen 0x%02X", b);
+        std::snprintf(Puffer, sizeof Puffer, "%s 0x%02X", Steuerzeichen, b);
         return Puffer;
     }
     // A well-formed UTF-8 sequence of two to four bytes: no overlong form, no surrogate,
@@ -55,23 +58,27 @@ std::string Zeichenbild(std::string_view Text, std::size_t k) {
     }
     gut = gut && Wert >= Mindest && Wert <= 0x10FFFF && (Wert < 0xD800 || Wert > 0xDFFF);
     if (!gut) {
-        std::snprintf(Puffer, sizeof Puffer, "das Byte 0x%02X", b);
+        std::snprintf(Puffer, sizeof Puffer, "%s 0x%02X", Wahl(s, "das Byte", "the byte"), b);
         return Puffer;
     }
     std::snprintf(Puffer, sizeof Puffer, " (U+%04X)", static_cast<unsigned>(Wert));
-    if (Wert < 0xA0) return std::string("das Steuerzeichen") + Puffer;  // C1 controls
-    return "„" + std::string(Text.substr(k, n)) + "“" + Puffer;
+    if (Wert < 0xA0) return Steuerzeichen + std::string(Puffer);  // C1 controls
+    return Auf + std::string(Text.substr(k, n)) + Zu + Puffer;
 }
 
 std::string Anzahl(std::size_t n, const char* Eins, const char* Mehr) {
     return std::to_string(n) + " " + (n == 1 ? Eins : Mehr);
 }
 
-const std::string Kein = "Kein Rätsel erkannt: ";
+// "in Zeile 3 steht", "in Zeile 3 stehen"; "line 3 holds".
+std::string InZeile(long Nummer, bool Mehrere, Sprache s) {
+    if (s == Sprache::Englisch) return "line " + std::to_string(Nummer) + " holds ";
+    return "in Zeile " + std::to_string(Nummer) + (Mehrere ? " stehen " : " steht ");
+}
 
 }  // namespace
 
-std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen) {
+std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache s) {
     if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
     // Only whole lines of the first MiB.
     const bool abgeschnitten = Text.size() > MaxDateigröße;
@@ -127,28 +134,35 @@ std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen) {
         if (FehlerZeile != 0) continue;
         if (Fremd != std::string_view::npos) {
             FehlerZeile = Nummer;
-            Fehler = "in Zeile " + std::to_string(Nummer) + " steht " + Zeichenbild(Zeile, Fremd) +
-                     ", das ist weder ein Feld noch ein Trennzeichen.";
+            Fehler = InZeile(Nummer, false, s) + Zeichenbild(Zeile, Fremd, s) +
+                     Wahl(s, ", das ist weder ein Feld noch ein Trennzeichen.", ", which is neither a cell nor a separator.");
         } else if (Felder != 9) {
             FehlerZeile = Nummer;
-            Fehler = "in Zeile " + std::to_string(Nummer) + (Felder == 1 ? " steht " : " stehen ") +
-                     Anzahl(Felder, "Feld", "Felder") + " statt 9.";
+            Fehler = InZeile(Nummer, Felder != 1, s) + Anzahl(Felder, Wahl(s, "Feld", "cell"), Wahl(s, "Felder", "cells")) +
+                     Wahl(s, " statt 9.", " instead of 9.");
         } else {
             if (Gitterzeilen < Gitter.size()) Gitter[Gitterzeilen] = Zeile;
             ++Gitterzeilen;
         }
     }
 
+    const std::string Kein = Wahl(s, "Kein Rätsel erkannt: ", "No puzzle found: ");
     if (abgeschnitten)
-        return Kein + "der Text ist größer als 1 MiB, und in seinem ersten MiB steht keine Zeile mit "
-                      "81 Feldern am Stück.";
+        return Kein + Wahl(s, "der Text ist größer als 1 MiB, und in seinem ersten MiB steht keine Zeile mit "
+                              "81 Feldern am Stück.",
+                           "the text is larger than 1 MiB, and its first MiB holds no line with 81 cells in a row.");
     if (LängsterLauf > LangerLauf)
-        return Kein + "in Zeile " + std::to_string(LaufZeile) + " stehen " + std::to_string(LängsterLauf) +
-               " Felder am Stück statt 81.";
+        return Kein + InZeile(LaufZeile, true, s) + std::to_string(LängsterLauf) +
+               Wahl(s, " Felder am Stück statt 81.", " cells in a row instead of 81.");
     if (FehlerZeile != 0) return Kein + Fehler;
-    if (Gitterzeilen == 0) return Kein + (Inhalt ? "der Text hat nur Kommentar- und Trennzeilen." : "der Text ist leer.");
+    if (Gitterzeilen == 0)
+        return Kein + (Inhalt ? Wahl(s, "der Text hat nur Kommentar- und Trennzeilen.",
+                                     "the text has only comment and separator lines.")
+                              : Wahl(s, "der Text ist leer.", "the text is empty."));
     if (Gitterzeilen != 9)
-        return Kein + "das Gitter hat " + Anzahl(Gitterzeilen, "Zeile", "Zeilen") + " statt 9.";
+        return Kein + Wahl(s, "das Gitter hat ", "the grid has ") +
+               Anzahl(Gitterzeilen, Wahl(s, "Zeile", "line"), Wahl(s, "Zeilen", "lines")) +
+               Wahl(s, " statt 9.", " instead of 9.");
 
     Zahlenfeld z{};
     int n = 0;
@@ -161,7 +175,7 @@ std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen) {
 
 std::string RätselEinfügen(Formular& f, std::string_view Text) {
     Zahlenfeld Zahlen{};
-    std::string Meldung = RätselTextLesen(Text, Zahlen);
+    std::string Meldung = RätselTextLesen(Text, Zahlen, f.Textsprache);
     if (Meldung.empty()) f.Übernehmen(Zahlen);
     return Meldung;
 }

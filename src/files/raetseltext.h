@@ -27,27 +27,28 @@
 // longer text is read only as a line: a grid needs the whole text, and a text that large is
 // no grid. A larger text without a puzzle line in its first MiB is refused.
 //
-// Everything else is refused with one German line that says what was found: a line with a run
-// of 80 cell characters, a grid line with eight cells, eight grid lines, a character that is
-// neither a cell nor a separator.
+// Everything else is refused with one line (German, or English when asked for) that says what
+// was found: a line with a run of 80 cell characters, a grid line with eight cells, eight grid
+// lines, a character that is neither a cell nor a separator.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "model/formular.h"
+#include "model/sprache.h"
 #include "model/tabellen.h"
 
 namespace zahlino {
 
 // Reads a puzzle text. Returns "" on success, with Zahlen[1..81] the cells (0 for an empty
-// one) and Zahlen[0] = 0; otherwise a one-line German message starting with "Kein Rätsel
-// erkannt", and Zahlen is left as it was.
-std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen);
+// one) and Zahlen[0] = 0; otherwise a one-line message starting with "Kein Rätsel erkannt"
+// ("No puzzle found" in English), and Zahlen is left as it was.
+std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
 
 // Paste: reads the text and, when it is a puzzle, loads it as a file load does
 // (f.Übernehmen: search off, exclusions cleared, the colours of a load). Returns "" then;
-// otherwise the reader's message, and f is untouched.
+// otherwise the reader's message in f.Textsprache, and f is untouched.
 std::string RätselEinfügen(Formular& f, std::string_view Text);
 
 // Copy: the board's digits as one line of 81 characters, row by row, '.' for every cell whose

@@ -33,6 +33,7 @@
 #include "engine/fund.h"
 #include "model/brett.h"
 #include "model/plattform.h"
+#include "model/sprache.h"
 #include "model/tabellen.h"
 #include "model/verlauf.h"
 #include "model/zelle.h"
@@ -119,7 +120,11 @@ public:
     Dateiliste filListe;
     std::string txtSpeichern = "ZAHLINO.dat";
     Abbruchknopf Abbrechen = Abbruchknopf::cmdAbbrechen2;
-    std::string Dateimeldung;  // German message of the last failed load or save, "" otherwise
+    std::string Dateimeldung;  // message of the last failed load or save, "" otherwise
+    // The language of Zusatztext and Dateimeldung: what the core composes for the window (step
+    // sentences, the commands' and the file messages). The window sets it once at start from its
+    // own language; StatusText stays German whatever it says.
+    Sprache Textsprache = Sprache::Deutsch;
     Plattform* plattform;
 
     // ==== 5. Search ===============================================================================
@@ -173,8 +178,8 @@ public:
     void cmdAbbrechen2_Click();
     void Abbruchtaste();  // Esc: clicks the current cancel button
 
-    // Load a puzzle file into the board, or save the board. "" on success, otherwise a German
-    // message; a refused load changes nothing.
+    // Load a puzzle file into the board, or save the board. "" on success, otherwise a message
+    // in Textsprache; a refused load changes nothing.
     std::string Laden(const std::filesystem::path& Datei);
     std::string Speichern(const std::filesystem::path& Datei) const;
     // The board part of a load, for numbers already read (Zahlen[1..81]): SucheAktiv off, all

@@ -19,8 +19,10 @@ void Formular::Form_Load() {
 void Formular::Starten(const Zahlenfeld& Zahlen) {
     static const Formular Neu;  // copied, not built, for every puzzle of a collection
     Plattform* p = plattform;
+    const Sprache s = Textsprache;
     *this = Neu;
     plattform = p;
+    Textsprache = s;
     Form_Load();
     Übernehmen(Zahlen);
 }

@@ -202,6 +202,8 @@ void Farbknopf::paintEvent(QPaintEvent*) {
 }
 
 Hauptfenster::Hauptfenster() : f_(plattform_) {
+    // The core's sentences in the language of the window's own texts.
+    f_.Textsprache = textSprache();
     schriftenEinrichten();
     setObjectName(QStringLiteral("frmZahlino"));
     setWindowTitle(tr("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
@@ -782,8 +784,9 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     }
     for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(f_.ToolbarGedrückt[pos]);
 
-    // The command's own text (a step's sentence, a file or paste message) in the second field.
-    lblZusatz->setVoll(kernText(f_.Zusatztext));
+    // The command's own text (a step's sentence, a file or paste message) in the second field,
+    // composed by the core in the window's language.
+    lblZusatz->setVoll(text(f_.Zusatztext));
     const int ziel = f_.Überlagert.Letzter.Ziel;
     brett->setStand(f_.Überlagert, f_.Cursor,
                     ziel >= 1 && ziel <= 81 && f_.lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
@@ -793,7 +796,7 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
 
     // A failed load or save says so in the second field and in its panel; the simple-text field
     // shows only what the steps write there.
-    const QString meldung = aktion == Dateiaktion::Keine ? QString() : kernText(f_.Dateimeldung);
+    const QString meldung = aktion == Dateiaktion::Keine ? QString() : text(f_.Dateimeldung);
     const QString status = kernText(f_.StatusText);
     if (status != statusAnzeige_) {
         statusAnzeige_ = status;

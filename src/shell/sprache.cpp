@@ -9,24 +9,15 @@ namespace zahlino::shell {
 
 namespace {
 
-// The fixed texts of the core that the window shows, for the translation tools; a text that
-// is not here (a sentence with numbers or names in it) stays German.
+// The texts the core writes in German only and the window shows, for the translation tools:
+// the simple status text. Every sentence of the second status field and of the file panels the
+// core composes in the window's language itself (Formular::Textsprache).
 [[maybe_unused]] constexpr const char* Kerntexte[] = {
     QT_TRANSLATE_NOOP("Kerntext", "Ausschluss möglich!"),
-    QT_TRANSLATE_NOOP("Kerntext", "Suche: gelöst, ohne zu raten."),
-    QT_TRANSLATE_NOOP("Kerntext", "Rätsel kopiert."),
-    QT_TRANSLATE_NOOP("Kerntext", "Keine Regel greift – es ist kein Feld mehr frei."),
-    QT_TRANSLATE_NOOP("Kerntext", "Keine Regel greift – „rekursiv suchen“ kann weiterhelfen."),
-    QT_TRANSLATE_NOOP("Kerntext", "Eindeutig lösbar."),
-    QT_TRANSLATE_NOOP("Kerntext", "Mehrere Lösungen – es fehlen Vorgaben."),
-    QT_TRANSLATE_NOOP("Kerntext", "Bisher kein Fehler."),
-    QT_TRANSLATE_NOOP("Kerntext", "Das Rätsel ist schon gelöst."),
-    QT_TRANSLATE_NOOP("Kerntext", "Die Lösung ist eingetragen."),
-    QT_TRANSLATE_NOOP("Kerntext", "Mehrere Lösungen – eine davon ist eingetragen."),
-    QT_TRANSLATE_NOOP("Kerntext", "Keine Schwierigkeit – das Rätsel hat mehrere Lösungen."),
-    QT_TRANSLATE_NOOP("Kerntext", "Bitte einen Dateinamen eingeben."),
-    QT_TRANSLATE_NOOP("Kerntext", "Kein Dateiname angegeben."),
 };
+
+// The Übersetzer alive whose program translation (English) is installed.
+int englischGeladen = 0;
 
 }  // namespace
 
@@ -44,7 +35,10 @@ Sprache systemSprache() { return spracheWählen(QLocale::system().uiLanguages())
 Übersetzer::Übersetzer(Sprache s) : sprache_(s) {
     if (s == Sprache::Englisch) {
         programmGeladen_ = programm_.load(QStringLiteral(":/i18n/zahlino_en.qm"));
-        if (programmGeladen_) QCoreApplication::installTranslator(&programm_);
+        if (programmGeladen_) {
+            QCoreApplication::installTranslator(&programm_);
+            ++englischGeladen;
+        }
     } else {
         qtGeladen_ = qt_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (qtGeladen_) QCoreApplication::installTranslator(&qt_);
@@ -52,9 +46,14 @@ Sprache systemSprache() { return spracheWählen(QLocale::system().uiLanguages())
 }
 
 Übersetzer::~Übersetzer() {
-    if (programmGeladen_) QCoreApplication::removeTranslator(&programm_);
+    if (programmGeladen_) {
+        QCoreApplication::removeTranslator(&programm_);
+        --englischGeladen;
+    }
     if (qtGeladen_) QCoreApplication::removeTranslator(&qt_);
 }
+
+Sprache textSprache() { return englischGeladen > 0 ? Sprache::Englisch : Sprache::Deutsch; }
 
 QString kernText(const std::string& utf8) {
     // A text with a NUL in it is no fixed text, and the lookup would cut it short.

@@ -1,6 +1,7 @@
 // The window's language: English when the desktop's first UI language is English, German, the
 // language the texts are written in, for every other one and for the C/POSIX locale. The
-// translators are installed before the window is made.
+// translators are installed before the window is made; the window then has the core compose its
+// sentences in the same language (textSprache).
 #pragma once
 
 #include <QString>
@@ -8,9 +9,11 @@
 #include <QTranslator>
 #include <string>
 
+#include "model/sprache.h"
+
 namespace zahlino::shell {
 
-enum class Sprache { Deutsch, Englisch };
+using zahlino::Sprache;
 
 // The choice from the UI languages in the desktop's order, as QLocale::uiLanguages() lists
 // them ("en-GB", "de", "C" …): English when the first one is English.
@@ -42,8 +45,13 @@ private:
     bool qtGeladen_ = false;
 };
 
-// A fixed text of the core (UTF-8) in the window's language: the texts without numbers in them
-// are looked up in the context "Kerntext"; every other text stays as the core wrote it.
+// The language the core composes the window's sentences in: English while an Übersetzer for
+// English lives whose translation is loaded (so the widgets speak English too), else German.
+// The window reads it once, when it is made.
+Sprache textSprache();
+
+// A fixed text of the core (UTF-8) that the core writes in German only, the simple status text,
+// in the window's language: looked up in the context "Kerntext"; any other text stays as it is.
 QString kernText(const std::string& utf8);
 
 }  // namespace zahlino::shell

@@ -17,16 +17,23 @@ namespace {
 std::string Zahl(long n) { return std::to_string(n); }
 
 // What a step that found nothing leaves to the user.
-std::string NichtsGefunden(const Brett& b) {
-    if (b.LeereFelder().leer()) return "Keine Regel greift – es ist kein Feld mehr frei.";
+std::string NichtsGefunden(const Brett& b, Sprache s) {
+    if (b.LeereFelder().leer())
+        return Wahl(s, "Keine Regel greift – es ist kein Feld mehr frei.", "No rule applies – no cell is left empty.");
     for (int i = 1; i <= 81; ++i)
         if (b.Ziffer(i) == 0 && b.Kandidaten(i) == 0)
-            return "Keine Regel greift – Zeile " + Zahl(ZeileVon(i)) + ", Spalte " + Zahl(SpalteVon(i)) +
-                   " lässt keine Ziffer mehr zu.";
-    return "Keine Regel greift – „rekursiv suchen“ kann weiterhelfen.";
+            return Wahl(s, "Keine Regel greift – Zeile ", "No rule applies – row ") + Zahl(ZeileVon(i)) +
+                   Wahl(s, ", Spalte ", ", column ") + Zahl(SpalteVon(i)) +
+                   Wahl(s, " lässt keine Ziffer mehr zu.", " allows no digit any more.");
+    return Wahl(s, "Keine Regel greift – „rekursiv suchen“ kann weiterhelfen.",
+                "No rule applies – “recursive search” may help.");
 }
 
-std::string Rateversuche(long n) { return Zahl(n) + (n == 1 ? " Rateversuch" : " Rateversuchen"); }
+// "1 Rateversuch", "3 Rateversuchen" after "nach"; "1 guess", "3 guesses" after "after".
+std::string Rateversuche(long n, Sprache s) {
+    if (s == Sprache::Englisch) return Zahl(n) + (n == 1 ? " guess" : " guesses");
+    return Zahl(n) + (n == 1 ? " Rateversuch" : " Rateversuchen");
+}
 
 }  // namespace
 
@@ -52,7 +59,7 @@ Schritt Formular::Erklärt(const Schritt& s) {
     markierungNeu_ = true;
     Überlagert = {s.Art != Wirkung::Keine, s};
     überlagerungNeu_ = true;
-    Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_) : Erklärung(s) + ".";
+    Zusatztext = s.Art == Wirkung::Keine ? NichtsGefunden(brett_, Textsprache) : Erklärung(s, Textsprache) + ".";
     return s;
 }
 
@@ -69,10 +76,13 @@ void Formular::Suche() {
     überlagerungNeu_ = true;
     Markiert = MarkiertWeitere = {};
     markierungNeu_ = true;
+    const Sprache s = Textsprache;
     if (brett_.LeereFelder().leer())
-        Zusatztext = n == 0 ? "Suche: gelöst, ohne zu raten." : "Suche: gelöst nach " + Rateversuche(n) + ".";
+        Zusatztext = n == 0 ? Wahl(s, "Suche: gelöst, ohne zu raten.", "Search: solved without guessing.")
+                            : Wahl(s, "Suche: gelöst nach ", "Search: solved after ") + Rateversuche(n, s) + ".";
     else
-        Zusatztext = "Suche: nicht gelöst nach " + Rateversuche(n) + ". " + SucheUngelöstGrund(Anfang, brett_);
+        Zusatztext = Wahl(s, "Suche: nicht gelöst nach ", "Search: not solved after ") + Rateversuche(n, s) + ". " +
+                     SucheUngelöstGrund(Anfang, brett_, s);
 }
 
 std::string Formular::Einfügen(std::string_view Text) {
@@ -88,7 +98,7 @@ std::string Formular::Einfügen(std::string_view Text) {
 }
 
 std::string Formular::Kopieren() {
-    Zusatztext = "Rätsel kopiert.";
+    Zusatztext = Wahl(Textsprache, "Rätsel kopiert.", "Puzzle copied.");
     return RätselAlsText(*this);
 }
 

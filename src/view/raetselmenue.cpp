@@ -9,10 +9,17 @@ namespace zahlino {
 
 namespace {
 
-// "1 Befehl", "3 Befehlen": after "vor".
-std::string BefehleZurück(std::size_t k) { return k == 1 ? "einem Befehl" : std::to_string(k) + " Befehlen"; }
+// "einem Befehl", "3 Befehlen": after "vor"; "one command", "3 commands": before "ago".
+std::string BefehleZurück(std::size_t k, Sprache s) {
+    if (s == Sprache::Englisch) return k == 1 ? "one command" : std::to_string(k) + " commands";
+    return k == 1 ? "einem Befehl" : std::to_string(k) + " Befehlen";
+}
 
-std::string Feldname(int i) { return "Zeile " + std::to_string(ZeileVon(i)) + ", Spalte " + std::to_string(SpalteVon(i)); }
+// "Zeile 2, Spalte 3"; "row 2, column 3".
+std::string Feldname(int i, Sprache s) {
+    return Wahl(s, "Zeile ", "row ") + std::to_string(ZeileVon(i)) + Wahl(s, ", Spalte ", ", column ") +
+           std::to_string(SpalteVon(i));
+}
 
 // The cells that make a clash: both copies of the digit in its unit, or the cell no digit fits.
 Feldmenge Widerspruchsfelder(const Ziffern81& z, const Widerspruch& w) {
@@ -26,10 +33,22 @@ Feldmenge Widerspruchsfelder(const Ziffern81& z, const Widerspruch& w) {
     return m;
 }
 
-// "Ziffer 5 doppelt in Zeile 1"; without a clash to point at, that the digits lead nowhere.
-std::string Grundtext(const Widerspruch& w) {
-    return w.art != Widerspruch::Art::Keiner ? Widerspruchstext(w)
-                                             : "die Ziffern lassen sich zu keiner Lösung ergänzen";
+// "Ziffer 5 doppelt in Zeile 1"; without a clash to point at, that the digits lead nowhere. In
+// English "digit 5 twice in row 1", "no digit fits row 2, column 3".
+std::string Grundtext(const Widerspruch& w, Sprache s) {
+    if (s == Sprache::Deutsch)
+        return w.art != Widerspruch::Art::Keiner ? Widerspruchstext(w)
+                                                 : "die Ziffern lassen sich zu keiner Lösung ergänzen";
+    switch (w.art) {
+    case Widerspruch::Art::Doppelt: {
+        static constexpr const char* Namen[] = {"row", "column", "box"};
+        return "digit " + std::to_string(w.Ziffer) + " twice in " + Namen[static_cast<int>(w.Einheit)] + " " +
+               std::to_string(w.Nummer);
+    }
+    case Widerspruch::Art::OhneZiffer: return "no digit fits " + Feldname(w.Nummer, s);
+    case Widerspruch::Art::Keiner: break;
+    }
+    return "the digits cannot be completed to any solution";
 }
 
 Zahlenfeld AlsZahlen(const Ziffern81& z) {
@@ -55,11 +74,13 @@ Ziffern81 BrettZiffern(const Brett& b) {
 Rätselbefund EindeutigkeitPrüfen(const Formular& f) {
     const Ziffern81 z = BrettZiffern(f.Modell());
     const Lösungen l = Lösen(z, 2);
+    const Sprache s = f.Textsprache;
     Rätselbefund r;
-    if (l.Anzahl == 1) r.Text = "Eindeutig lösbar.";
-    else if (l.Anzahl >= 2) r.Text = "Mehrere Lösungen – es fehlen Vorgaben.";
+    if (l.Anzahl == 1) r.Text = Wahl(s, "Eindeutig lösbar.", "Uniquely solvable.");
+    else if (l.Anzahl >= 2)
+        r.Text = Wahl(s, "Mehrere Lösungen – es fehlen Vorgaben.", "Several solutions – givens are missing.");
     else {
-        r.Text = "Keine Lösung: " + Grundtext(l.Grund) + ".";
+        r.Text = Wahl(s, "Keine Lösung: ", "No solution: ") + Grundtext(l.Grund, s) + ".";
         r.Markiert = Widerspruchsfelder(z, l.Grund);
     }
     return r;
@@ -67,9 +88,10 @@ Rätselbefund EindeutigkeitPrüfen(const Formular& f) {
 
 Rätselbefund FehlerSuchen(const Formular& f) {
     Rätselbefund r;
+    const Sprache s = f.Textsprache;
     const Ziffern81 Jetzt = BrettZiffern(f.Modell());
     if (Zählen(Jetzt, 1) >= 1) {
-        r.Text = "Bisher kein Fehler.";
+        r.Text = Wahl(s, "Bisher kein Fehler.", "No mistake so far.");
         return r;
     }
     // The boards of this puzzle, newest first: Brett(0) is the board now, Brett(k) the one before
@@ -112,17 +134,25 @@ Rätselbefund FehlerSuchen(const Formular& f) {
                     if (Erstes == 0) Erstes = i;
                 }
         }
-        r.Text = "Der erste Fehler kam vor " + BefehleZurück(k) + ": " + Feldname(Erstes) + ".";
+        r.Text = s == Sprache::Englisch
+                     ? "The first mistake came " + BefehleZurück(k, s) + " ago: " + Feldname(Erstes, s) + "."
+                     : "Der erste Fehler kam vor " + BefehleZurück(k, s) + ": " + Feldname(Erstes, s) + ".";
         int Später = 0;
         for (int i = 1; i <= 81; ++i) Später += r.Weitere.hat(i);
-        if (Später == 1) r.Text += " Eine spätere Ziffer weicht ebenfalls von der Lösung ab.";
-        else if (Später > 1) r.Text += " " + std::to_string(Später) + " spätere Ziffern weichen ebenfalls von der Lösung ab.";
+        if (Später == 1)
+            r.Text += Wahl(s, " Eine spätere Ziffer weicht ebenfalls von der Lösung ab.",
+                           " One later digit disagrees with the solution too.");
+        else if (Später > 1)
+            r.Text += " " + std::to_string(Später) +
+                      Wahl(s, " spätere Ziffern weichen ebenfalls von der Lösung ab.",
+                           " later digits disagree with the solution too.");
         return r;
     }
     // Not even the first board has a solution: its givens are at fault.
     const Ziffern81 Erstes = Brett(Ende);
     const Widerspruch w = WiderspruchSuchen(Erstes);
-    r.Text = "Schon die Vorgaben haben keine Lösung: " + Grundtext(w) + ".";
+    r.Text = Wahl(s, "Schon die Vorgaben haben keine Lösung: ", "Even the givens have no solution: ") +
+             Grundtext(w, s) + ".";
     r.Markiert = Widerspruchsfelder(Erstes, w);
     return r;
 }
@@ -130,9 +160,10 @@ Rätselbefund FehlerSuchen(const Formular& f) {
 Rätselbefund LösungZeigen(Formular& f) {
     const Ziffern81 z = BrettZiffern(f.Modell());
     const Lösungen l = Lösen(z, 2);
+    const Sprache s = f.Textsprache;
     Rätselbefund r;
     if (l.Anzahl == 0) {
-        r.Text = "Keine Lösung: " + Grundtext(l.Grund) + ".";
+        r.Text = Wahl(s, "Keine Lösung: ", "No solution: ") + Grundtext(l.Grund, s) + ".";
         r.Markiert = Widerspruchsfelder(z, l.Grund);
         return r;
     }
@@ -144,45 +175,56 @@ Rätselbefund LösungZeigen(Formular& f) {
         ++Gesetzt;
     }
     f.zeigen();
-    if (Gesetzt == 0) r.Text = "Das Rätsel ist schon gelöst.";
-    else if (l.Anzahl == 1) r.Text = "Die Lösung ist eingetragen.";
-    else r.Text = "Mehrere Lösungen – eine davon ist eingetragen.";
+    if (Gesetzt == 0) r.Text = Wahl(s, "Das Rätsel ist schon gelöst.", "The puzzle is already solved.");
+    else if (l.Anzahl == 1) r.Text = Wahl(s, "Die Lösung ist eingetragen.", "The solution has been filled in.");
+    else
+        r.Text = Wahl(s, "Mehrere Lösungen – eine davon ist eingetragen.",
+                      "Several solutions – one of them has been filled in.");
     return r;
 }
 
-std::string Stufenwort(Stufe s) {
+std::string Stufenwort(Stufe s, Sprache sp) {
     switch (s) {
-    case Stufe::Leicht: return "leicht";
-    case Stufe::Mittel: return "mittel";
-    case Stufe::Schwer: return "schwer";
-    case Stufe::SehrSchwer: return "sehr schwer";
-    case Stufe::Extrem: return "extrem";
-    case Stufe::Mehrdeutig: return "mehrdeutig";
-    case Stufe::Unlösbar: return "unlösbar";
+    case Stufe::Leicht: return Wahl(sp, "leicht", "easy");
+    case Stufe::Mittel: return Wahl(sp, "mittel", "medium");
+    case Stufe::Schwer: return Wahl(sp, "schwer", "hard");
+    case Stufe::SehrSchwer: return Wahl(sp, "sehr schwer", "very hard");
+    case Stufe::Extrem: return Wahl(sp, "extrem", "extreme");
+    case Stufe::Mehrdeutig: return Wahl(sp, "mehrdeutig", "ambiguous");
+    case Stufe::Unlösbar: return Wahl(sp, "unlösbar", "unsolvable");
     }
     return {};
 }
 
 Rätselbefund SchwierigkeitNennen(const Formular& f) {
     const Ziffern81 z = BrettZiffern(f.Modell());
+    const Sprache s = f.Textsprache;
     Rätselbefund r;
     const Lösungen l = Lösen(z, 2);
     if (l.Anzahl == 0) {
-        r.Text = "Keine Schwierigkeit – das Rätsel hat keine Lösung: " + Grundtext(l.Grund) + ".";
+        r.Text = Wahl(s, "Keine Schwierigkeit – das Rätsel hat keine Lösung: ",
+                      "No difficulty – the puzzle has no solution: ") +
+                 Grundtext(l.Grund, s) + ".";
         r.Markiert = Widerspruchsfelder(z, l.Grund);
         return r;
     }
     if (l.Anzahl >= 2) {
-        r.Text = "Keine Schwierigkeit – das Rätsel hat mehrere Lösungen.";
+        r.Text = Wahl(s, "Keine Schwierigkeit – das Rätsel hat mehrere Lösungen.",
+                      "No difficulty – the puzzle has several solutions.");
         return r;
     }
     Bewerter b;
     const Bewertung w = b.KetteBewerten(z);
-    r.Text = "Schwierigkeit: " + Stufenwort(w.stufe);
+    r.Text = Wahl(s, "Schwierigkeit: ", "Difficulty: ") + Stufenwort(w.stufe, s);
     if (w.Schwerste > 0)
-        r.Text += ", schwerste Regel " + std::to_string(w.Schwerste) + " (" + Regelname(w.Schwerste) + ")";
-    if (w.stufe == Stufe::SehrSchwer) r.Text += "; die Regeln allein kommen nicht ans Ende, „rekursiv suchen“ löst es";
-    else if (w.stufe == Stufe::Extrem) r.Text += "; weder die Regeln noch „rekursiv suchen“ lösen es";
+        r.Text += Wahl(s, ", schwerste Regel ", ", hardest rule ") + std::to_string(w.Schwerste) + " (" +
+                  Regelname(w.Schwerste, s) + ")";
+    if (w.stufe == Stufe::SehrSchwer)
+        r.Text += Wahl(s, "; die Regeln allein kommen nicht ans Ende, „rekursiv suchen“ löst es",
+                       "; the rules alone do not get to the end, “recursive search” solves it");
+    else if (w.stufe == Stufe::Extrem)
+        r.Text += Wahl(s, "; weder die Regeln noch „rekursiv suchen“ lösen es",
+                       "; neither the rules nor “recursive search” solve it");
     r.Text += ".";
     return r;
 }
@@ -190,21 +232,29 @@ Rätselbefund SchwierigkeitNennen(const Formular& f) {
 Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e) {
     f.Übernehmen(AlsZahlen(e.Rätsel));
     Rätselbefund r;
-    r.Text = "Neues Rätsel: " + Stufenwort(e.Wertung.stufe) + ", " + std::to_string(Vorgaben(e.Rätsel)) + " Vorgaben.";
+    const Sprache s = f.Textsprache;
+    r.Text = Wahl(s, "Neues Rätsel: ", "New puzzle: ") + Stufenwort(e.Wertung.stufe, s) + ", " +
+             std::to_string(Vorgaben(e.Rätsel)) + Wahl(s, " Vorgaben.", " givens.");
     return r;
 }
 
-std::string SucheUngelöstGrund(const Brett& Vorher, const Brett& Nachher) {
+std::string SucheUngelöstGrund(const Brett& Vorher, const Brett& Nachher, Sprache s) {
     if (Nachher.LeereFelder().leer()) return {};
     const Ziffern81 z = BrettZiffern(Vorher);
     const Lösungen l = Lösen(z, 2);
-    if (l.Anzahl == 0) return "Das Rätsel hat keine Lösung: " + Grundtext(l.Grund) + ".";
-    if (l.Anzahl >= 2) return "Das Rätsel hat mehrere Lösungen; „Lösung zeigen“ zeigt eine.";
+    if (l.Anzahl == 0)
+        return Wahl(s, "Das Rätsel hat keine Lösung: ", "The puzzle has no solution: ") + Grundtext(l.Grund, s) + ".";
+    if (l.Anzahl >= 2)
+        return Wahl(s, "Das Rätsel hat mehrere Lösungen; „Lösung zeigen“ zeigt eine.",
+                    "The puzzle has several solutions; “Show solution” shows one.");
     for (int i = 1; i <= 81; ++i)
         if (z[static_cast<std::size_t>(i - 1)] == 0 &&
             (Vorher.Ausschluss(i) & Bit[l.Gitter[0][static_cast<std::size_t>(i - 1)]]) != 0)
-            return "Ein Ausschluss in " + Feldname(i) + " schließt die Lösung aus; „Lösung zeigen“ zeigt sie.";
-    return "Es braucht mehr als drei Ebenen Raten; „Lösung zeigen“ zeigt die Lösung.";
+            return Wahl(s, "Ein Ausschluss in ", "An exclusion in ") + Feldname(i, s) +
+                   Wahl(s, " schließt die Lösung aus; „Lösung zeigen“ zeigt sie.",
+                        " rules the solution out; “Show solution” shows it.");
+    return Wahl(s, "Es braucht mehr als drei Ebenen Raten; „Lösung zeigen“ zeigt die Lösung.",
+                "It takes more than three levels of guessing; “Show solution” shows the solution.");
 }
 
 }  // namespace zahlino

@@ -1,12 +1,14 @@
 // The commands of the menu "Rätsel": what the complete solver knows about the digits on the
-// board (given or entered alike; exclusions play no part). Each returns its German text for the
+// board (given or entered alike; exclusions play no part). Each returns its text for the
 // second status field and the cells to mark; only "Lösung zeigen" and the loading of a
-// generated puzzle change the board. The shell runs each of them as one user command.
+// generated puzzle change the board. The shell runs each of them as one user command. The texts
+// are in the form's Textsprache (German unless the window asks for English).
 #pragma once
 
 #include <string>
 
 #include "model/brett.h"
+#include "model/sprache.h"
 #include "solver/bewertung.h"
 #include "solver/erzeuger.h"
 #include "solver/loeser.h"
@@ -45,8 +47,9 @@ Rätselbefund LösungZeigen(Formular& f);
 Rätselbefund SchwierigkeitNennen(const Formular& f);
 
 // The level in words for the window: "leicht", "mittel", "schwer", "sehr schwer", "extrem",
-// "mehrdeutig", "unlösbar".
-std::string Stufenwort(Stufe s);
+// "mehrdeutig", "unlösbar"; in English "easy", "medium", "hard", "very hard", "extreme",
+// "ambiguous", "unsolvable".
+std::string Stufenwort(Stufe s, Sprache sp = Sprache::Deutsch);
 
 // "Neues Rätsel": a generated puzzle, loaded as a file load loads one.
 Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e);
@@ -55,6 +58,6 @@ Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e);
 // from: no solution, several solutions, an exclusion that rules the one solution out, or more
 // than three guesses in a row needed; with a pointer to "Lösung zeigen". Empty when Nachher is
 // full.
-std::string SucheUngelöstGrund(const Brett& Vorher, const Brett& Nachher);
+std::string SucheUngelöstGrund(const Brett& Vorher, const Brett& Nachher, Sprache sp = Sprache::Deutsch);
 
 }  // namespace zahlino

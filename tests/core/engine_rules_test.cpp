@@ -632,4 +632,58 @@ TEST(Erklärung, HintsGiveTheReasonRefusalsAndIdleStepsDoNot) {
     EXPECT_EQ(Erklärung(f.cmdHinweis_Click()), "keine Regel greift");
 }
 
+// The same steps in English: one fixture per family, a hint of each kind, a refused placement and
+// a step where no rule fires. The German of each stays as the tests above pin it.
+TEST(Erklärung, EnglishSentencePerFamily) {
+    const struct {
+        int Regel;
+        bool Hinweis;
+        std::string Satz;
+    } Fälle[] = {
+        {1, false, "Rule 1 (last empty cell of a row), row 1, column 9: places 9, because only the 9 is missing in row 1"},
+        {3, false, "Rule 3 (last empty cell of a box), row 3, column 3: places 9, because only the 9 is missing in box 1"},
+        {4, false, "Rule 4 (only candidate of a cell), row 1, column 1: places 3, because the cell allows only the 3"},
+        {6, false, "Rule 6 (only place in a column), row 3, column 1: places 5, because in column 1 the 5 can go only "
+                   "here"},
+        {5, true, "Rule 5 (only place in a row), row 1, column 4: place 5 here, because in row 1 the 5 can go only here"},
+        {8, false, "Rule 8 (box points along a column), row 4, column 2: removes 5, because in box 1 the 5 can go only "
+                   "in column 2"},
+        {17, false, "Rule 17 (row locks a digit in the box), row 2, column 1: removes 5, because in row 1 the 5 can go "
+                    "only in box 1"},
+        {10, false, "Rule 10 (naked pair in a column), row 8, column 3: removes 2, 7, because in column 3 the cells in "
+                    "row 1 and row 5 allow only 2 and 7"},
+        {12, false, "Rule 12 (naked pair in a box), row 5, column 5: removes 4, 6, because in box 5 the cells in row 4 "
+                    "column 4 and row 6 column 6 allow only 4 and 6"},
+        {14, false, "Rule 14 (naked triple in a row), row 4, column 7: removes 1, because in row 4 the cells in column 1, "
+                    "column 5 and column 9 allow only 1, 2 and 3"},
+        {19, false, "Rule 19 (X-Wing in columns), row 2, column 5: removes 4, because in column 3 and column 6 the 4 can "
+                    "go only in row 2 and row 7"},
+        {18, true, "Rule 18 (X-Wing in rows), row 5, column 2: remove 4 here, because in row 3 and row 6 the 4 can go "
+                   "only in column 2 and column 7"},
+    };
+    for (const auto& c : Fälle) {
+        Formular f;
+        Aufbauen(f, FallDerRegel(c.Regel));
+        const Schritt s = c.Hinweis ? f.cmdHinweis_Click() : f.cmdLösen_Click();
+        EXPECT_EQ(Erklärung(s, Sprache::Englisch), c.Satz);
+    }
+    {
+        Formular f;
+        Aufstellen(f, "12345678." + std::string(72, '.'));
+        f.AusschlussSetzen(9, Bit[9]);
+        EXPECT_EQ(Erklärung(f.cmdLösen_Click(), Sprache::Englisch),
+                  "Rule 1 (last empty cell of a row), row 1, column 9: 9 refused");
+    }
+    Formular f;
+    Aufstellen(f, "");
+    EXPECT_EQ(Erklärung(f.cmdHinweis_Click(), Sprache::Englisch), "no rule applies");
+    // Every rule has its English name, and no German one is left in it.
+    for (int n = 1; n <= Regelzahl; ++n) {
+        const std::string e = Regelname(n, Sprache::Englisch);
+        EXPECT_NE(e, Regelname(n)) << n;
+        for (const char* Wort : {"Zeile", "Spalte", "Block", "Feld", "einzig"}) EXPECT_EQ(e.find(Wort), std::string::npos) << e;
+    }
+    EXPECT_EQ(std::string(Regelname(0, Sprache::Englisch)), "unknown rule");
+}
+
 }  // namespace

@@ -353,6 +353,7 @@ private slots:
     void languageFollowsTheFirstUiLanguage_data();
     void languageFollowsTheFirstUiLanguage();
     void englishDesktopGetsTheEnglishWindow();
+    void englishWindowGetsTheCoresSentencesInEnglish();
     void qtsOwnMenusSpeakGerman();
 };
 
@@ -1911,7 +1912,7 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
             QVERIFY2(english[k].second != de, qPrintable(QStringLiteral("%1: \"%2\"").arg(deutsch[k].first, de)));
         }
 
-        // The core's fixed texts are looked up; its sentences with numbers stay German.
+        // The core's texts come in the window's language.
         laden(Klassiker);
         taste(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(zusatz(), QStringLiteral("Puzzle copied."));
@@ -1954,6 +1955,40 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
     w = std::make_unique<Hauptfenster>();
     QCOMPARE(w->windowTitle(), QStringLiteral("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
     QCOMPARE(teil<QMenu>("mnuDatei")->title(), QStringLiteral("&Datei"));
+}
+
+void FensterTest::englishWindowGetsTheCoresSentencesInEnglish() {
+    w.reset();  // the German window of init()
+    {
+        const Übersetzer englisch(Sprache::Englisch);
+        QVERIFY(englisch.programmGeladen());
+        fensterStarten([](Infofenster&) {});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f().Textsprache, zahlino::Sprache::Englisch);
+
+        // The step's sentence in the second field and its tool tip.
+        laden(Klassiker);
+        drücken("cmdLösen");
+        const QString satz =
+            QStringLiteral("Rule 4 (only candidate of a cell), row 5, column 5: places 5, because the cell allows only the 5.");
+        QCOMPARE(zusatz(), satz);
+        QCOMPARE(zusatzFeld()->toolTip(), satz);
+
+        // A refused load: the open panel and the second field say why, in English.
+        Schreiben(pfad("kaputt.dat"), "1 2 3\r\n");
+        taste(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(liste("filOpen")->item(0)->text(), QStringLiteral("kaputt.dat"));
+        listenKlick(liste("filOpen"), 0);
+        drücken("cmdÖffnen");
+        QVERIFY(sichtbar("fraÖffnen"));
+        const QString meldung = QStringLiteral("File “kaputt.dat”: too few numbers (3 instead of 81).");
+        QCOMPARE(teil<QLabel>("lblÖffnenMeldung")->text(), meldung);
+        QCOMPARE(zusatz(), meldung);
+        w.reset();
+    }
+    // The next window, made without the translator, has the core speak German again.
+    w = std::make_unique<Hauptfenster>();
+    QCOMPARE(f().Textsprache, zahlino::Sprache::Deutsch);
 }
 
 void FensterTest::qtsOwnMenusSpeakGerman() {

@@ -252,58 +252,6 @@
         <source>Ausschluss möglich!</source>
         <translation>Exclusion possible!</translation>
     </message>
-    <message>
-        <source>Suche: gelöst, ohne zu raten.</source>
-        <translation>Search: solved without guessing.</translation>
-    </message>
-    <message>
-        <source>Rätsel kopiert.</source>
-        <translation>Puzzle copied.</translation>
-    </message>
-    <message>
-        <source>Keine Regel greift – es ist kein Feld mehr frei.</source>
-        <translation>No rule applies – no cell is left empty.</translation>
-    </message>
-    <message>
-        <source>Keine Regel greift – „rekursiv suchen“ kann weiterhelfen.</source>
-        <translation>No rule applies – “recursive search” may help.</translation>
-    </message>
-    <message>
-        <source>Eindeutig lösbar.</source>
-        <translation>Uniquely solvable.</translation>
-    </message>
-    <message>
-        <source>Mehrere Lösungen – es fehlen Vorgaben.</source>
-        <translation>Several solutions – givens are missing.</translation>
-    </message>
-    <message>
-        <source>Bisher kein Fehler.</source>
-        <translation>No mistake so far.</translation>
-    </message>
-    <message>
-        <source>Das Rätsel ist schon gelöst.</source>
-        <translation>The puzzle is already solved.</translation>
-    </message>
-    <message>
-        <source>Die Lösung ist eingetragen.</source>
-        <translation>The solution has been filled in.</translation>
-    </message>
-    <message>
-        <source>Mehrere Lösungen – eine davon ist eingetragen.</source>
-        <translation>Several solutions – one of them has been filled in.</translation>
-    </message>
-    <message>
-        <source>Keine Schwierigkeit – das Rätsel hat mehrere Lösungen.</source>
-        <translation>No difficulty – the puzzle has several solutions.</translation>
-    </message>
-    <message>
-        <source>Bitte einen Dateinamen eingeben.</source>
-        <translation>Please enter a file name.</translation>
-    </message>
-    <message>
-        <source>Kein Dateiname angegeben.</source>
-        <translation>No file name given.</translation>
-    </message>
 </context>
 <context>
     <name>QtPlattform</name>
