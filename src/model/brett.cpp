@@ -22,13 +22,12 @@ i16 Brett::Berechnet(int i) const {
     return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle) & Leer);
 }
 
-// A cell's candidates change: its entries in the three views follow (which are up to date).
+// A cell's candidates change: its entries in the two views follow (which are up to date).
 inline void Brett::KandidatenSetzen(int i, i16 neu) {
     kand_[i] = neu;
     const auto& o = Quer[i];
     quer_[o[0]] = neu;
-    quer_[144 + o[1]] = neu;
-    quer_[288 + o[2]] = neu;
+    quer_[144 + o[2]] = neu;
 }
 
 Feldmenge Brett::EinzelneFelder() const {
@@ -63,49 +62,61 @@ template <typename T>
     return a;
 }
 
+// The passes read the nine positions of the nine units of a kind as nine rows of lanes, Abstand
+// entries apart: 16 in a view, 9 in kand_ read as the columns' view. There lanes 9..15 hold
+// cells of the next row, and the result keeps lanes 0..8 only.
+template <int Abstand, typename T>
+[[gnu::always_inline]] inline std::array<T, 16> NurNeun(const Zeile16& x) {
+    if constexpr (Abstand == 16) return Ablegen<T>(x);
+    const Zeile16 Neun = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
+    return Ablegen<T>(x & Neun);
+}
+
 // A digit seen again at a later position moves from "once" to "more than once".
+template <int Abstand>
 [[gnu::always_inline]] inline std::array<i16, 16> EinzigeKern(const i16* v) {
     Zeile16 einmal{}, mehrmals{};
     for (int p = 0; p < 9; ++p) {
-        const Zeile16 m = Laden(v + 16 * p);
+        const Zeile16 m = Laden(v + Abstand * p);
         mehrmals |= einmal & m;
         einmal |= m;
     }
-    return Ablegen<i16>(einmal & ~mehrmals);
+    return NurNeun<Abstand, i16>(einmal & ~mehrmals);
 }
 
 // Digits with exactly two places: counted as once, twice, three times or more.
+template <int Abstand>
 [[gnu::always_inline]] inline std::array<i16, 16> ZweiKern(const i16* v) {
     Zeile16 eins{}, zwei{}, drei{};
     for (int p = 0; p < 9; ++p) {
-        const Zeile16 m = Laden(v + 16 * p);
+        const Zeile16 m = Laden(v + Abstand * p);
         drei |= zwei & m;
         zwei |= eins & m;
         eins |= m;
     }
-    return Ablegen<i16>(zwei & ~drei);
+    return NurNeun<Abstand, i16>(zwei & ~drei);
 }
 
 // The positions whose cell has two candidates (Drei: or three).
-template <bool Drei>
+template <int Abstand, bool Drei>
 [[gnu::always_inline]] inline std::array<std::uint16_t, 16> StellenKern(const i16* v) {
     Zeile16 r{};
     Zeile16 Stelle = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // bit p in every lane
     for (int p = 0; p < 9; ++p) {
-        const Zeile16 x = Laden(v + 16 * p);
+        const Zeile16 x = Laden(v + Abstand * p);
         const Zeile16 y = x & (x - 1);  // without the lowest candidate
         const Zeile16 z = Drei ? (y & (y - 1)) : y;
         const Zeile16 ja = reinterpret_cast<Zeile16>(y != 0) & reinterpret_cast<Zeile16>((z & (z - 1)) == 0);
         r |= ja & Stelle;
         Stelle += Stelle;
     }
-    return Ablegen<std::uint16_t>(r);
+    return NurNeun<Abstand, std::uint16_t>(r);
 }
 
 // For each cell, the lanes that hold it or one of its 20 neighbours, row by row: rows 0..5 are
-// the six 16-lane rows of kand_, rows 6..32 the nine rows of each of the three views.
-constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
-    std::array<std::array<std::uint16_t, 33>, 82> t{};
+// the six 16-lane rows of kand_, rows 6..23 the nine rows of each of the two views.
+constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
+    std::array<std::array<std::uint16_t, 24>, 82> t{};
     const auto dazu = [&](int i, int Zeile, int Lane) {
         t[i][Zeile] = static_cast<std::uint16_t>(t[i][Zeile] | (1u << Lane));
     };
@@ -115,7 +126,8 @@ constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
         for (int k = 0; k < 20; ++k) Felder[k + 1] = Nachbarn[i][k];
         for (const int j : Felder) {
             dazu(i, j / 16, j % 16);
-            for (int a = 0; a < 3; ++a) dazu(i, 6 + 9 * a + Quer[j][a] / 16, Quer[j][a] % 16);
+            dazu(i, 6 + Quer[j][0] / 16, Quer[j][0] % 16);
+            dazu(i, 15 + Quer[j][2] / 16, Quer[j][2] % 16);
         }
     }
     return t;
@@ -133,10 +145,10 @@ constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
         std::memcpy(v + 16 * k, &x, sizeof x);
     }
 }
-// The six rows of kand_, and the 27 rows of the three views.
+// The six rows of kand_, and the 18 rows of the two views.
 [[gnu::always_inline]] inline void RausKand(i16* kand, int i, std::uint16_t w) { RausReihen(kand, Reihen[i].data(), 6, w); }
 [[gnu::always_inline]] inline void RausQuerKern(i16* quer, int i, std::uint16_t w) {
-    RausReihen(quer, Reihen[i].data() + 6, 27, w);
+    RausReihen(quer, Reihen[i].data() + 6, 18, w);
 }
 
 // Two bits per lane, set where the lane is not 0.
@@ -178,10 +190,12 @@ constexpr std::array<std::array<std::uint16_t, 33>, 82> Reihen = [] {
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[ZAHLINO_AVX2]] void TafelKopierenAvx2(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
-[[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern(v); }
-[[ZAHLINO_AVX2]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern(v); }
-template <bool Drei>
-[[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Drei>(v); }
+template <int Abstand>
+[[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
+template <int Abstand>
+[[ZAHLINO_AVX2]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern<Abstand>(v); }
+template <int Abstand, bool Drei>
+[[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
 [[ZAHLINO_AVX2]] void RausQuerAvx2(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
 const bool MitAvx2 = [] {
@@ -189,10 +203,14 @@ const bool MitAvx2 = [] {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
            __builtin_cpu_supports("popcnt");
 }();
-std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2(v) : EinzigeKern(v); }
-std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2(v) : ZweiKern(v); }
-template <bool Drei>
-std::array<std::uint16_t, 16> Stellen(const i16* v) { return MitAvx2 ? StellenAvx2<Drei>(v) : StellenKern<Drei>(v); }
+template <int Abstand>
+std::array<i16, 16> Einzige(const i16* v) { return MitAvx2 ? EinzigeAvx2<Abstand>(v) : EinzigeKern<Abstand>(v); }
+template <int Abstand>
+std::array<i16, 16> Zwei(const i16* v) { return MitAvx2 ? ZweiAvx2<Abstand>(v) : ZweiKern<Abstand>(v); }
+template <int Abstand, bool Drei>
+std::array<std::uint16_t, 16> Stellen(const i16* v) {
+    return MitAvx2 ? StellenAvx2<Abstand, Drei>(v) : StellenKern<Abstand, Drei>(v);
+}
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) {
     if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
@@ -203,10 +221,12 @@ void RausQuer(i16* v, int i, std::uint16_t w) {
     else RausQuerKern(v, i, w);
 }
 #else
-std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern(v); }
-std::array<i16, 16> Zwei(const i16* v) { return ZweiKern(v); }
-template <bool Drei>
-std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Drei>(v); }
+template <int Abstand>
+std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern<Abstand>(v); }
+template <int Abstand>
+std::array<i16, 16> Zwei(const i16* v) { return ZweiKern<Abstand>(v); }
+template <int Abstand, bool Drei>
+std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
 void RausQuer(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
@@ -219,39 +239,50 @@ int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
 
 void Brett::KandidatenKopieren(Kandidatentafel& Ziel) const { Tafelkopie(Ziel.data(), kand_.data()); }
 
+// The cell at position p of column n (0..8) is cell 9p + n + 1: kand_ from entry 1 on, read in
+// rows of nine, is the columns' view as it stands, and the columns need no view of their own.
+static_assert([] {
+    for (int i = 1; i <= 81; ++i)
+        if (Quer[i][1] != 16 * ((i - 1) / 9) + (i - 1) % 9) return false;
+    return true;
+}());
+
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
+    if (Art == Einheitsart::Spalte) return Einzige<9>(kand_.data() + 1);
     QuerNachtragen();
-    return Einzige(quer_.data() + 144 * static_cast<int>(Art));
+    return Einzige<16>(Sicht(Art));
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
+    if (Art == Einheitsart::Spalte) return Zwei<9>(kand_.data() + 1);
     QuerNachtragen();
-    return Zwei(quer_.data() + 144 * static_cast<int>(Art));
+    return Zwei<16>(Sicht(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
+    if (Art == Einheitsart::Spalte) return Stellen<9, false>(kand_.data() + 1);
     QuerNachtragen();
-    return Stellen<false>(quer_.data() + 144 * static_cast<int>(Art));
+    return Stellen<16, false>(Sicht(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
+    if (Art == Einheitsart::Spalte) return Stellen<9, true>(kand_.data() + 1);
     QuerNachtragen();
-    return Stellen<true>(quer_.data() + 144 * static_cast<int>(Art));
+    return Stellen<16, true>(Sicht(Art));
 }
-
 
 void Brett::QuerNachholen() const {
     if (querVeraltet_) {
         for (int i = 1; i <= 81; ++i) {
             const auto& o = Quer[i];
-            quer_[o[0]] = quer_[144 + o[1]] = quer_[288 + o[2]] = kand_[i];
+            quer_[o[0]] = quer_[144 + o[2]] = kand_[i];
         }
     } else {
         for (int k = 0; k < nachzutragenZahl_; ++k) {
             const int i = nachzutragen_[static_cast<std::size_t>(2 * k)];
             RausQuer(quer_.data(), i, static_cast<std::uint16_t>(Bit[nachzutragen_[static_cast<std::size_t>(2 * k + 1)]]));
             const auto& o = Quer[i];
-            quer_[o[0]] = quer_[144 + o[1]] = quer_[288 + o[2]] = 0;
+            quer_[o[0]] = quer_[144 + o[2]] = 0;
         }
     }
     querVeraltet_ = false;

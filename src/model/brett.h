@@ -9,10 +9,11 @@
 //   - each unit's mask (1 OR the bits of its digits), kept through a count per unit and digit,
 //     so that clearing one of two clashing copies of a digit keeps its bit;
 //   - each unit's empty cells, as a position mask (bit p for position p of the unit);
-//   - the candidates once more in three views, one per kind of unit, laid out position by
-//     position with the nine units of the kind side by side, so that one pass over the nine
-//     positions answers a question for all nine units at once (the digits with one place or
-//     two, the cells with two or three candidates);
+//   - the candidates laid out position by position with the nine units of a kind side by
+//     side, so that one pass over the nine positions answers a question for all nine units at
+//     once (the digits with one place or two, the cells with two or three candidates): for the
+//     columns that is the candidate table itself, read in rows of nine; rows and boxes have a
+//     view each;
 //   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
 //   - the set of empty cells (81 bits).
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
@@ -125,6 +126,8 @@ private:
         if (nachzutragenZahl_ != 0 || querVeraltet_) QuerNachholen();
     }
     void QuerNachholen() const;
+    // The rows of the view of rows or of boxes.
+    const i16* Sicht(Einheitsart Art) const { return quer_.data() + (Art == Einheitsart::Zeile ? 0 : 144); }
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
     void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
 
@@ -138,8 +141,9 @@ private:
     std::array<i16, 27> maske_{};
     std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
-    // quer_[144 * Art + 16 * p + n]: the candidates of the cell at position p of unit n (0..8)
-    // of that kind; entries 9..15 of each row stay 0.
+    // The views of the rows and of the boxes: quer_[16 * p + n] for rows, quer_[144 + 16 * p + n]
+    // for boxes, the candidates of the cell at position p of unit n (0..8) of that kind; entries
+    // 9..15 of each row stay 0. The columns read kand_ itself (EinzigeOrteAller).
     //
     // The views follow kand_ with a delay: a placement takes its digit out of kand_ at once but
     // only notes itself for the views, and they catch up (QuerNachtragen) before anything reads
@@ -149,7 +153,7 @@ private:
     // more, the views are copied anew from kand_. Catching up in a const reader is why these are
     // mutable: a board is not to be read from two threads at once.
     // (operator== compares every member below by hand: a new member joins it there.)
-    alignas(32) mutable std::array<i16, 3 * 144> quer_{};
+    alignas(32) mutable std::array<i16, 2 * 144> quer_{};
     static constexpr int Nachtragsplätze = 2;
     mutable std::array<std::uint8_t, 2 * Nachtragsplätze> nachzutragen_{};  // cell, digit
     mutable std::uint8_t nachzutragenZahl_ = 0;
