@@ -40,12 +40,6 @@ std::string Ziffernaufzählung(int Maske, Sprache sp) {
 std::string Zeile(int r, Sprache sp) { return Wahl(sp, "Zeile ", "row ") + Zahl(r); }
 std::string Spalte(int c, Sprache sp) { return Wahl(sp, "Spalte ", "column ") + Zahl(c); }
 
-// "Zeile 3", "Spalte 4", "Block 5"; "row 3", "column 4", "box 5".
-std::string Einheitsname(int u, Sprache sp) {
-    static constexpr const char* Namen[][3] = {{"Zeile ", "Spalte ", "Block "}, {"row ", "column ", "box "}};
-    return Namen[static_cast<int>(sp)][static_cast<int>(ArtVon(u))] + Zahl(NummerVon(u));
-}
-
 // A cell of unit u named by what tells it apart there: its row in a column, its column in a
 // row, both in a box ("Zeile 4 Spalte 6", "row 4 column 6").
 std::string FeldInEinheit(int i, int u, Sprache sp) {
@@ -149,12 +143,19 @@ Tat TatVon(Wirkung w, Sprache sp) {
 
 }  // namespace
 
+std::string Feldname(int i, Sprache sp) { return Zeile(ZeileVon(i), sp) + ", " + Spalte(SpalteVon(i), sp); }
+
+std::string Einheitsname(int u, Sprache sp) {
+    static constexpr const char* Namen[][3] = {{"Zeile ", "Spalte ", "Block "}, {"row ", "column ", "box "}};
+    return Namen[static_cast<int>(sp)][static_cast<int>(ArtVon(u))] + Zahl(NummerVon(u));
+}
+
 std::string Erklärung(const Schritt& s, Sprache sp) {
     if (s.Art == Wirkung::Keine) return Wahl(sp, "keine Regel greift", "no rule applies");
     const bool Maske = s.Art == Wirkung::Gestrichen || s.Art == Wirkung::HinweisStreichen;
     const Tat tat = TatVon(s.Art, sp);
     std::string t = Wahl(sp, "Regel ", "Rule ") + Zahl(s.Regel) + " (" + Regelname(s.Regel, sp) + "), " +
-                    Zeile(ZeileVon(s.Ziel), sp) + ", " + Spalte(SpalteVon(s.Ziel), sp) + ": " + tat.Vor +
+                    Feldname(s.Ziel, sp) + ": " + tat.Vor +
                     (Maske ? Kommaliste(s.Wert) : Zahl(s.Wert)) + tat.Nach;
     if (s.Art == Wirkung::Abgelehnt) return t;
     const Grundteile teile(s, sp);

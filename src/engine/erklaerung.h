@@ -15,4 +15,9 @@ namespace zahlino {
 // cells in row 3 and row 8 allow only 2 and 7", and "no rule applies".
 std::string Erklärung(const Schritt& s, Sprache sp = Sprache::Deutsch);
 
+// The names the sentences use: "Zeile 2, Spalte 3" for cell 20, "Zeile 3" / "Spalte 4" /
+// "Block 5" for a unit (0..26); "row 2, column 3", "row 3", "column 4", "box 5".
+std::string Feldname(int i, Sprache sp = Sprache::Deutsch);
+std::string Einheitsname(int u, Sprache sp = Sprache::Deutsch);
+
 }  // namespace zahlino

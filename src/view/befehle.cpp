@@ -22,8 +22,7 @@ std::string NichtsGefunden(const Brett& b, Sprache s) {
         return Wahl(s, "Keine Regel greift – es ist kein Feld mehr frei.", "No rule applies – no cell is left empty.");
     for (int i = 1; i <= 81; ++i)
         if (b.Ziffer(i) == 0 && b.Kandidaten(i) == 0)
-            return Wahl(s, "Keine Regel greift – Zeile ", "No rule applies – row ") + Zahl(ZeileVon(i)) +
-                   Wahl(s, ", Spalte ", ", column ") + Zahl(SpalteVon(i)) +
+            return Wahl(s, "Keine Regel greift – ", "No rule applies – ") + Feldname(i, s) +
                    Wahl(s, " lässt keine Ziffer mehr zu.", " allows no digit any more.");
     return Wahl(s, "Keine Regel greift – „rekursiv suchen“ kann weiterhelfen.",
                 "No rule applies – “recursive search” may help.");

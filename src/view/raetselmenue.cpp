@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/erklaerung.h"
 #include "engine/regeln.h"
 #include "model/formular.h"
 
@@ -15,11 +16,6 @@ std::string BefehleZurück(std::size_t k, Sprache s) {
     return k == 1 ? "einem Befehl" : std::to_string(k) + " Befehlen";
 }
 
-// "Zeile 2, Spalte 3"; "row 2, column 3".
-std::string Feldname(int i, Sprache s) {
-    return Wahl(s, "Zeile ", "row ") + std::to_string(ZeileVon(i)) + Wahl(s, ", Spalte ", ", column ") +
-           std::to_string(SpalteVon(i));
-}
 
 // The cells that make a clash: both copies of the digit in its unit, or the cell no digit fits.
 Feldmenge Widerspruchsfelder(const Ziffern81& z, const Widerspruch& w) {
@@ -40,11 +36,8 @@ std::string Grundtext(const Widerspruch& w, Sprache s) {
         return w.art != Widerspruch::Art::Keiner ? Widerspruchstext(w)
                                                  : "die Ziffern lassen sich zu keiner Lösung ergänzen";
     switch (w.art) {
-    case Widerspruch::Art::Doppelt: {
-        static constexpr const char* Namen[] = {"row", "column", "box"};
-        return "digit " + std::to_string(w.Ziffer) + " twice in " + Namen[static_cast<int>(w.Einheit)] + " " +
-               std::to_string(w.Nummer);
-    }
+    case Widerspruch::Art::Doppelt:
+        return "digit " + std::to_string(w.Ziffer) + " twice in " + Einheitsname(EinheitVon(w.Einheit, w.Nummer), s);
     case Widerspruch::Art::OhneZiffer: return "no digit fits " + Feldname(w.Nummer, s);
     case Widerspruch::Art::Keiner: break;
     }
