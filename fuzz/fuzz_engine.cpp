@@ -362,7 +362,7 @@ OHNE_ABDECKUNG void LösungPrüfen(const Brett& Gegeben, const Brett& Gelöst) {
         if (Gegeben.Ziffer(i) != 0) Prüfen(Gelöst.Ziffer(i) == Gegeben.Ziffer(i));
     Ziffern81 g{};
     for (int i = 1; i <= 81; ++i) g[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(Gegeben.Ziffer(i));
-    const Lösungen l = Lösen(g, 2);
+    const Lösungen l = LösungenSuchen(g, 2);
     Prüfen(l.Anzahl >= 1);
     if (l.Anzahl == 1)
         for (int i = 1; i <= 81; ++i) Prüfen(Gelöst.Ziffer(i) == l.Gitter[0][static_cast<std::size_t>(i - 1)]);

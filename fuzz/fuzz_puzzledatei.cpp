@@ -49,7 +49,7 @@ void Laden(const Zahlenfeld& z, i16 Anzeige) {
     }
 
     Zahlenfeld zurück{};
-    Prüfen(ZahlenLesen(std::string_view(DateiText(f)), zurück).empty());
+    Prüfen(ZahlenLesen(std::string_view(DateiText(ZiffernAus(f.Modell()))), zurück).empty());
     for (int i = 1; i <= 81; ++i) Prüfen(zurück[i] == ((z[i] >= 1 && z[i] <= 9) ? z[i] : 0));
 }
 

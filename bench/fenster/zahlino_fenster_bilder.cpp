@@ -149,7 +149,7 @@ std::string Dateitext(const char* rätsel) {
     }
     Formular g;
     g.Starten(zahlen);
-    return zahlino::DateiText(g);
+    return zahlino::DateiText(zahlino::ZiffernAus(g.Modell()));
 }
 
 std::string Gitter(const Formular& f) {
@@ -367,7 +367,7 @@ private:
     void fehler(const char* name, bool weiterer) {
         laden(Klassiker);
         anzeige(false);
-        const zahlino::Lösungen l = zahlino::Lösen(zahlino::ZiffernAus(Klassiker), 2);
+        const zahlino::Lösungen l = zahlino::LösungenSuchen(zahlino::ZiffernAus(Klassiker), 2);
         const auto lösung = [&](int i) { return int(l.Gitter[0][static_cast<std::size_t>(i - 1)]); };
         const auto falsch = [&](int ab, int& ziffer) {
             for (int i = ab; i <= 81; ++i)

@@ -122,7 +122,7 @@ int Prüfcode(Prüfergebnis e) {
 }
 
 Prüfergebnis Prüfzeile(Puffer& p, const Ziffern81& Rätsel, Format Art, std::string_view Vorspann) {
-    const Lösungen l = zahlino::Lösen(Rätsel, 2);
+    const Lösungen l = zahlino::LösungenSuchen(Rätsel, 2);
     char z[81];
     if (Art == Format::Json) {
         p << std::string_view("{") << Vorspann << std::string_view("\"result\":\"")

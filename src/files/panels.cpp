@@ -56,7 +56,7 @@ std::string Formular::Laden(const fs::path& Datei) {
 // The save itself, safe against a crash and against replacing what is no puzzle file, is the
 // puzzle file's (files/puzzledatei.h).
 std::string Formular::Speichern(const fs::path& Datei) const {
-    return DateiSpeichern(Datei, DateiText(*this), Arbeitsverzeichnis, nullptr, Textsprache);
+    return DateiSpeichern(Datei, DateiText(ZiffernAus(brett_)), Arbeitsverzeichnis, nullptr, Textsprache);
 }
 
 // ---- the open panel ------------------------------------------------------------------------

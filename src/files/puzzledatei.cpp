@@ -386,11 +386,10 @@ std::string RätselDateiLesen(const fs::path& Datei, Zahlenfeld& Zahlen, Sprache
     return PfadLesen(Datei, Zahlen, true, s);
 }
 
-std::string DateiText(const Formular& f) {
+std::string DateiText(const Ziffern81& z) {
     std::string s;
     s.reserve(81 * 5);
-    for (int i = 1; i <= 81; ++i) {
-        const int d = f.lblFeld(i).Caption.ZifferWert();
+    for (const std::uint8_t d : z) {
         if (d != 0) {
             s += static_cast<char>('0' + d);
             s += "\r\n";

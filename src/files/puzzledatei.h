@@ -31,8 +31,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/formular.h"
 #include "model/sprache.h"
+#include "model/tabellen.h"
+#include "model/ziffern.h"
 
 namespace zahlino {
 
@@ -66,9 +67,10 @@ std::string RätselDateiLesen(const std::filesystem::path& Datei, Zahlenfeld& Za
 std::string DateiLesen(const std::filesystem::path& Datei, std::string& Inhalt, std::size_t Grenze,
                        bool NurGewöhnlich, Sprache s = Sprache::Deutsch);
 
-// The file text of the board: per cell its digit "1".."9", or " 0 " for every other caption
-// (empty, a candidate display, another number), each followed by CR LF.
-std::string DateiText(const Formular& f);
+// The file text of a puzzle: per cell its digit "1".."9", or " 0 " for an empty cell, each
+// followed by CR LF. A board is saved as its digits (ZiffernAus): every caption that is no digit
+// (empty, a candidate display, another number) is written as an empty cell.
+std::string DateiText(const Ziffern81& z);
 
 // Saves Inhalt as the file Datei, safely: the bytes go to a new temporary file beside the
 // target, which is synced to the disk and then renamed over the target; the folder is synced

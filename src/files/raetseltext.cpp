@@ -9,16 +9,15 @@
 #include <cstdio>
 
 #include "files/puzzledatei.h"
+#include "model/ziffern.h"
 
 namespace zahlino {
 
 namespace {
 
-bool IstFeld(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '*' || c == '_'; }
 bool IstTrenner(char c) {
     return c == ' ' || c == '\t' || c == '|' || c == '-' || c == '+' || c == ':' || c == '!';
 }
-i16 FeldWert(char c) { return (c >= '1' && c <= '9') ? static_cast<i16>(c - '0') : i16{0}; }
 
 bool IstKommentar(std::string_view Zeile) {
     const auto k = Zeile.find_first_not_of(" \t");
@@ -112,17 +111,17 @@ std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache 
 
         std::size_t Felder = 0, Fremd = std::string_view::npos;
         for (std::size_t k = 0; k < Zeile.size();) {
-            if (!IstFeld(Zeile[k])) {
+            if (!IstZellzeichen(Zeile[k])) {
                 if (Fremd == std::string_view::npos && !IstTrenner(Zeile[k])) Fremd = k;
                 ++k;
                 continue;
             }
             const std::size_t Anfang = k;
-            while (k < Zeile.size() && IstFeld(Zeile[k])) ++k;
+            while (k < Zeile.size() && IstZellzeichen(Zeile[k])) ++k;
             const std::size_t Lauf = k - Anfang;
             if (Lauf == 81) {
                 Zahlenfeld z{};
-                for (int n = 1; n <= 81; ++n) z[n] = FeldWert(Zeile[Anfang + static_cast<std::size_t>(n - 1)]);
+                for (int n = 1; n <= 81; ++n) z[n] = Zellwert(Zeile[Anfang + static_cast<std::size_t>(n - 1)]);
                 Zahlen = z;
                 return {};
             }
@@ -168,25 +167,9 @@ std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache 
     int n = 0;
     for (const std::string_view Zeile : Gitter)
         for (const char c : Zeile)
-            if (IstFeld(c)) z[++n] = FeldWert(c);
+            if (IstZellzeichen(c)) z[++n] = Zellwert(c);
     Zahlen = z;
     return {};
-}
-
-std::string RätselEinfügen(Formular& f, std::string_view Text) {
-    Zahlenfeld Zahlen{};
-    std::string Meldung = RätselTextLesen(Text, Zahlen, f.Textsprache);
-    if (Meldung.empty()) f.Übernehmen(Zahlen);
-    return Meldung;
-}
-
-std::string RätselAlsText(const Formular& f) {
-    std::string s(81, '.');
-    for (int i = 1; i <= 81; ++i) {
-        const int d = f.Modell().Caption(i).ZifferWert();
-        if (d != 0) s[static_cast<std::size_t>(i - 1)] = static_cast<char>('0' + d);
-    }
-    return s;
 }
 
 }  // namespace zahlino

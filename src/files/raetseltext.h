@@ -35,7 +35,6 @@
 #include <string>
 #include <string_view>
 
-#include "model/formular.h"
 #include "model/sprache.h"
 #include "model/tabellen.h"
 
@@ -45,14 +44,5 @@ namespace zahlino {
 // one) and Zahlen[0] = 0; otherwise a one-line message starting with "Kein Rätsel erkannt"
 // ("No puzzle found" in English), and Zahlen is left as it was.
 std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache s = Sprache::Deutsch);
-
-// Paste: reads the text and, when it is a puzzle, loads it as a file load does
-// (f.Übernehmen: search off, exclusions cleared, the colours of a load). Returns "" then;
-// otherwise the reader's message in f.Textsprache, and f is untouched.
-std::string RätselEinfügen(Formular& f, std::string_view Text);
-
-// Copy: the board's digits as one line of 81 characters, row by row, '.' for every cell whose
-// caption is not a digit 1..9 (empty, a candidate display, another number). No line end.
-std::string RätselAlsText(const Formular& f);
 
 }  // namespace zahlino

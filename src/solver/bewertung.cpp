@@ -12,12 +12,6 @@ constexpr long Schrittgrenze = 2000;  // the steps of one trace at most, as the 
 
 constexpr std::string_view Namen[] = {"leicht", "mittel", "schwer", "sehr-schwer", "extrem", "mehrdeutig", "unlösbar"};
 
-Zahlenfeld Zahlen(const Ziffern81& r) {
-    Zahlenfeld z{};
-    for (int i = 1; i <= 81; ++i) z[static_cast<std::size_t>(i)] = r[static_cast<std::size_t>(i - 1)];
-    return z;
-}
-
 }  // namespace
 
 std::string_view Stufenname(Stufe s) { return Namen[static_cast<int>(s)]; }
@@ -36,7 +30,7 @@ Bewerter::~Bewerter() = default;
 
 bool Bewerter::Verfolgen(const Ziffern81& Rätsel, Bewertung& b) {
     Formular& f = *f_;
-    f.Starten(Zahlen(Rätsel));
+    f.Starten(AlsZahlen(Rätsel));
     b.Schwerste = 0;
     b.Schritte = 0;
     for (long n = 1; n <= Schrittgrenze; ++n) {
@@ -56,7 +50,7 @@ Bewertung Bewerter::KetteBewerten(const Ziffern81& Rätsel) {
     }
     // What "solve" does: a fresh board, then "rekursiv suchen".
     Formular& f = *f_;
-    f.Starten(Zahlen(Rätsel));
+    f.Starten(AlsZahlen(Rätsel));
     f.cmdRekursiv_Click();
     b.stufe = f.gelöst() ? Stufe::SehrSchwer : Stufe::Extrem;
     return b;

@@ -260,28 +260,6 @@ void Zählen(Zählung& z, const Ziffern81& r) {
 
 }  // namespace
 
-Ziffern81 ZiffernAus(const Zahlenfeld& Zahlen) {
-    Ziffern81 z{};
-    for (int i = 1; i <= 81; ++i) {
-        const int d = Zahlen[static_cast<std::size_t>(i)];
-        z[static_cast<std::size_t>(i - 1)] = d >= 1 && d <= 9 ? static_cast<std::uint8_t>(d) : 0;
-    }
-    return z;
-}
-
-Ziffern81 ZiffernAus(const char* Zeichen81) {
-    Ziffern81 z{};
-    for (int c = 0; c < 81; ++c) {
-        const char ch = Zeichen81[c];
-        z[static_cast<std::size_t>(c)] = ch >= '1' && ch <= '9' ? static_cast<std::uint8_t>(ch - '0') : 0;
-    }
-    return z;
-}
-
-void ZiffernSchreiben(const Ziffern81& z, char* Ziel81) {
-    for (int c = 0; c < 81; ++c) Ziel81[c] = static_cast<char>('0' + z[static_cast<std::size_t>(c)]);
-}
-
 Widerspruch WiderspruchSuchen(const Ziffern81& r) {
     Widerspruch w;
     for (int u = 0; u < 27; ++u) {
@@ -326,7 +304,7 @@ std::string Widerspruchstext(const Widerspruch& w) {
     }
 }
 
-Lösungen Lösen(const Ziffern81& Rätsel, int Grenze) {
+Lösungen LösungenSuchen(const Ziffern81& Rätsel, int Grenze) {
     Lösungen l;
     Zählung z;
     z.Grenze = Grenze < 1 ? 1 : Grenze;

@@ -15,18 +15,9 @@
 #include <string>
 
 #include "model/tabellen.h"
+#include "model/ziffern.h"
 
 namespace zahlino {
-
-// 81 digits, index 0 for cell 1; 0 for an empty cell.
-using Ziffern81 = std::array<std::uint8_t, 81>;
-
-// The digits of a puzzle as it was read: numbers 1..9 are digits, everything else is empty.
-Ziffern81 ZiffernAus(const Zahlenfeld& Zahlen);
-// From 81 characters '1'..'9', anything else empty.
-Ziffern81 ZiffernAus(const char* Zeichen81);
-// The 81 digits as characters, '0' for an empty cell.
-void ZiffernSchreiben(const Ziffern81& z, char* Ziel81);
 
 // Why the givens have no solution at a glance: a digit twice in one unit, or an empty cell that
 // no digit fits.
@@ -54,7 +45,7 @@ struct Lösungen {
 
 // Counts the solutions up to Grenze (at least 1). The search order is fixed, so the same
 // puzzle always gives the same solutions in the same order.
-Lösungen Lösen(const Ziffern81& Rätsel, int Grenze = 2);
+Lösungen LösungenSuchen(const Ziffern81& Rätsel, int Grenze = 2);
 
 // Only the count, up to Grenze: the test of uniqueness is Zählen(r, 2) == 1.
 int Zählen(const Ziffern81& Rätsel, int Grenze = 2);

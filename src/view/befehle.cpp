@@ -85,8 +85,10 @@ void Formular::Suche() {
 }
 
 std::string Formular::Einfügen(std::string_view Text) {
-    std::string m = RätselEinfügen(*this, Text);
+    Zahlenfeld Zahlen{};
+    std::string m = RätselTextLesen(Text, Zahlen, Textsprache);
     if (m.empty()) {
+        Übernehmen(Zahlen);
         Überlagert = {};
         überlagerungNeu_ = true;
         Markiert = MarkiertWeitere = {};
@@ -98,7 +100,7 @@ std::string Formular::Einfügen(std::string_view Text) {
 
 std::string Formular::Kopieren() {
     Zusatztext = Wahl(Textsprache, "Rätsel kopiert.", "Puzzle copied.");
-    return RätselAlsText(*this);
+    return AlsText(ZiffernAus(brett_), '.');
 }
 
 void Formular::DateiAblegen(const std::filesystem::path& Datei) {

@@ -44,12 +44,6 @@ std::string Grundtext(const Widerspruch& w, Sprache s) {
     return "the digits cannot be completed to any solution";
 }
 
-Zahlenfeld AlsZahlen(const Ziffern81& z) {
-    Zahlenfeld n{};
-    for (int i = 1; i <= 81; ++i) n[static_cast<std::size_t>(i)] = z[static_cast<std::size_t>(i - 1)];
-    return n;
-}
-
 int Vorgaben(const Ziffern81& z) {
     int n = 0;
     for (const std::uint8_t d : z) n += d != 0;
@@ -58,15 +52,9 @@ int Vorgaben(const Ziffern81& z) {
 
 }  // namespace
 
-Ziffern81 BrettZiffern(const Brett& b) {
-    Ziffern81 z{};
-    for (int i = 1; i <= 81; ++i) z[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(b.Ziffer(i));
-    return z;
-}
-
 Rätselbefund EindeutigkeitPrüfen(const Formular& f) {
-    const Ziffern81 z = BrettZiffern(f.Modell());
-    const Lösungen l = Lösen(z, 2);
+    const Ziffern81 z = ZiffernAus(f.Modell());
+    const Lösungen l = LösungenSuchen(z, 2);
     const Sprache s = f.Textsprache;
     Rätselbefund r;
     if (l.Anzahl == 1) r.Text = Wahl(s, "Eindeutig lösbar.", "Uniquely solvable.");
@@ -82,7 +70,7 @@ Rätselbefund EindeutigkeitPrüfen(const Formular& f) {
 Rätselbefund FehlerSuchen(const Formular& f) {
     Rätselbefund r;
     const Sprache s = f.Textsprache;
-    const Ziffern81 Jetzt = BrettZiffern(f.Modell());
+    const Ziffern81 Jetzt = ZiffernAus(f.Modell());
     if (Zählen(Jetzt, 1) >= 1) {
         r.Text = Wahl(s, "Bisher kein Fehler.", "No mistake so far.");
         return r;
@@ -92,13 +80,13 @@ Rätselbefund FehlerSuchen(const Formular& f) {
     const Befehlsverlauf& v = f.VerlaufLesen();
     std::size_t Ende = 0;  // boards 0..Ende belong to the puzzle
     while (Ende < v.Rückschritte() && !v.Eintrag(Ende).Anfang) ++Ende;
-    const auto Brett = [&](std::size_t k) { return k == 0 ? Jetzt : BrettZiffern(v.Eintrag(k - 1).brett); };
+    const auto Brett = [&](std::size_t k) { return k == 0 ? Jetzt : ZiffernAus(v.Eintrag(k - 1).brett); };
 
     Ziffern81 Danach = Jetzt;  // board k-1
     for (std::size_t k = 1; k <= Ende; ++k) {
         const Ziffern81 Vorher = Brett(k);
         if (Vorher == Danach) continue;  // the command changed no digit
-        const Lösungen l = Lösen(Vorher, 2);
+        const Lösungen l = LösungenSuchen(Vorher, 2);
         if (l.Anzahl == 0) {
             Danach = Vorher;
             continue;
@@ -151,8 +139,8 @@ Rätselbefund FehlerSuchen(const Formular& f) {
 }
 
 Rätselbefund LösungZeigen(Formular& f) {
-    const Ziffern81 z = BrettZiffern(f.Modell());
-    const Lösungen l = Lösen(z, 2);
+    const Ziffern81 z = ZiffernAus(f.Modell());
+    const Lösungen l = LösungenSuchen(z, 2);
     const Sprache s = f.Textsprache;
     Rätselbefund r;
     if (l.Anzahl == 0) {
@@ -190,10 +178,10 @@ std::string Stufenwort(Stufe s, Sprache sp) {
 }
 
 Rätselbefund SchwierigkeitNennen(const Formular& f) {
-    const Ziffern81 z = BrettZiffern(f.Modell());
+    const Ziffern81 z = ZiffernAus(f.Modell());
     const Sprache s = f.Textsprache;
     Rätselbefund r;
-    const Lösungen l = Lösen(z, 2);
+    const Lösungen l = LösungenSuchen(z, 2);
     if (l.Anzahl == 0) {
         r.Text = Wahl(s, "Keine Schwierigkeit – das Rätsel hat keine Lösung: ",
                       "No difficulty – the puzzle has no solution: ") +
@@ -233,8 +221,8 @@ Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e) {
 
 std::string SucheUngelöstGrund(const Brett& Vorher, const Brett& Nachher, Sprache s) {
     if (Nachher.LeereFelder().leer()) return {};
-    const Ziffern81 z = BrettZiffern(Vorher);
-    const Lösungen l = Lösen(z, 2);
+    const Ziffern81 z = ZiffernAus(Vorher);
+    const Lösungen l = LösungenSuchen(z, 2);
     if (l.Anzahl == 0)
         return Wahl(s, "Das Rätsel hat keine Lösung: ", "The puzzle has no solution: ") + Grundtext(l.Grund, s) + ".";
     if (l.Anzahl >= 2)

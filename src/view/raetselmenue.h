@@ -23,9 +23,6 @@ struct Rätselbefund {
     Feldmenge Weitere;   // "Fehler suchen": later digits that disagree with the solution too
 };
 
-// The digits of a board: a caption "1".."9" gives its digit, every other cell is empty.
-Ziffern81 BrettZiffern(const Brett& b);
-
 // "Eindeutigkeit prüfen": "Eindeutig lösbar.", "Mehrere Lösungen – es fehlen Vorgaben." or
 // "Keine Lösung: …" with the reason, the clash marked.
 Rätselbefund EindeutigkeitPrüfen(const Formular& f);

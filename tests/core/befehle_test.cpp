@@ -171,7 +171,7 @@ TEST_F(Befehle, OverlayGoesWithTheNextCommandThatChangesTheBoard) {
         std::ofstream d(Datei, std::ios::binary);
         Formular g;
         zahlino::test::Aufstellen(g, Klassiker);
-        d << DateiText(g);
+        d << DateiText(ZiffernAus(g.Modell()));
     }
     const struct {
         const char* Name;
@@ -199,7 +199,7 @@ TEST_F(Befehle, OverlayGoesWithTheNextCommandThatChangesTheBoard) {
              const auto& e = g.filOpen.Einträge;
              g.filOpen.ListIndex = static_cast<int>(std::find(e.begin(), e.end(), fs::path(Datei).filename().string()) - e.begin());
              g.cmdÖffnen_Click();
-             EXPECT_EQ(RätselAlsText(g), Klassiker);
+             EXPECT_EQ(AlsText(ZiffernAus(g.Modell()), '.'), Klassiker);
          }},
         {"search", false, [](Formular& g) { g.Suche(); }},
         {"undo", false, [](Formular& g) { g.BefehlRückgängig(); }},
@@ -303,7 +303,7 @@ TEST_F(Befehle, PasteCopyAndDropSayWhatHappened) {
     f.Befehl([&] { m = f.Einfügen(Klassiker + "\n"); });
     EXPECT_EQ(m, "");
     EXPECT_EQ(f.Zusatztext, "");
-    EXPECT_EQ(RätselAlsText(f), Klassiker);
+    EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
     EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
 
     // A dropped file: loaded as a load from the panel; one that is no puzzle is refused with
@@ -315,7 +315,7 @@ TEST_F(Befehle, PasteCopyAndDropSayWhatHappened) {
         std::ofstream(Ordner / "kaputt.dat", std::ios::binary) << "1 2 3\r\n";
     }
     f.Befehl([&] { f.DateiAblegen(Ordner / "gut.dat"); });
-    EXPECT_EQ(RätselAlsText(f), MitRaten);
+    EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), MitRaten);
     EXPECT_EQ(f.Zusatztext, "");
     EXPECT_EQ(f.lblFeld(3).BackColor, Palette::cmdHellBlau);
     EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);

@@ -85,7 +85,7 @@ TEST_F(Dateien, DigitsInTheFirstAndLastCellSaveAs401Bytes) {
     erwartet += "9\r\n";
     ASSERT_EQ(erwartet.size(), 401u);
 
-    EXPECT_EQ(DateiText(f), erwartet);
+    EXPECT_EQ(DateiText(ZiffernAus(f.Modell())), erwartet);
     ASSERT_EQ(f.Speichern(dir / "a.dat"), "");
     EXPECT_EQ(Lesen("a.dat"), erwartet);
 }
@@ -100,7 +100,7 @@ TEST_F(Dateien, CaptionsOtherThanDigitsSaveAsEmpty) {
         {Beschriftung{}, " 0 \r\n"}};
     for (const auto& [Caption, Zeile] : Fälle) {
         f.Beschriften(1, Caption);
-        EXPECT_EQ(DateiText(f).substr(0, Zeile.size()), Zeile);
+        EXPECT_EQ(DateiText(ZiffernAus(f.Modell())).substr(0, Zeile.size()), Zeile);
     }
     f.Beschriften(1, Beschriftung::Zahl(10));
     Ziffer(2, u'3');
@@ -176,7 +176,7 @@ TEST_F(Dateien, NumbersAboveNineOrNegativeBecomeEmptyCaptions) {
     EXPECT_EQ(f.Modell().FeldBit(2), 1);
     EXPECT_EQ(f.Modell().FeldBit(4), Bit[3]);
     EXPECT_EQ(f.Moeglich(1), Kandidaten(f)[1]);
-    EXPECT_EQ(DateiText(f).substr(0, 18), " 0 \r\n 0 \r\n 0 \r\n3\r\n");
+    EXPECT_EQ(DateiText(ZiffernAus(f.Modell())).substr(0, 18), " 0 \r\n 0 \r\n 0 \r\n3\r\n");
 
     f.chkHinweise_Setzen(1);  // the display replaces them
     EXPECT_EQ(f.lblFeld(1).Caption.Länge(), 18);
@@ -631,7 +631,7 @@ TEST_F(Dateien, SavePanelPicksNameAndReplacesTheFile) {
     EXPECT_EQ(f.txtSpeichern, "alt.dat");
     f.cmdSpeichern_Click();
     EXPECT_FALSE(f.fraSpeichern_Visible);
-    EXPECT_EQ(Lesen("alt.dat"), DateiText(f));
+    EXPECT_EQ(Lesen("alt.dat"), DateiText(ZiffernAus(f.Modell())));
     EXPECT_TRUE(StandVon(f) == vorher);  // saving changes nothing on the board
     EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"alt.dat", "b.dat"}));
 
@@ -639,10 +639,10 @@ TEST_F(Dateien, SavePanelPicksNameAndReplacesTheFile) {
     fs::create_directory(dir / "unter");
     f.txtSpeichern = "unter/x.dat";
     f.cmdSpeichern_Click();
-    EXPECT_EQ(Lesen("unter/x.dat"), DateiText(f));
+    EXPECT_EQ(Lesen("unter/x.dat"), DateiText(ZiffernAus(f.Modell())));
     f.txtSpeichern = (dir / "abs.dat").string();
     f.cmdSpeichern_Click();
-    EXPECT_EQ(Lesen("abs.dat"), DateiText(f));
+    EXPECT_EQ(Lesen("abs.dat"), DateiText(ZiffernAus(f.Modell())));
     EXPECT_EQ(f.Dateimeldung, "");
 }
 
@@ -652,7 +652,7 @@ TEST_F(Dateien, SaveThroughSymlinkKeepsTheLink) {
     Ziffer(5, u'2');
     ASSERT_EQ(f.Speichern(dir / "link.dat"), "");
     EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
-    EXPECT_EQ(Lesen("echt.dat"), DateiText(f));
+    EXPECT_EQ(Lesen("echt.dat"), DateiText(ZiffernAus(f.Modell())));
 }
 
 TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {

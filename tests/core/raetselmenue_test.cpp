@@ -167,7 +167,7 @@ TEST(Rätselmenü, SolutionShownInTheSearchColoursOrNothingChanges) {
         Formular f;
         Aufstellen(f, ZweiLösungen());
         EXPECT_EQ(LösungZeigen(f).Text, "Mehrere Lösungen – eine davon ist eingetragen.");
-        EXPECT_EQ(Zählen(BrettZiffern(f.Modell()), 2), 1);  // a full, valid grid
+        EXPECT_EQ(Zählen(ZiffernAus(f.Modell()), 2), 1);  // a full, valid grid
     }
     {
         std::string Doppelt(Eins);

@@ -237,7 +237,7 @@ TEST(RätselEinfügen, LoadsAsAFileLoadDoes) {
     Belegen(eingefügt);
     ASSERT_EQ(geladen.Laden(Datei), "");
     fs::remove(Datei);
-    ASSERT_EQ(RätselEinfügen(eingefügt, Zeilen(Klassiker, "\r\n", " ", " | ", "------+-------+------")), "");
+    ASSERT_EQ(eingefügt.Einfügen(Zeilen(Klassiker, "\r\n", " ", " | ", "------+-------+------")), "");
 
     EXPECT_TRUE(StandVon(eingefügt) == StandVon(geladen));
     EXPECT_EQ(Gitter(eingefügt), Ersetzt(Klassiker, '.', '0'));
@@ -254,7 +254,7 @@ TEST(RätselEinfügen, RefusedTextLeavesTheBoardAlone) {
     Belegen(f);
     const Stand vorher = StandVon(f);
     for (const std::string& t : {std::string(), Klassiker.substr(1), Zeilen(Klassiker).substr(10), std::string("Hallo")}) {
-        EXPECT_EQ(RätselEinfügen(f, t).rfind("Kein Rätsel erkannt: ", 0), 0u) << t;
+        EXPECT_EQ(f.Einfügen(t).rfind("Kein Rätsel erkannt: ", 0), 0u) << t;
         EXPECT_TRUE(StandVon(f) == vorher) << t;
     }
     EXPECT_EQ(Modellfehler(f.Modell()), "");
@@ -263,26 +263,26 @@ TEST(RätselEinfügen, RefusedTextLeavesTheBoardAlone) {
 TEST(RätselAlsText, DigitsOnlyAndReadBackAsTheSameBoard) {
     Formular f;
     Aufstellen(f, Klassiker);
-    EXPECT_EQ(RätselAlsText(f), Klassiker);
+    EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
 
     // Anything but a digit 1..9 is an empty cell: a number from a file, a candidate display.
     f.Beschriften(3, Beschriftung::Zahl(10));
     f.Beschriften(4, Beschriftung::Zahl(-1));
     ASSERT_EQ(f.lblFeld(3).Caption, u"10");
-    EXPECT_EQ(RätselAlsText(f), Klassiker);
+    EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
     f.chkHinweise_Setzen(1);
     ASSERT_EQ(f.lblFeld(3).Caption.art(), Beschriftung::Art::Anzeige);
-    EXPECT_EQ(RätselAlsText(f), Klassiker);
+    EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
 
     Formular g;
     g.Starten({});
-    ASSERT_EQ(RätselEinfügen(g, RätselAlsText(f)), "");
-    EXPECT_EQ(RätselAlsText(g), Klassiker);
+    ASSERT_EQ(g.Einfügen(AlsText(ZiffernAus(f.Modell()), '.')), "");
+    EXPECT_EQ(AlsText(ZiffernAus(g.Modell()), '.'), Klassiker);
     EXPECT_EQ(Gitter(g), Ersetzt(Klassiker, '.', '0'));
 
     Formular leer;
     leer.Starten({});
-    EXPECT_EQ(RätselAlsText(leer), std::string(81, '.'));
+    EXPECT_EQ(AlsText(ZiffernAus(leer.Modell()), '.'), std::string(81, '.'));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(Löser, ZähltBisZurGrenze) {
     for (const auto& f : Fälle) {
         SCOPED_TRACE(f.Name);
         const Ziffern81 r = Ziffern(f.Rätsel);
-        const Lösungen l = Lösen(r, f.Grenze);
+        const Lösungen l = LösungenSuchen(r, f.Grenze);
         EXPECT_EQ(l.Anzahl, f.Anzahl);
         EXPECT_EQ(Zählen(r, f.Grenze), f.Anzahl);
         EXPECT_EQ(SchlichtZählen(r, f.Grenze), f.Anzahl);
@@ -121,8 +121,8 @@ TEST(Löser, ZähltBisZurGrenze) {
             EXPECT_NE(l.Gitter[0], l.Gitter[1]);
         }
     }
-    EXPECT_EQ(Text(Lösen(Ziffern(Klassiker)).Gitter[0]), KlassikerLösung);
-    const Lösungen zwei = Lösen(Ziffern(Rechteck));
+    EXPECT_EQ(Text(LösungenSuchen(Ziffern(Klassiker)).Gitter[0]), KlassikerLösung);
+    const Lösungen zwei = LösungenSuchen(Ziffern(Rechteck));
     EXPECT_EQ(std::set<std::string>({Text(zwei.Gitter[0]), Text(zwei.Gitter[1])}),
               std::set<std::string>({KlassikerLösung, Geändert(KlassikerLösung, {{33, '3'}, {36, '1'}, {42, '1'}, {45, '3'}})}));
 }
@@ -136,7 +136,7 @@ TEST(Löser, BekannteLösungenDerProbe) {
     while (ein >> Aufgabe >> Lösung) {
         ++Gelesen;
         SCOPED_TRACE(Aufgabe);
-        const Lösungen l = Lösen(Ziffern(Aufgabe));
+        const Lösungen l = LösungenSuchen(Ziffern(Aufgabe));
         ASSERT_EQ(l.Anzahl, 1);
         EXPECT_EQ(Text(l.Gitter[0]), Lösung);
     }

@@ -112,7 +112,7 @@ std::string Dateitext(const std::string& rätsel) {
     }
     Formular g;
     g.Starten(zahlen);
-    return zahlino::DateiText(g);
+    return zahlino::DateiText(zahlino::ZiffernAus(g.Modell()));
 }
 
 std::string Lesen(const QString& pfad) {
@@ -846,7 +846,7 @@ void FensterTest::saveAndLoadThroughPanels() {
     QCOMPARE(nameFeld()->text(), QStringLiteral("ZAHLINO.dat"));
     drücken("cmdSpeichern");
     QVERIFY(!sichtbar("fraSpeichern"));
-    const std::string erwartet = zahlino::DateiText(f());
+    const std::string erwartet = zahlino::DateiText(zahlino::ZiffernAus(f().Modell()));
     QCOMPARE(Lesen(pfad("ZAHLINO.dat")), erwartet);
 
     // A name picked in the save list goes into the name box; saving replaces that file.
@@ -878,7 +878,7 @@ void FensterTest::saveAndLoadThroughPanels() {
     QCOMPARE(f().lblFeld(81).Caption, u"9");
     QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdHellBlau);
     QCOMPARE(f().lblFeld(40).BackColor, Palette::cmdGrau);
-    QCOMPARE(zahlino::DateiText(f()), erwartet);
+    QCOMPARE(zahlino::DateiText(zahlino::ZiffernAus(f().Modell())), erwartet);
     prüfeLabels();
 
     // A save that cannot be made keeps its panel open and says why.
@@ -1672,7 +1672,7 @@ void FensterTest::puzzleMenuSaysWhatTheSolverKnows() {
 }
 
 void FensterTest::mistakeSearchMarksTheFirstWrongDigit() {
-    const zahlino::Lösungen l = zahlino::Lösen(zahlino::ZiffernAus(Klassiker), 2);
+    const zahlino::Lösungen l = zahlino::LösungenSuchen(zahlino::ZiffernAus(Klassiker), 2);
     QCOMPARE(l.Anzahl, 1);
     const auto lösung = [&](int i) { return int(l.Gitter[0][static_cast<std::size_t>(i - 1)]); };
     // An empty cell and a digit it allows that is not its solution's.
@@ -1742,7 +1742,7 @@ void FensterTest::newPuzzleIsGeneratedAndLoaded() {
         QTRY_VERIFY_WITH_TIMEOUT(!w->erzeugtGerade(), 60000);
         QVERIFY(teil<QMenu>("mnuNeuesRätsel")->isEnabled());
         // Loaded as a file is: givens in the load colour, one undo entry; unique, at the level.
-        const zahlino::Ziffern81 z = zahlino::BrettZiffern(f().Modell());
+        const zahlino::Ziffern81 z = zahlino::ZiffernAus(f().Modell());
         QCOMPARE(zahlino::Zählen(z, 2), 1);
         zahlino::Bewerter bewerter;
         QCOMPARE(int(bewerter.Bewerten(z).stufe), int(stufe));
@@ -1763,7 +1763,7 @@ void FensterTest::newPuzzleIsGeneratedAndLoaded() {
         taste(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(Zellen(f()) == vorher);
         taste(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(zahlino::BrettZiffern(f().Modell()), z);
+        QCOMPARE(zahlino::ZiffernAus(f().Modell()), z);
     }
 }
 
