@@ -5,38 +5,16 @@
 
 #include <system_error>
 
+#include "files/schreiben.h"
 #include "files/systemfehler.h"
 
 namespace zahlino::cli {
 
 bool Puffer::Schreiben(int fd) {
-    const char* p = Text.data();
-    std::size_t rest = Text.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, rest);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fehler = errno;
-            Text.clear();
-            return false;
-        }
-        p += n;
-        rest -= static_cast<std::size_t>(n);
-    }
+    const bool gut = AllesSchreiben(fd, Text);
+    if (!gut) Fehler = errno;
     Text.clear();
-    return true;
-}
-
-bool AllesSchreiben(int fd, std::string_view s) {
-    while (!s.empty()) {
-        const ssize_t n = ::write(fd, s.data(), s.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        s.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    return gut;
 }
 
 std::string Schreibfehlertext(int Fehlernummer) {

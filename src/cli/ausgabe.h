@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/schreiben.h"
 #include "model/formular.h"
 #include "solver/bewertung.h"
 #include "solver/loeser.h"
@@ -45,8 +46,7 @@ private:
 // The message of a failed write of standard output, for the errno of the failure.
 std::string Schreibfehlertext(int Fehlernummer);
 
-// Writes all of s to the file descriptor; false with errno set on a write error.
-bool AllesSchreiben(int fd, std::string_view s);
+using zahlino::AllesSchreiben;  // files/schreiben.h
 
 // s with every control character shown as an escape (\n, \r, \t, \x1b, ...), so that a text
 // taken from an argument or a file keeps a message on one line and the terminal as it is.

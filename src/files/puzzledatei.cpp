@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "files/raetseltext.h"
+#include "files/schreiben.h"
 #include "files/systemfehler.h"
 
 namespace zahlino {
@@ -435,22 +436,6 @@ std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsver
 }
 
 std::error_code Systemfehler(int e) { return {e != 0 ? e : EIO, std::generic_category()}; }
-
-bool AllesSchreiben(int fd, std::string_view Inhalt) {
-    while (!Inhalt.empty()) {
-        const ssize_t n = ::write(fd, Inhalt.data(), Inhalt.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        Inhalt.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 int Sync(int fd) {
     for (;;) {
