@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/fund.h"
+#include "model/fund.h"
 #include "model/sprache.h"
 
 namespace zahlino {

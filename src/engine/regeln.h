@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "engine/fund.h"
+#include "model/fund.h"
 #include "model/brett.h"
 #include "model/sprache.h"
 

@@ -44,14 +44,6 @@ template <std::size_t... N>
 
 }  // namespace
 
-bool Formular::EineZiffer(i16 x, i16& d) {
-    // The masks that reach this test hold bits 1..9 only; it passes exactly when one bit is set.
-    const auto u = static_cast<unsigned>(static_cast<std::uint16_t>(x));
-    if (!EinBit(u)) return false;
-    d = static_cast<i16>(NiedrigstesBit(u));
-    return true;
-}
-
 void Formular::Setzen(i16 Pos, i16 Wert) {
     if (Hinweismodus != 0) {
         stil_[Pos].BackColor = Palette::cmdOrange;

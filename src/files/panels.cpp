@@ -30,7 +30,7 @@ const std::string* Gewählt(const Dateiliste& l) {
 // ---- load and save -------------------------------------------------------------------------
 
 void Formular::Übernehmen(const Zahlenfeld& Zahlen) {
-    if (befehlstiefe_ > 0) rätselBegonnen_ = true;
+    ++anfänge_;
     SucheAktiv = 0;
     std::array<Beschriftung, 82> Captions{};
     for (int i = 1; i <= 81; ++i) {
@@ -45,9 +45,9 @@ void Formular::Übernehmen(const Zahlenfeld& Zahlen) {
 
 // A file that is no list of whole numbers may still be a puzzle text (a line of 81 characters,
 // a grid); the message of a file that is neither stays that of the whole-number reader.
-std::string Formular::Laden(const fs::path& Datei) {
+std::string Formular::Laden(const fs::path& Datei, Sprache s) {
     Zahlenfeld Zahlen{};
-    std::string Meldung = RätselDateiLesen(Datei, Zahlen, Textsprache);
+    std::string Meldung = RätselDateiLesen(Datei, Zahlen, s);
     if (!Meldung.empty()) return Meldung;
     Übernehmen(Zahlen);
     return {};
@@ -55,8 +55,8 @@ std::string Formular::Laden(const fs::path& Datei) {
 
 // The save itself, safe against a crash and against replacing what is no puzzle file, is the
 // puzzle file's (files/puzzledatei.h).
-std::string Formular::Speichern(const fs::path& Datei) const {
-    return DateiSpeichern(Datei, DateiText(ZiffernAus(brett_)), Arbeitsverzeichnis, nullptr, Textsprache);
+std::string Formular::Speichern(const fs::path& Datei, Sprache s) const {
+    return DateiSpeichern(Datei, DateiText(ZiffernAus(brett_)), Arbeitsverzeichnis, nullptr, s);
 }
 
 // ---- the open panel ------------------------------------------------------------------------
@@ -68,17 +68,12 @@ void Formular::mnuÖffnen_Click() {
     Abbrechen = Abbruchknopf::cmdAbbrechen;
 }
 
-void Formular::cmdÖffnen_Click() {
+std::string Formular::cmdÖffnen_Click(Sprache s) {
     const std::string* Name = Gewählt(filOpen);
-    if (Name == nullptr) return;
-    const std::string m = Laden(Arbeitsverzeichnis / *Name);
-    if (m.empty()) {
-        fraÖffnen_Visible = false;
-        Dateimeldung.clear();
-    } else {
-        Dateimeldung = m;
-        Zusatztext = m;
-    }
+    if (Name == nullptr) return {};
+    std::string m = Laden(Arbeitsverzeichnis / *Name, s);
+    if (m.empty()) fraÖffnen_Visible = false;
+    return m;
 }
 
 void Formular::cmdAbbrechen_Click() { fraÖffnen_Visible = false; }
@@ -95,21 +90,12 @@ void Formular::filListe_Click() {
     if (const std::string* Name = Gewählt(filListe)) txtSpeichern = *Name;
 }
 
-void Formular::cmdSpeichern_Click() {
-    std::string m;
-    if (txtSpeichern.empty()) {
-        m = Wahl(Textsprache, "Bitte einen Dateinamen eingeben.", "Please enter a file name.");
-    } else {
-        const fs::path p(txtSpeichern);
-        m = Speichern(p.is_absolute() ? p : Arbeitsverzeichnis / p);
-    }
-    if (m.empty()) {
-        fraSpeichern_Visible = false;
-        Dateimeldung.clear();
-    } else {
-        Dateimeldung = m;
-        Zusatztext = m;
-    }
+std::string Formular::cmdSpeichern_Click(Sprache s) {
+    if (txtSpeichern.empty()) return Wahl(s, "Bitte einen Dateinamen eingeben.", "Please enter a file name.");
+    const fs::path p(txtSpeichern);
+    std::string m = Speichern(p.is_absolute() ? p : Arbeitsverzeichnis / p, s);
+    if (m.empty()) fraSpeichern_Visible = false;
+    return m;
 }
 
 void Formular::cmdAbbrechen2_Click() { fraSpeichern_Visible = false; }

@@ -19,10 +19,8 @@ void Formular::Form_Load() {
 void Formular::Starten(const Zahlenfeld& Zahlen) {
     static const Formular Neu;  // copied, not built, for every puzzle of a collection
     Plattform* p = plattform;
-    const Sprache s = Textsprache;
     *this = Neu;
     plattform = p;
-    Textsprache = s;
     Form_Load();
     Übernehmen(Zahlen);
 }
@@ -35,6 +33,13 @@ void Formular::MoeglichAbbilden(int bis) {
 // A rebuild computes, from the captions and Ausschluss, what the board's model already holds;
 // of it only Moeglich is a table of its own, kept as this rebuild leaves it.
 void Formular::MatrixFüllen() { MoeglichAbbilden(); }
+
+void Formular::Zurückholen(const Aufnahme& a) {
+    brett_ = a.brett;
+    stil_ = a.stil;
+    if (a.chkHinweise != chkHinweise) chkHinweise_Click();
+    MatrixFüllen();
+}
 
 bool Formular::gelöst() {
     MatrixFüllen();

@@ -128,7 +128,7 @@ QRegion Brettauflage::bereich(const Überlagerung& u) const {
     return r;
 }
 
-void Brettauflage::setStand(const Überlagerung& u, int cursor, bool zielMitAnzeige) {
+void Brettauflage::setÜberlagerung(const Überlagerung& u, int cursor, bool zielMitAnzeige) {
     if (cursor < 1 || cursor > 81) cursor = 1;
     if (u == überlagerung_ && cursor == cursor_ && zielMitAnzeige == zielMitAnzeige_) return;
     if (zielMitAnzeige != zielMitAnzeige_ && u.aktiv) update(zelle(u.Letzter.Ziel));

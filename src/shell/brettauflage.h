@@ -21,7 +21,7 @@ public:
     // What to draw: the overlay, the cursor's cell (1..81), and whether the overlay's target
     // shows a candidate display (its struck digits then stand where the display has them).
     // Repaints only what changed.
-    void setStand(const Überlagerung& u, int cursor, bool zielMitAnzeige);
+    void setÜberlagerung(const Überlagerung& u, int cursor, bool zielMitAnzeige);
     const Überlagerung& überlagerung() const { return überlagerung_; }
     int cursor() const { return cursor_; }
     // The marks of the menu "Rätsel": the cells its finding names (a clash, the first wrong

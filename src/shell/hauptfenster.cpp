@@ -1,4 +1,5 @@
 #include "shell/hauptfenster.h"
+#include "shell/neuesraetsel.h"
 
 #include "view/toolbar.h"
 
@@ -43,7 +44,7 @@
 #include "shell/brettauflage.h"
 #include "shell/infofenster.h"
 #include "shell/raster.h"
-#include "shell/sprache.h"
+#include "shell/uebersetzer.h"
 #include "shell/twips.h"
 #include "shell/zellenfeld.h"
 #include "solver/erzeuger.h"
@@ -65,145 +66,11 @@ QString werkzeugText(const QString& t) {
     return t.isEmpty() ? t : QCoreApplication::translate("Werkzeugleiste", t.toUtf8().constData());
 }
 
-// The rectangle outline around the three solve buttons, on whole device pixels; lets every
-// click through.
-class Rahmen : public QWidget {
-public:
-    explicit Rahmen(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const Geräteraster raster(p);
-        raster.rahmen(p, raster.gerät(QRectF(rect())), raster.dicke(1), palette().color(QPalette::WindowText));
-    }
-};
-
-// A box line of the board: a band two pixels wide along the middle of its rectangle, on whole
-// device pixels and equally wide for all eight lines, in a colour that stands out from the
-// window.
-class Kastenlinie : public QWidget {
-public:
-    explicit Kastenlinie(QWidget* eltern) : QWidget(eltern) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const Geräteraster raster(p);
-        const QRect g = raster.gerät(QRectF(rect()));
-        const int d = raster.dicke(2);
-        const QRect band = width() >= height() ? QRect(g.left(), g.top() + std::max(0, g.height() - d) / 2, g.width(), d)
-                                               : QRect(g.left() + std::max(0, g.width() - d) / 2, g.top(), d, g.height());
-        raster.füllen(p, band & g, linienFarbe(palette()));
-    }
-};
-
-// A panel's message: dark red, or a light red where the window's colours are dark, following
-// every change of the colour scheme.
-class Meldungsfeld : public QLabel {
-public:
-    explicit Meldungsfeld(QWidget* eltern) : QLabel(eltern) { farbeSetzen(); }
-
-protected:
-    void changeEvent(QEvent* e) override {
-        QLabel::changeEvent(e);
-        if (e->type() == QEvent::PaletteChange) farbeSetzen();
-    }
-
-private:
-    void farbeSetzen() {
-        QPalette pal = palette();
-        const QColor farbe = meldungsFarbe(pal);
-        if (pal.color(QPalette::WindowText) == farbe && testAttribute(Qt::WA_SetPalette)) return;
-        pal.setColor(QPalette::WindowText, farbe);
-        setPalette(pal);
-    }
-};
-
-void listeAbgleichen(QListWidget* liste, const Dateiliste& d) {
-    QSignalBlocker sperre(liste);
-    bool gleich = liste->count() == static_cast<int>(d.Einträge.size());
-    for (int k = 0; gleich && k < liste->count(); ++k) gleich = liste->item(k)->text() == text(d.Einträge[k]);
-    if (!gleich) {
-        liste->clear();
-        for (const std::string& e : d.Einträge) liste->addItem(text(e));
-    }
-    const int zeile = d.ListIndex >= 0 && d.ListIndex < liste->count() ? d.ListIndex : -1;
-    if (liste->currentRow() != zeile || (zeile >= 0 && !liste->item(zeile)->isSelected())) {
-        liste->setCurrentRow(zeile);
-        if (zeile < 0) liste->clearSelection();
-    }
-}
-
 }  // namespace
 
-Zusatzfeld::Zusatzfeld(QWidget* eltern) : QLabel(eltern) {
-    setTextFormat(Qt::PlainText);
-    setIndent(4);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-}
-
-void Zusatzfeld::setVoll(const QString& text) {
-    if (text == voll_) return;
-    voll_ = text;
-    setToolTip(voll_);
-    setAccessibleName(voll_);
-    kürzen();
-}
-
-void Zusatzfeld::resizeEvent(QResizeEvent* e) {
-    QLabel::resizeEvent(e);
-    kürzen();
-}
-
-void Zusatzfeld::kürzen() {
-    QString zeile = voll_;
-    zeile.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const int platz = std::max(0, contentsRect().width() - indent() - 2);
-    setText(fontMetrics().elidedText(zeile, Qt::ElideRight, platz));
-}
-
-void Farbknopf::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QPalette& pal = palette();
-    const QColor c = farbe(wert_, pal);
-    // The face with a bevel of two one-pixel rings on whole device pixels: the outer one light
-    // above and left, shadow below and right, the inner one face-coloured above and left, dark
-    // below and right. Pressed, the outer ring is shadow above and light below, the inner one
-    // dark above and face-coloured below.
-    const bool unten = isDown();
-    const QColor außenOben = unten ? pal.color(QPalette::Shadow) : pal.color(QPalette::Light);
-    const QColor außenUnten = unten ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
-    const QColor innenOben = unten ? pal.color(QPalette::Dark) : c;
-    const QColor innenUnten = unten ? c : pal.color(QPalette::Dark);
-    const Geräteraster raster(p);
-    const QRect g = raster.gerät(QRectF(rect()));
-    const int d = raster.dicke(1);
-    raster.füllen(p, g, c);
-    if (g.width() > 2 * d && g.height() > 2 * d) {
-        const int l = g.left(), o = g.top(), r = g.right() + 1, u = g.bottom() + 1;  // r, u: just past
-        raster.füllen(p, QRect(QPoint(l, o), QPoint(l + d - 1, u - d - 1)), außenOben);
-        raster.füllen(p, QRect(QPoint(l, o), QPoint(r - d - 1, o + d - 1)), außenOben);
-        raster.füllen(p, QRect(QPoint(l, u - d), QPoint(r - 1, u - 1)), außenUnten);
-        raster.füllen(p, QRect(QPoint(r - d, o), QPoint(r - 1, u - 1)), außenUnten);
-        if (g.width() > 4 * d && g.height() > 4 * d) {
-            raster.füllen(p, QRect(QPoint(l + d, o + d), QPoint(l + 2 * d - 1, u - 2 * d - 1)), innenOben);
-            raster.füllen(p, QRect(QPoint(l + d, o + d), QPoint(r - 2 * d - 1, o + 2 * d - 1)), innenOben);
-            raster.füllen(p, QRect(QPoint(l + d, u - 2 * d), QPoint(r - d - 1, u - d - 1)), innenUnten);
-            raster.füllen(p, QRect(QPoint(r - 2 * d, o + d), QPoint(r - d - 1, u - d - 1)), innenUnten);
-        }
-    }
-    if (hasFocus()) {
-        QStyleOptionFocusRect o;
-        o.initFrom(this);
-        o.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
-    }
-}
-
-Hauptfenster::Hauptfenster() : f_(plattform_) {
+Hauptfenster::Hauptfenster() : app_(plattform_) {
     // The core's sentences in the language of the window's own texts.
-    f_.Textsprache = textSprache();
+    app_.SpracheSetzen(textSprache());
     schriftenEinrichten();
     setObjectName(QStringLiteral("frmZahlino"));
     setWindowTitle(tr("Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4"));
@@ -216,7 +83,7 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     plattform_.popupEltern = this;
     plattform_.zelleZeichnen = [this](int i) {
         if (i < 1 || i > 81) return;
-        lblFeld[i]->setZelle(f_.lblFeld(i));
+        lblFeld[i]->setZelle(form().lblFeld(i));
         lblFeld[i]->repaint();
     };
 
@@ -255,19 +122,6 @@ Hauptfenster::Hauptfenster() : f_(plattform_) {
     abgleichen();
 }
 
-// A generation under way. The worker reads only its own arguments and the flag; the window
-// waits for it before it lets go of this.
-struct Hauptfenster::Erzeugung {
-    unsigned nummer = 0;
-    QString stufe;  // the level as the menu names it
-    std::atomic<bool> abbruch{false};
-    std::thread arbeiter;
-    QTimer uhr;  // half a second, then the progress dialog
-    QProgressDialog* dialog = nullptr;
-};
-
-Hauptfenster::~Hauptfenster() { erzeugungBeenden(); }
-
 void Hauptfenster::menüsAnlegen() {
     dateiMenüAnlegen();
     bearbeitenMenüAnlegen();
@@ -298,10 +152,10 @@ void Hauptfenster::dateiMenüAnlegen() {
     mnuEnde = mnuDatei->addAction(tr("&Beenden"));
     mnuEnde->setObjectName(QStringLiteral("mnuEnde"));
 
-    connect(mnuNeu, &QAction::triggered, this, [this] { ausführen([this] { f_.mnuNeu_Click(); }); });
-    connect(mnuÖffnen, &QAction::triggered, this, [this] { ausführen([this] { f_.mnuÖffnen_Click(); }); });
+    connect(mnuNeu, &QAction::triggered, this, [this] { ausführen([this] { app_.Form().mnuNeu_Click(); }); });
+    connect(mnuÖffnen, &QAction::triggered, this, [this] { ausführen([this] { app_.Form().mnuÖffnen_Click(); }); });
     connect(mnuSpeichern, &QAction::triggered, this,
-            [this] { ausführen([this] { f_.mnuSpeichern_Click(); }); });
+            [this] { ausführen([this] { app_.Form().mnuSpeichern_Click(); }); });
     connect(mnuEnde, &QAction::triggered, this, [this] { beenden(); });
 }
 
@@ -326,19 +180,19 @@ void Hauptfenster::bearbeitenMenüAnlegen() {
     mnuEinfügen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     connect(mnuRückgängig, &QAction::triggered, this, [this] {
-        f_.BefehlRückgängig();
+        app_.Rückgängig();
         abgleichen();
     });
     connect(mnuWiederholen, &QAction::triggered, this, [this] {
-        f_.BefehlWiederholen();
+        app_.Wiederholen();
         abgleichen();
     });
     connect(mnuKopieren, &QAction::triggered, this, [this] {
-        ausführen([this] { QGuiApplication::clipboard()->setText(QString::fromStdString(f_.Kopieren())); });
+        ausführen([this] { QGuiApplication::clipboard()->setText(QString::fromStdString(app_.Kopieren())); });
     });
     connect(mnuEinfügen, &QAction::triggered, this, [this] {
         const std::string text = QGuiApplication::clipboard()->text().toStdString();
-        ausführen([this, &text] { f_.Einfügen(text); });
+        ausführen([this, &text] { app_.Einfügen(text); });
     });
 }
 
@@ -352,18 +206,18 @@ void Hauptfenster::rätselMenüAnlegen() {
         QAction* Hauptfenster::*eintrag;
         const char* name;
         QString text;
-        void (Formular::*befehl)();
+        void (Anwendung::*befehl)();
     } einträge[] = {
-        {&Hauptfenster::mnuEindeutigkeit, "mnuEindeutigkeit", tr("&Eindeutigkeit prüfen"), &Formular::RätselEindeutigkeit},
-        {&Hauptfenster::mnuFehlerSuchen, "mnuFehlerSuchen", tr("&Fehler suchen"), &Formular::RätselFehler},
-        {&Hauptfenster::mnuLösungZeigen, "mnuLösungZeigen", tr("&Lösung zeigen"), &Formular::RätselLösung},
-        {&Hauptfenster::mnuSchwierigkeit, "mnuSchwierigkeit", tr("&Schwierigkeit"), &Formular::RätselSchwierigkeit},
+        {&Hauptfenster::mnuEindeutigkeit, "mnuEindeutigkeit", tr("&Eindeutigkeit prüfen"), &Anwendung::RätselEindeutigkeit},
+        {&Hauptfenster::mnuFehlerSuchen, "mnuFehlerSuchen", tr("&Fehler suchen"), &Anwendung::RätselFehler},
+        {&Hauptfenster::mnuLösungZeigen, "mnuLösungZeigen", tr("&Lösung zeigen"), &Anwendung::RätselLösung},
+        {&Hauptfenster::mnuSchwierigkeit, "mnuSchwierigkeit", tr("&Schwierigkeit"), &Anwendung::RätselSchwierigkeit},
     };
     for (const auto& e : einträge) {
         QAction* a = mnuRätsel->addAction(e.text);
         a->setObjectName(QString::fromUtf8(e.name));
         const auto befehl = e.befehl;
-        connect(a, &QAction::triggered, this, [this, befehl] { ausführen([this, befehl] { (f_.*befehl)(); }); });
+        connect(a, &QAction::triggered, this, [this, befehl] { ausführen([this, befehl] { (app_.*befehl)(); }); });
         this->*(e.eintrag) = a;
     }
     mnuRätsel->addSeparator()->setObjectName(QStringLiteral("mnuStrich5"));
@@ -387,88 +241,6 @@ void Hauptfenster::rätselMenüAnlegen() {
         connect(a, &QAction::triggered, this, [this, stufe] { neuesRätsel(stufe); });
         mnuStufe[static_cast<std::size_t>(st.stufe)] = a;
     }
-}
-
-void Hauptfenster::neuesRätsel(Stufe s) {
-    const auto k = static_cast<std::size_t>(s);
-    if (erzeugung_ || k >= mnuStufe.size()) return;
-    auto e = std::make_unique<Erzeugung>();
-    e->nummer = ++erzeugungen_;
-    e->stufe = mnuStufe[k]->text().remove(QLatin1Char('&'));
-    // A seed of its own for every command.
-    std::random_device zufall;
-    const std::uint64_t keim = (std::uint64_t{zufall()} << 32) ^ zufall();
-    Erzeugung* lauf = e.get();
-    try {
-        e->arbeiter = std::thread([this, lauf, s, keim, halt = vorDemErzeugen, nummer = e->nummer] {
-            if (halt) halt(lauf->abbruch);
-            Bewerter bewerter;
-            const Erzeugnis ergebnis = Erzeugen(bewerter, s, Symmetrie::Keine, keim, 0, &lauf->abbruch);
-            QMetaObject::invokeMethod(this, [this, nummer, ergebnis] { erzeugt(nummer, ergebnis); },
-                                      Qt::QueuedConnection);
-        });
-    } catch (const std::system_error&) {
-        ausführen([this] { f_.Zusatztext = tr("Neues Rätsel: die Arbeit lässt sich nicht starten.").toStdString(); });
-        return;
-    }
-    e->uhr.setSingleShot(true);
-    connect(&e->uhr, &QTimer::timeout, this, [this] { fortschrittZeigen(); });
-    e->uhr.start(500);
-    const QString stufe = e->stufe;
-    erzeugung_ = std::move(e);
-    mnuNeuesRätsel->setEnabled(false);
-    ausführen([this, &stufe] { f_.Zusatztext = tr("Ein Rätsel (%1) wird erzeugt …").arg(stufe).toStdString(); });
-}
-
-void Hauptfenster::fortschrittZeigen() {
-    if (!erzeugung_ || erzeugung_->dialog) return;
-    auto* d = new QProgressDialog(tr("Ein Rätsel (%1) wird erzeugt …").arg(erzeugung_->stufe), tr("Abbrechen"), 0, 0, this);
-    d->setObjectName(QStringLiteral("dlgErzeugen"));
-    d->setWindowTitle(tr("Neues Rätsel"));
-    d->setWindowModality(Qt::WindowModal);
-    d->setAutoClose(false);
-    d->setAutoReset(false);
-    d->setMinimumDuration(0);
-    // Its cancel button, Esc and its close box alike.
-    connect(d, &QProgressDialog::canceled, this, [this] { erzeugungAbbrechen(); });
-    connect(d, &QDialog::rejected, this, [this] { erzeugungAbbrechen(); });
-    erzeugung_->dialog = d;
-    d->show();
-}
-
-void Hauptfenster::erzeugt(unsigned nummer, const Erzeugnis& e) {
-    if (!erzeugung_ || erzeugung_->nummer != nummer) return;  // cancelled meanwhile
-    // Never inside another command (a handler waiting in the cell popup): after it.
-    if (f_.BefehlOffen()) {
-        QTimer::singleShot(20, this, [this, nummer, e] { erzeugt(nummer, e); });
-        return;
-    }
-    erzeugungBeenden();
-    if (e.Versuche == 0) return;
-    ausführen([this, &e] { f_.RätselErzeugt(e); });
-    brettFokus();
-}
-
-void Hauptfenster::erzeugungAbbrechen() {
-    if (!erzeugung_) return;
-    erzeugungBeenden();
-    ausführen([this] { f_.Zusatztext = tr("Neues Rätsel abgebrochen.").toStdString(); });
-    brettFokus();
-}
-
-void Hauptfenster::erzeugungBeenden() {
-    if (!erzeugung_) return;
-    const std::unique_ptr<Erzeugung> e = std::move(erzeugung_);
-    e->abbruch = true;
-    if (e->arbeiter.joinable()) e->arbeiter.join();
-    e->uhr.stop();
-    if (e->dialog) {
-        // It may be the dialog whose signal runs this: it goes once that has returned.
-        QObject::disconnect(e->dialog, nullptr, this, nullptr);
-        e->dialog->hide();
-        e->dialog->deleteLater();
-    }
-    if (mnuNeuesRätsel) mnuNeuesRätsel->setEnabled(true);
 }
 
 void Hauptfenster::hilfeMenüAnlegen() {
@@ -518,7 +290,7 @@ void Hauptfenster::werkzeugleisteAnlegen() {
         Toolbar1Knopf[pos]->setObjectName(QStringLiteral("Toolbar1_%1").arg(pos));
         if (k.Art == Knopfart::Trenner || k.Art == Knopfart::Gesperrt) continue;
         connect(Toolbar1Knopf[pos], &QAction::triggered, this, [this, pos] {
-            ausführen([this, pos] { f_.Toolbar1_ButtonClick(pos); });
+            ausführen([this, pos] { app_.Form().Toolbar1_ButtonClick(pos); });
         });
     }
 }
@@ -527,18 +299,18 @@ void Hauptfenster::brettAnlegen() {
     for (int i = 1; i <= 81; ++i) {
         auto* feld = new Zellenfeld(i, client);
         feld->setGeometry(zellenRechteck(i));
-        feld->setZelle(f_.lblFeld(i));
+        feld->setZelle(form().lblFeld(i));
         feld->beiMausGedrueckt = [this, i](int knopf, int umschalt, float x, float y) {
             const int vorher = plattform_.popupZähler;
             ausführen([&] {
-                f_.lblFeld_MouseDown(static_cast<i16>(i), knopf, umschalt, x * TwipsJePixel, y * TwipsJePixel);
+                app_.Form().lblFeld_MouseDown(static_cast<i16>(i), knopf, umschalt, x * TwipsJePixel, y * TwipsJePixel);
             });
             return plattform_.popupZähler != vorher;
         };
         feld->beiKlick = [this, i] {
-            f_.Cursor = static_cast<i16>(i);  // the keyboard goes on where the mouse was
+            app_.CursorSetzen(static_cast<i16>(i));  // the keyboard goes on where the mouse was
             brettFokus();
-            ausführen([this, i] { f_.lblFeld_Click(static_cast<i16>(i)); });
+            ausführen([this, i] { app_.Form().lblFeld_Click(static_cast<i16>(i)); });
         };
         lblFeld[i] = feld;
     }
@@ -567,18 +339,18 @@ bool Hauptfenster::tasteAufBrett(const QKeyEvent& e) {
     std::function<void()> handler;
     if (k >= Qt::Key_1 && k <= Qt::Key_9) {
         const auto d = static_cast<i16>(k - Qt::Key_0);
-        handler = [this, d] { f_.TasteZiffer(d); };
+        handler = [this, d] { app_.TasteZiffer(d); };
     } else if (k == Qt::Key_0 || k == Qt::Key_Period || k == Qt::Key_Space ||
                (k == Qt::Key_Comma && (e.modifiers() & Qt::KeypadModifier))) {
-        handler = [this] { f_.TasteLeeren(); };
+        handler = [this] { app_.TasteLeeren(); };
     } else if (k == Qt::Key_Delete) {
-        handler = [this] { f_.TasteEntf(); };
+        handler = [this] { app_.TasteEntf(); };
     } else if (k == Qt::Key_Backspace) {
-        handler = [this] { f_.TasteRücktaste(); };
+        handler = [this] { app_.TasteRücktaste(); };
     } else if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) {
         const int zeilen = k == Qt::Key_Up ? -1 : k == Qt::Key_Down ? 1 : 0;
         const int spalten = k == Qt::Key_Left ? -1 : k == Qt::Key_Right ? 1 : 0;
-        handler = [this, zeilen, spalten] { f_.CursorBewegen(zeilen, spalten); };
+        handler = [this, zeilen, spalten] { app_.CursorBewegen(zeilen, spalten); };
     } else {
         return false;
     }
@@ -617,7 +389,7 @@ void Hauptfenster::knöpfeAnlegen() {
         k->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard on the board
         if (f.handler) {
             const auto handler = f.handler;
-            connect(k, &QPushButton::clicked, this, [this, handler] { ausführen([this, handler] { (f_.*handler)(); }); });
+            connect(k, &QPushButton::clicked, this, [this, handler] { ausführen([this, handler] { (app_.Form().*handler)(); }); });
         }
         this->*(f.knopf) = k;
     }
@@ -638,10 +410,10 @@ void Hauptfenster::knöpfeAnlegen() {
         std::function<void()> handler;
     };
     const Knopf knöpfe[4] = {
-        {&Hauptfenster::cmdHinweis, "cmdHinweis", QT_TR_NOOP("Hinweis"), 3240, [this] { f_.Hinweis(); }},
-        {&Hauptfenster::cmdLösen, "cmdLösen", QT_TR_NOOP("Einzelschritt"), 3750, [this] { f_.Einzelschritt(); }},
-        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", QT_TR_NOOP("rekursiv suchen"), 4230, [this] { f_.Suche(); }},
-        {&Hauptfenster::cmdLöschen, "cmdLöschen", QT_TR_NOOP("neu"), 5190, [this] { f_.cmdLöschen_Click(); }},
+        {&Hauptfenster::cmdHinweis, "cmdHinweis", QT_TR_NOOP("Hinweis"), 3240, [this] { app_.Hinweis(); }},
+        {&Hauptfenster::cmdLösen, "cmdLösen", QT_TR_NOOP("Einzelschritt"), 3750, [this] { app_.Einzelschritt(); }},
+        {&Hauptfenster::cmdRekursiv, "cmdRekursiv", QT_TR_NOOP("rekursiv suchen"), 4230, [this] { app_.Suche(); }},
+        {&Hauptfenster::cmdLöschen, "cmdLöschen", QT_TR_NOOP("neu"), 5190, [this] { app_.Form().cmdLöschen_Click(); }},
     };
     for (const Knopf& k : knöpfe) {
         auto* b = new QPushButton(tr(k.beschriftung), client);
@@ -659,115 +431,15 @@ void Hauptfenster::knöpfeAnlegen() {
     chkHinweise->setGeometry(twipsRechteck(6600, 6060, 1875, 195));
     chkHinweise->setFocusPolicy(Qt::TabFocus);
     connect(chkHinweise, &QCheckBox::toggled, this,
-            [this](bool an) { ausführen([this, an] { f_.chkHinweise_Setzen(an ? 1 : 0); }); });
+            [this](bool an) { ausführen([this, an] { app_.Form().chkHinweise_Setzen(an ? 1 : 0); }); });
 }
-
-void Hauptfenster::panelsAnlegen() {
-    auto panel = [this](const char* name, const char* titel, QRect lage) {
-        auto* fra = new QFrame(client);
-        fra->setObjectName(QString::fromUtf8(name));
-        fra->setAccessibleName(tr(titel));
-        fra->setFrameShape(QFrame::NoFrame);
-        fra->setAutoFillBackground(true);
-        fra->setGeometry(lage);
-        fra->hide();
-        return fra;
-    };
-    auto knopf = [](QWidget* eltern, const char* name, const char* beschriftung, QRect lage) {
-        auto* b = new QPushButton(tr(beschriftung), eltern);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
-        b->setGeometry(lage);
-        return b;
-    };
-    auto meldung = [](QWidget* eltern, const char* name, QRect lage) {
-        auto* l = new Meldungsfeld(eltern);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setGeometry(lage);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return l;
-    };
-
-    fraÖffnen = panel("fraÖffnen", QT_TR_NOOP("Datei öffnen"), twipsRechteck(30, 660, 8910, 6795));
-    filOpen = new QListWidget(fraÖffnen);
-    filOpen->setObjectName(QStringLiteral("filOpen"));
-    filOpen->setAccessibleName(tr("Dateien zum Öffnen"));
-    filOpen->installEventFilter(this);  // Return opens the selected file
-    filOpen->setGeometry(twipsRechteck(360, 360, 4455, 3990));
-    cmdÖffnen = knopf(fraÖffnen, "cmdÖffnen", QT_TR_NOOP("&Öffnen"), twipsRechteck(600, 4800, 1575, 375));
-    cmdAbbrechen = knopf(fraÖffnen, "cmdAbbrechen", QT_TR_NOOP("&Abbrechen"), twipsRechteck(2880, 4800, 1455, 375));
-    lblÖffnenMeldung = meldung(fraÖffnen, "lblÖffnenMeldung", twipsRechteck(360, 5400, 7800, 900));
-
-    fraSpeichern = panel("fraSpeichern", QT_TR_NOOP("Datei speichern"), twipsRechteck(0, 660, 8880, 6855));
-    filListe = new QListWidget(fraSpeichern);
-    filListe->setObjectName(QStringLiteral("filListe"));
-    filListe->setAccessibleName(tr("Vorhandene Dateien"));
-    filListe->setGeometry(twipsRechteck(360, 120, 4455, 3405));
-    txtSpeichern = new QLineEdit(fraSpeichern);
-    txtSpeichern->setObjectName(QStringLiteral("txtSpeichern"));
-    txtSpeichern->setAccessibleName(tr("Dateiname"));
-    txtSpeichern->setGeometry(twipsRechteck(360, 4200, 4455, 285));
-    cmdSpeichern = knopf(fraSpeichern, "cmdSpeichern", QT_TR_NOOP("&Speichern"), twipsRechteck(600, 4800, 1575, 375));
-    cmdAbbrechen2 = knopf(fraSpeichern, "cmdAbbrechen2", QT_TR_NOOP("&Abbrechen"), twipsRechteck(2880, 4800, 1455, 375));
-    lblSpeichernMeldung = meldung(fraSpeichern, "lblSpeichernMeldung", twipsRechteck(360, 5400, 7800, 900));
-
-    // The open panel: the selection is the list's index; a double-click opens the entry, and so
-    // does Return in the list (the event filter below), as the open button does.
-    connect(filOpen, &QListWidget::currentRowChanged, this, [this](int zeile) { f_.filOpen.ListIndex = zeile; });
-    connect(filOpen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {
-        ausführen([this, e] {
-            f_.filOpen.ListIndex = filOpen->row(e);
-            f_.filOpen_DblClick();
-        }, Dateiaktion::Laden);
-    });
-    connect(cmdÖffnen, &QPushButton::clicked, this, [this] { ausführen([this] { f_.cmdÖffnen_Click(); }, Dateiaktion::Laden); });
-    connect(cmdAbbrechen, &QPushButton::clicked, this,
-            [this] { ausführen([this] { f_.cmdAbbrechen_Click(); }); });
-
-    // The save panel: a click on a name copies it into the name box.
-    auto nameGewählt = [this](int zeile) {
-        if (zeile < 0) return;
-        ausführen([this, zeile] {
-            f_.filListe.ListIndex = zeile;
-            f_.filListe_Click();
-        });
-    };
-    connect(filListe, &QListWidget::currentRowChanged, this, nameGewählt);
-    connect(filListe, &QListWidget::itemClicked, this,
-            [this, nameGewählt](QListWidgetItem* e) { nameGewählt(filListe->row(e)); });
-    connect(txtSpeichern, &QLineEdit::textEdited, this,
-            [this](const QString& t) { f_.txtSpeichern = t.toStdString(); });
-    connect(cmdSpeichern, &QPushButton::clicked, this, [this] {
-        ausführen([this] {
-            f_.txtSpeichern = txtSpeichern->text().toStdString();
-            f_.cmdSpeichern_Click();
-        }, Dateiaktion::Sichern);
-    });
-    connect(txtSpeichern, &QLineEdit::returnPressed, cmdSpeichern, &QPushButton::click);
-    connect(cmdAbbrechen2, &QPushButton::clicked, this,
-            [this] { ausführen([this] { f_.cmdAbbrechen2_Click(); }); });
-
-    Abbruchtaste = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    Abbruchtaste->setObjectName(QStringLiteral("Abbruchtaste"));
-    Abbruchtaste->setContext(Qt::WindowShortcut);
-    connect(Abbruchtaste, &QShortcut::activated, this,
-            [this] { ausführen([this] { f_.Abbruchtaste(); }); });
-}
-
-void Hauptfenster::ZusatzZeigen(const QString& text) {
-    f_.Zusatztext = text.toStdString();
-    lblZusatz->setVoll(text);
-}
-
-void Hauptfenster::ZusatzZeigen(const std::string& utf8) { ZusatzZeigen(QString::fromStdString(utf8)); }
 
 QString Hauptfenster::zusatz() const { return lblZusatz->voll(); }
 
 void Hauptfenster::ausführen(const std::function<void()>& handler, Dateiaktion aktion) {
     // One user command: one undo entry when it changes the board; its own text replaces the
     // one before.
-    f_.Befehl(handler);
+    app_.Befehl(handler);
     abgleichen(aktion);
 }
 
@@ -777,27 +449,25 @@ void Hauptfenster::brettFokus() {
 }
 
 void Hauptfenster::abgleichen(Dateiaktion aktion) {
-    for (int i = 1; i <= 81; ++i) lblFeld[i]->setZelle(f_.lblFeld(i));
+    for (int i = 1; i <= 81; ++i) lblFeld[i]->setZelle(form().lblFeld(i));
     {
         QSignalBlocker sperre(chkHinweise);
-        chkHinweise->setChecked(f_.chkHinweise == 1);
+        chkHinweise->setChecked(form().chkHinweise == 1);
     }
-    for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(f_.ToolbarGedrückt[pos]);
+    for (int pos = 7; pos <= 15; ++pos) Toolbar1Knopf[pos]->setChecked(form().ToolbarGedrückt[pos]);
 
     // The command's own text (a step's sentence, a file or paste message) in the second field,
     // composed by the core in the window's language.
-    lblZusatz->setVoll(text(f_.Zusatztext));
-    const int ziel = f_.Überlagert.Letzter.Ziel;
-    brett->setStand(f_.Überlagert, f_.Cursor,
-                    ziel >= 1 && ziel <= 81 && f_.lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
-    brett->setMarken(f_.Markiert, f_.MarkiertWeitere);
-    mnuRückgängig->setEnabled(f_.KannRückgängig());
-    mnuWiederholen->setEnabled(f_.KannWiederholen());
+    lblZusatz->setVoll(text(app_.Zusatztext()));
+    const int ziel = app_.Überlagert().Letzter.Ziel;
+    brett->setÜberlagerung(app_.Überlagert(), app_.Cursor(),
+                           ziel >= 1 && ziel <= 81 && form().lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
+    brett->setMarken(app_.Markiert(), app_.MarkiertWeitere());
+    mnuRückgängig->setEnabled(app_.KannRückgängig());
+    mnuWiederholen->setEnabled(app_.KannWiederholen());
 
-    // A failed load or save says so in the second field and in its panel; the simple-text field
-    // shows only what the steps write there.
-    const QString meldung = aktion == Dateiaktion::Keine ? QString() : text(f_.Dateimeldung);
-    const QString status = kernText(f_.StatusText);
+    // The simple-text field shows only what the steps write there.
+    const QString status = kernText(form().StatusText);
     if (status != statusAnzeige_) {
         statusAnzeige_ = status;
         if (status.isEmpty())
@@ -806,39 +476,11 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
             StatusBar1->showMessage(status);
     }
 
-    listeAbgleichen(filOpen, f_.filOpen);
-    listeAbgleichen(filListe, f_.filListe);
-    if (txtSpeichern->text() != text(f_.txtSpeichern)) txtSpeichern->setText(text(f_.txtSpeichern));
-    // The panels cover the status bar, so each shows the message of its own failed action.
-    if (aktion == Dateiaktion::Laden) lblÖffnenMeldung->setText(meldung);
-    if (aktion == Dateiaktion::Sichern) lblSpeichernMeldung->setText(meldung);
-
-    // A panel that appears comes to the front, with the focus on its list or name box.
-    const bool panelOffen = öffnenSichtbar_ || speichernSichtbar_;
-    if (f_.fraÖffnen_Visible != öffnenSichtbar_) {
-        öffnenSichtbar_ = f_.fraÖffnen_Visible;
-        fraÖffnen->setVisible(öffnenSichtbar_);
-        if (öffnenSichtbar_) {
-            lblÖffnenMeldung->clear();
-            fraÖffnen->raise();
-            filOpen->setFocus();
-        }
-    }
-    if (f_.fraSpeichern_Visible != speichernSichtbar_) {
-        speichernSichtbar_ = f_.fraSpeichern_Visible;
-        fraSpeichern->setVisible(speichernSichtbar_);
-        if (speichernSichtbar_) {
-            lblSpeichernMeldung->clear();
-            fraSpeichern->raise();
-            txtSpeichern->setFocus();
-        }
-    }
-    // The last panel closed: the keyboard is the board's again.
-    if (panelOffen && !öffnenSichtbar_ && !speichernSichtbar_) brettFokus();
+    panelsAbgleichen(aktion);
 }
 
 void Hauptfenster::starten() {
-    ausführen([this] { f_.Form_Load(); });
+    ausführen([this] { app_.Form().Form_Load(); });
     show();
     infoZeigen();
     // The rest of the start-up: the labels centre their captions from the start, and the
@@ -851,18 +493,6 @@ void Hauptfenster::infoZeigen() {
     if (infoGeöffnet) infoGeöffnet(info);
     info.exec();
     brettFokus();
-}
-
-bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == filOpen && ereignis->type() == QEvent::KeyPress) {
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;
-        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && mod == Qt::NoModifier) {
-            cmdÖffnen->click();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 QString Hauptfenster::abgelegteDatei(const QMimeData* daten) {
@@ -884,9 +514,12 @@ void Hauptfenster::dropEvent(QDropEvent* e) {
     const QString datei = abgelegteDatei(e->mimeData());
     if (datei.isEmpty()) return;
     e->acceptProposedAction();
-    const std::filesystem::path pfad(QFile::encodeName(datei).toStdString());
-    ausführen([this, &pfad] { f_.DateiAblegen(pfad); });
     activateWindow();
+    dateiLaden(std::filesystem::path(QFile::encodeName(datei).toStdString()));
+}
+
+void Hauptfenster::dateiLaden(const std::filesystem::path& datei) {
+    ausführen([this, &datei] { app_.DateiAblegen(datei); });
     brettFokus();
 }
 

@@ -1,6 +1,11 @@
-// The main window frmZahlino. It owns the form state of the core, forwards every user event to
-// the core's handler of that name, and after each handler brings its widgets up to date from
-// the core's state. It holds no game logic of its own.
+// The main window frmZahlino. It owns the application layer of the core (view/anwendung.h) with
+// its form, forwards every user event to the layer's command or the form's handler of that name,
+// and after each brings its widgets up to date from their state. It holds no game logic of its
+// own and writes no field of the core.
+//
+// Its parts: the menus, the toolbar, the board and the buttons here (hauptfenster.cpp); the
+// panels (fensterpanels.cpp); "Neues Rätsel" with its worker (neuesraetsel.cpp); the small widget
+// classes (bedienelemente.h).
 #pragma once
 
 #include <QCoreApplication>
@@ -14,7 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "model/formular.h"
+#include "view/anwendung.h"
+#include "shell/bedienelemente.h"
 #include "shell/qtplattform.h"
 
 class QAction;
@@ -40,35 +46,6 @@ class Brettauflage;
 class Zellenfeld;
 class Infofenster;
 
-// A colour button of the palette, drawn in graphical style: the face shows the colour.
-class Farbknopf : public QPushButton {
-public:
-    Farbknopf(Farbwert wert, QWidget* eltern) : QPushButton(eltern), wert_(wert) {}
-    Farbwert wert() const { return wert_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    Farbwert wert_;
-};
-
-// The second field of the status bar: one line, shortened with "…" to the room it has; the
-// whole text is its tool tip and its accessible name.
-class Zusatzfeld : public QLabel {
-public:
-    explicit Zusatzfeld(QWidget* eltern);
-    void setVoll(const QString& text);
-    const QString& voll() const { return voll_; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override;
-
-private:
-    void kürzen();
-    QString voll_;
-};
-
 class Hauptfenster : public QMainWindow {
     Q_DECLARE_TR_FUNCTIONS(Hauptfenster)
 
@@ -81,7 +58,11 @@ public:
     void starten();
     bool startFertig() const { return startFertig_; }
 
-    Formular& formular() { return f_; }
+    // The application layer and its form, for the tests and the picture program.
+    Anwendung& anwendung() { return app_; }
+    const Formular& form() const { return app_.Form(); }
+    // The command line's puzzle file: loaded after the start-up, as a dropped file is.
+    void dateiLaden(const std::filesystem::path& datei);
     QtPlattform& plattform() { return plattform_; }
 
     // Ends the program at once (close box and "Beenden"). Replaceable for tests.
@@ -98,12 +79,9 @@ public:
     // Brings every widget up to date from the core's state.
     void abgleichen(Dateiaktion aktion = Dateiaktion::Keine);
 
-    // The second field of the status bar, beside the simple text: shows text (UTF-8 in the
-    // second form) until the next command, which clears it before its handler runs. It is the
-    // core's Zusatztext: a step's sentence, a search's result, a file or paste message.
-    void ZusatzZeigen(const QString& text);
-    void ZusatzZeigen(const std::string& utf8);
-    QString zusatz() const;  // the whole text shown there
+    // The second field of the status bar, beside the simple text: the application layer's
+    // Zusatztext (a step's sentence, a search's result, a file or paste message), whole.
+    QString zusatz() const;
 
     // Gives the keyboard focus to the board, unless a panel is open or a modal window is up.
     void brettFokus();
@@ -203,6 +181,9 @@ private:
     void brettAnlegen();
     void knöpfeAnlegen();
     void panelsAnlegen();
+    // The panels' lists, name box, messages and visibility from the form's (fensterpanels.cpp).
+    void panelsAbgleichen(Dateiaktion aktion);
+    static void listeAbgleichen(QListWidget* liste, const Dateiliste& d);
     // Runs a handler of the core, then brings the window up to date.
     void ausführen(const std::function<void()>& handler, Dateiaktion aktion = Dateiaktion::Keine);
     // A key on the board: digits, clears and arrows to the core's keyboard handlers.
@@ -218,7 +199,7 @@ private:
     void erzeugungBeenden();    // stops the worker, waits for it, closes the dialog
 
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
-    Formular f_;
+    Anwendung app_;
     bool startFertig_ = false;
     QString statusAnzeige_;
     bool öffnenSichtbar_ = false;

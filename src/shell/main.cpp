@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,16 +11,17 @@
 
 #include "files/systemfehler.h"
 #include "shell/hauptfenster.h"
-#include "shell/sprache.h"
+#include "shell/uebersetzer.h"
 
 namespace {
 
 constexpr std::string_view Hilfe =
-    "Aufruf: zahlino [--help | --version] [Qt-Optionen]\n"
+    "Aufruf: zahlino [--help | --version] [Qt-Optionen] [DATEI]\n"
     "\n"
     "Zahlino ist ein Helfer für das 9×9-Zahlenrätsel: Rätsel eingeben oder laden,\n"
     "Möglichkeiten zeigen, Schritt für Schritt oder ganz lösen. Das Fenster öffnet und\n"
-    "speichert die *.dat-Dateien des Verzeichnisses, in dem es gestartet wird.\n"
+    "speichert die *.dat-Dateien des Verzeichnisses, in dem es gestartet wird. Eine\n"
+    "angegebene DATEI (eine Rätseldatei oder ein Rätseltext) lädt es nach dem Start.\n"
     "\n"
     "Optionen:\n"
     "  -h, --help     diese Hilfe zeigen\n"
@@ -40,6 +42,16 @@ int Ausgeben(std::string_view Text) {
     return 0;
 }
 
+// Whether Qt will find a display to open: the platform chosen on the command line or by
+// QT_QPA_PLATFORM is taken as it is; otherwise the desktop's X11 or Wayland display must be named.
+bool AnzeigeBenannt(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
+    for (const char* n : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(n); v != nullptr && *v != '\0') return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +63,24 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--version") == 0) return Ausgeben("zahlino " ZAHLINO_VERSION "\n");
     }
 
+    if (!AnzeigeBenannt(argc, argv)) {
+        std::fputs("zahlino: keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); "
+                   "für die Befehlszeile gibt es zahlino-cli\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
+    // What Qt left of the command line: a puzzle file to load, at most one.
+    const char* Datei = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;  // an option Qt does not know, left alone as ever
+        if (Datei != nullptr) {
+            std::fputs("zahlino: mehr als eine Datei angegeben\n", stderr);
+            return 2;
+        }
+        Datei = argv[i];
+    }
     QApplication::setApplicationName(QStringLiteral("zahlino"));
     QApplication::setDesktopFileName(QStringLiteral("zahlino"));
     // The desktop's language, before the first text is made.
@@ -64,5 +93,6 @@ int main(int argc, char** argv) {
     };
     fenster.starten();
     if (beendet) return 0;
+    if (Datei != nullptr) fenster.dateiLaden(Datei);
     return app.exec();
 }

@@ -147,7 +147,7 @@ void Formular::mnuAusschlüsseLöschen_Click() {
 // ---- "neu" -------------------------------------------------------------------------------------
 
 void Formular::cmdLöschen_Click() {
-    if (befehlstiefe_ > 0) rätselBegonnen_ = true;
+    ++anfänge_;
     brett_.Übernehmen({}, {});
     for (int i = 1; i <= 81; ++i) stil_[i].BackColor = Palette::cmdGrau;
     SucheAktiv = 0;

@@ -5,6 +5,7 @@
 #include "engine/erklaerung.h"
 #include "engine/regeln.h"
 #include "model/formular.h"
+#include "model/ziffern.h"
 
 namespace zahlino {
 
@@ -52,10 +53,9 @@ int Vorgaben(const Ziffern81& z) {
 
 }  // namespace
 
-Rätselbefund EindeutigkeitPrüfen(const Formular& f) {
-    const Ziffern81 z = ZiffernAus(f.Modell());
+Rätselbefund EindeutigkeitPrüfen(const Brett& b, Sprache s) {
+    const Ziffern81 z = ZiffernAus(b);
     const Lösungen l = LösungenSuchen(z, 2);
-    const Sprache s = f.Textsprache;
     Rätselbefund r;
     if (l.Anzahl == 1) r.Text = Wahl(s, "Eindeutig lösbar.", "Uniquely solvable.");
     else if (l.Anzahl >= 2)
@@ -67,24 +67,22 @@ Rätselbefund EindeutigkeitPrüfen(const Formular& f) {
     return r;
 }
 
-Rätselbefund FehlerSuchen(const Formular& f) {
+Rätselbefund FehlerSuchen(const Brett& b, const Befehlsverlauf& v, Sprache s) {
     Rätselbefund r;
-    const Sprache s = f.Textsprache;
-    const Ziffern81 Jetzt = ZiffernAus(f.Modell());
+    const Ziffern81 Jetzt = ZiffernAus(b);
     if (Zählen(Jetzt, 1) >= 1) {
         r.Text = Wahl(s, "Bisher kein Fehler.", "No mistake so far.");
         return r;
     }
-    // The boards of this puzzle, newest first: Brett(0) is the board now, Brett(k) the one before
-    // the k-th latest command. The entry before the command that began the puzzle is the end.
-    const Befehlsverlauf& v = f.VerlaufLesen();
+    // The digits of this puzzle's boards, newest first: Ziffern(0) those of the board now, Ziffern(k)
+    // those before the k-th latest command. The entry before the command that began the puzzle is the end.
     std::size_t Ende = 0;  // boards 0..Ende belong to the puzzle
     while (Ende < v.Rückschritte() && !v.Eintrag(Ende).Anfang) ++Ende;
-    const auto Brett = [&](std::size_t k) { return k == 0 ? Jetzt : ZiffernAus(v.Eintrag(k - 1).brett); };
+    const auto Ziffern = [&](std::size_t k) { return k == 0 ? Jetzt : ZiffernAus(v.Eintrag(k - 1).brett); };
 
     Ziffern81 Danach = Jetzt;  // board k-1
     for (std::size_t k = 1; k <= Ende; ++k) {
-        const Ziffern81 Vorher = Brett(k);
+        const Ziffern81 Vorher = Ziffern(k);
         if (Vorher == Danach) continue;  // the command changed no digit
         const Lösungen l = LösungenSuchen(Vorher, 2);
         if (l.Anzahl == 0) {
@@ -130,7 +128,7 @@ Rätselbefund FehlerSuchen(const Formular& f) {
         return r;
     }
     // Not even the first board has a solution: its givens are at fault.
-    const Ziffern81 Erstes = Brett(Ende);
+    const Ziffern81 Erstes = Ziffern(Ende);
     const Widerspruch w = WiderspruchSuchen(Erstes);
     r.Text = Wahl(s, "Schon die Vorgaben haben keine Lösung: ", "Even the givens have no solution: ") +
              Grundtext(w, s) + ".";
@@ -138,10 +136,9 @@ Rätselbefund FehlerSuchen(const Formular& f) {
     return r;
 }
 
-Rätselbefund LösungZeigen(Formular& f) {
+Rätselbefund LösungZeigen(Formular& f, Sprache s) {
     const Ziffern81 z = ZiffernAus(f.Modell());
     const Lösungen l = LösungenSuchen(z, 2);
-    const Sprache s = f.Textsprache;
     Rätselbefund r;
     if (l.Anzahl == 0) {
         r.Text = Wahl(s, "Keine Lösung: ", "No solution: ") + Grundtext(l.Grund, s) + ".";
@@ -177,9 +174,8 @@ std::string Stufenwort(Stufe s, Sprache sp) {
     return {};
 }
 
-Rätselbefund SchwierigkeitNennen(const Formular& f) {
-    const Ziffern81 z = ZiffernAus(f.Modell());
-    const Sprache s = f.Textsprache;
+Rätselbefund SchwierigkeitNennen(const Brett& b, Sprache s) {
+    const Ziffern81 z = ZiffernAus(b);
     Rätselbefund r;
     const Lösungen l = LösungenSuchen(z, 2);
     if (l.Anzahl == 0) {
@@ -194,8 +190,8 @@ Rätselbefund SchwierigkeitNennen(const Formular& f) {
                       "No difficulty – the puzzle has several solutions.");
         return r;
     }
-    Bewerter b;
-    const Bewertung w = b.KetteBewerten(z);
+    Bewerter Rater;
+    const Bewertung w = Rater.KetteBewerten(z);
     r.Text = Wahl(s, "Schwierigkeit: ", "Difficulty: ") + Stufenwort(w.stufe, s);
     if (w.Schwerste > 0)
         r.Text += Wahl(s, ", schwerste Regel ", ", hardest rule ") + std::to_string(w.Schwerste) + " (" +
@@ -210,10 +206,9 @@ Rätselbefund SchwierigkeitNennen(const Formular& f) {
     return r;
 }
 
-Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e) {
+Rätselbefund ErzeugtesLaden(Formular& f, const Erzeugnis& e, Sprache s) {
     f.Übernehmen(AlsZahlen(e.Rätsel));
     Rätselbefund r;
-    const Sprache s = f.Textsprache;
     r.Text = Wahl(s, "Neues Rätsel: ", "New puzzle: ") + Stufenwort(e.Wertung.stufe, s) + ", " +
              std::to_string(Vorgaben(e.Rätsel)) + Wahl(s, " Vorgaben.", " givens.");
     return r;

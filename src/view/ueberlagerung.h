@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/fund.h"
+#include "model/fund.h"
 #include "model/tabellen.h"
 
 namespace zahlino {

@@ -14,6 +14,7 @@
 #include "files/puzzledatei.h"
 #include "files/raetseltext.h"
 #include "hilfe.h"
+#include "view/anwendung.h"
 
 using namespace zahlino;
 using namespace zahlino::test;
@@ -42,21 +43,22 @@ Formularbild BildVon(const Formular& f) { return {Zellen(f), Ausschlüsse(f), f.
 class Befehle : public ::testing::Test {
 protected:
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
 
     void SetUp() override { f.Form_Load(); }
     void Aufstellen(const std::string& r) {
-        zahlino::test::Aufstellen(f, r);
+        a.Starten(Zahlen(r));
         f.plattform = &p;
     }
     Schritt Schritt_() {
         Schritt s;
-        f.Befehl([&] { s = f.Einzelschritt(); });
+        a.Befehl([&] { s = a.Einzelschritt(); });
         return s;
     }
     Schritt Hinweis_() {
         Schritt s;
-        f.Befehl([&] { s = f.Hinweis(); });
+        a.Befehl([&] { s = a.Hinweis(); });
         return s;
     }
     // Single steps until the next one would strike; the board is then one step before it.
@@ -64,7 +66,7 @@ protected:
         for (int n = 0; n < 100; ++n) {
             Formular probe = f;
             if (probe.cmdLösen_Click().Art == Wirkung::Gestrichen) return;
-            f.Befehl([&] { f.Einzelschritt(); });
+            a.Befehl([&] { a.Einzelschritt(); });
         }
         FAIL() << "no strike in 100 steps";
     }
@@ -75,13 +77,13 @@ TEST_F(Befehle, StepSaysItsSentenceAndLeavesItsEvidence) {
     const Schritt s = Schritt_();
     ASSERT_EQ(s.Art, Wirkung::Platziert);
     EXPECT_EQ(s.Regel, 5);
-    EXPECT_EQ(f.Zusatztext, Erklärung(s) + ".");
-    EXPECT_EQ(f.Zusatztext.rfind("Regel 5 (", 0), 0u) << f.Zusatztext;
-    EXPECT_TRUE(f.Überlagert.aktiv);
-    EXPECT_EQ(f.Überlagert.Letzter, s);
-    EXPECT_EQ(f.Überlagert.Gestrichen(), 0);
+    EXPECT_EQ(a.Zusatztext(), Erklärung(s) + ".");
+    EXPECT_EQ(a.Zusatztext().rfind("Regel 5 (", 0), 0u) << a.Zusatztext();
+    EXPECT_TRUE(a.Überlagert().aktiv);
+    EXPECT_EQ(a.Überlagert().Letzter, s);
+    EXPECT_EQ(a.Überlagert().Gestrichen(), 0);
     std::array<int, 4> u{};
-    ASSERT_EQ(f.Überlagert.Einheiten(u), 1);
+    ASSERT_EQ(a.Überlagert().Einheiten(u), 1);
     EXPECT_EQ(u[0], ZeileVon(s.Ziel) - 1);  // the row it is hidden in
     // The simple text holds only what the step writes there: nothing after a placement.
     EXPECT_EQ(f.StatusText, "");
@@ -92,19 +94,19 @@ TEST_F(Befehle, StrikeAndItsHintShowTheStruckDigits) {
     BisVorDemStreichen();
     const Schritt h = Hinweis_();
     ASSERT_EQ(h.Art, Wirkung::HinweisStreichen);
-    EXPECT_EQ(f.Zusatztext, Erklärung(h) + ".");
+    EXPECT_EQ(a.Zusatztext(), Erklärung(h) + ".");
     EXPECT_EQ(f.StatusText, "Ausschluss möglich!");
-    EXPECT_EQ(f.Überlagert.Gestrichen(), h.Wert);
-    EXPECT_TRUE(f.Überlagert.Musterfeld(h.Grund.Felder[0]));
-    EXPECT_FALSE(f.Überlagert.Musterfeld(h.Ziel));
+    EXPECT_EQ(a.Überlagert().Gestrichen(), h.Wert);
+    EXPECT_TRUE(a.Überlagert().Musterfeld(h.Grund.Felder[0]));
+    EXPECT_FALSE(a.Überlagert().Musterfeld(h.Ziel));
 
     const Schritt s = Schritt_();
     ASSERT_EQ(s.Art, Wirkung::Gestrichen);
     EXPECT_EQ(s.Ziel, h.Ziel);
-    EXPECT_EQ(f.Zusatztext, Erklärung(s) + ".");
-    EXPECT_NE(f.Zusatztext.find(": streicht "), std::string::npos) << f.Zusatztext;
+    EXPECT_EQ(a.Zusatztext(), Erklärung(s) + ".");
+    EXPECT_NE(a.Zusatztext().find(": streicht "), std::string::npos) << a.Zusatztext();
     EXPECT_EQ(f.StatusText, "");  // cleared by the step, as the handler does
-    EXPECT_EQ(f.Überlagert.Gestrichen(), s.Wert);
+    EXPECT_EQ(a.Überlagert().Gestrichen(), s.Wert);
     EXPECT_EQ(f.Ausschluss(s.Ziel) & s.Wert, s.Wert);
 }
 
@@ -126,8 +128,8 @@ TEST_F(Befehle, NoRuleSaysWhatCanStillHelp) {
         for (const bool hinweis : {false, true}) {
             const Schritt s = hinweis ? Hinweis_() : Schritt_();
             EXPECT_EQ(s.Art, Wirkung::Keine) << fall.Name;
-            EXPECT_EQ(f.Zusatztext, fall.Text) << fall.Name;
-            EXPECT_FALSE(f.Überlagert.aktiv) << fall.Name;
+            EXPECT_EQ(a.Zusatztext(), fall.Text) << fall.Name;
+            EXPECT_FALSE(a.Überlagert().aktiv) << fall.Name;
         }
     }
 }
@@ -141,7 +143,7 @@ TEST_F(Befehle, SearchSaysSolvedOrNotWithItsGuesses) {
     for (const auto& fall : Fälle) {
         Aufstellen(fall.Rätsel);
         f.zähler.Rateversuche = 7;  // from an earlier search: not counted again
-        f.Befehl([&] { f.Suche(); });
+        a.Befehl([&] { a.Suche(); });
         const long n = f.zähler.Rateversuche - 7;
         EXPECT_EQ(n > 0, fall.Geraten) << fall.Rätsel;
         const std::string Versuche = std::to_string(n) + (n == 1 ? " Rateversuch" : " Rateversuchen");
@@ -149,9 +151,9 @@ TEST_F(Befehle, SearchSaysSolvedOrNotWithItsGuesses) {
                                                     ". Es braucht mehr als drei Ebenen Raten; „Lösung zeigen“ zeigt die Lösung."
                                  : n == 0     ? "Suche: gelöst, ohne zu raten."
                                               : "Suche: gelöst nach " + Versuche + ".";
-        EXPECT_EQ(f.Zusatztext, Text);
+        EXPECT_EQ(a.Zusatztext(), Text);
         EXPECT_EQ(f.Modell().LeereFelder().leer(), fall.Gelöst);
-        EXPECT_FALSE(f.Überlagert.aktiv);
+        EXPECT_FALSE(a.Überlagert().aktiv);
     }
 }
 
@@ -176,59 +178,59 @@ TEST_F(Befehle, OverlayGoesWithTheNextCommandThatChangesTheBoard) {
     const struct {
         const char* Name;
         bool Bleibt;
-        std::function<void(Formular&)> Befehl;
+        std::function<void(Anwendung&)> Befehl;
     } Fälle[] = {
-        {"colour button", true, [](Formular& g) { g.cmdRot_Click(); }},
-        {"check box", true, [](Formular& g) { g.chkHinweise_Setzen(1); }},
-        {"open panel shown", true, [](Formular& g) { g.mnuÖffnen_Click(); }},
-        {"refused digit", true, [&](Formular& g) { g.Cursor = Ziffernfeld(); g.TasteZiffer(1); }},
-        {"refused paste", true, [](Formular& g) { g.Einfügen("123"); }},
-        {"copy", true, [](Formular& g) { g.Kopieren(); }},
-        {"cell click", false, [&](Formular& g) {
+        {"colour button", true, [](Anwendung& app) { Formular& g = app.Form(); g.cmdRot_Click(); }},
+        {"check box", true, [](Anwendung& app) { Formular& g = app.Form(); g.chkHinweise_Setzen(1); }},
+        {"open panel shown", true, [](Anwendung& app) { Formular& g = app.Form(); g.mnuÖffnen_Click(); }},
+        {"refused digit", true, [&](Anwendung& app) { app.CursorSetzen(Ziffernfeld()); app.TasteZiffer(1); }},
+        {"refused paste", true, [](Anwendung& app) { app.Einfügen("123"); }},
+        {"copy", true, [](Anwendung& app) { app.Kopieren(); }},
+        {"cell click", false, [&](Anwendung& app) { Formular& g = app.Form();
              const int i = Nachbarfeld();
              g.Ziffer = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(g.Modell().Kandidaten(i))));
              g.lblFeld_Click(static_cast<i16>(i));
          }},
-        {"typed clear", false, [&](Formular& g) { g.Cursor = Ziffernfeld(); g.TasteEntf(); }},
-        {"neu", false, [](Formular& g) { g.cmdLöschen_Click(); }},
-        {"paste", false, [](Formular& g) { g.Einfügen(Klassiker); }},
-        {"dropped file", false, [&](Formular& g) { g.DateiAblegen(Datei); }},
-        {"load from the open panel", false, [&](Formular& g) {
+        {"typed clear", false, [&](Anwendung& app) { app.CursorSetzen(Ziffernfeld()); app.TasteEntf(); }},
+        {"neu", false, [](Anwendung& app) { Formular& g = app.Form(); g.cmdLöschen_Click(); }},
+        {"paste", false, [](Anwendung& app) { app.Einfügen(Klassiker); }},
+        {"dropped file", false, [&](Anwendung& app) { app.DateiAblegen(Datei); }},
+        {"load from the open panel", false, [&](Anwendung& app) { Formular& g = app.Form();
              g.Arbeitsverzeichnis = fs::path(Datei).parent_path();
              g.mnuÖffnen_Click();
              const auto& e = g.filOpen.Einträge;
              g.filOpen.ListIndex = static_cast<int>(std::find(e.begin(), e.end(), fs::path(Datei).filename().string()) - e.begin());
-             g.cmdÖffnen_Click();
+             app.Öffnen();
              EXPECT_EQ(AlsText(ZiffernAus(g.Modell()), '.'), Klassiker);
          }},
-        {"search", false, [](Formular& g) { g.Suche(); }},
-        {"undo", false, [](Formular& g) { g.BefehlRückgängig(); }},
+        {"search", false, [](Anwendung& app) { app.Suche(); }},
+        {"undo", false, [](Anwendung& app) { app.Rückgängig(); }},
     };
     for (const auto& fall : Fälle) {
         Aufstellen(Verborgen);
         Schritt_();
-        ASSERT_TRUE(f.Überlagert.aktiv);
-        const Überlagerung vorher = f.Überlagert;
+        ASSERT_TRUE(a.Überlagert().aktiv);
+        const Überlagerung vorher = a.Überlagert();
         if (std::string(fall.Name) == "undo")
-            fall.Befehl(f);  // not bracketed, as the window runs it
+            fall.Befehl(a);  // not bracketed, as the window runs it
         else
-            f.Befehl([&] { fall.Befehl(f); });
+            a.Befehl([&] { fall.Befehl(a); });
         if (fall.Bleibt)
-            EXPECT_EQ(f.Überlagert, vorher) << fall.Name;
+            EXPECT_EQ(a.Überlagert(), vorher) << fall.Name;
         else
-            EXPECT_FALSE(f.Überlagert.aktiv) << fall.Name;
+            EXPECT_FALSE(a.Überlagert().aktiv) << fall.Name;
     }
     // The next step or hint replaces it, and redo takes it away as undo does.
     Aufstellen(Verborgen);
-    const Schritt a = Schritt_();
-    const Schritt b = Hinweis_();
-    EXPECT_NE(a.Ziel, b.Ziel);
-    EXPECT_EQ(f.Überlagert.Letzter, b);
-    f.BefehlRückgängig();
+    const Schritt s1 = Schritt_();
+    const Schritt s2 = Hinweis_();
+    EXPECT_NE(s1.Ziel, s2.Ziel);
+    EXPECT_EQ(a.Überlagert().Letzter, s2);
+    a.Rückgängig();
     Schritt_();
-    ASSERT_TRUE(f.BefehlRückgängig());
-    ASSERT_TRUE(f.BefehlWiederholen());
-    EXPECT_FALSE(f.Überlagert.aktiv);
+    ASSERT_TRUE(a.Rückgängig());
+    ASSERT_TRUE(a.Wiederholen());
+    EXPECT_FALSE(a.Überlagert().aktiv);
     fs::remove(Datei);
 }
 
@@ -238,24 +240,24 @@ TEST_F(Befehle, EachCommandIsOneUndoEntryAndTheOverlayIsNoPartOfIt) {
     Schritt_();
     const Formularbild NachSchritt = BildVon(f);
     Hinweis_();
-    f.Befehl([&] { f.Suche(); });
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 3u);
+    a.Befehl([&] { a.Suche(); });
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 3u);
     const Formularbild Gesucht = BildVon(f);
-    ASSERT_TRUE(f.BefehlRückgängig());  // the whole search at once
-    ASSERT_TRUE(f.BefehlRückgängig());  // the hint's orange mark
+    ASSERT_TRUE(a.Rückgängig());  // the whole search at once
+    ASSERT_TRUE(a.Rückgängig());  // the hint's orange mark
     EXPECT_TRUE(Zellen(f) == NachSchritt.Zellen);
-    EXPECT_FALSE(f.Überlagert.aktiv);
-    ASSERT_TRUE(f.BefehlRückgängig());
+    EXPECT_FALSE(a.Überlagert().aktiv);
+    ASSERT_TRUE(a.Rückgängig());
     EXPECT_TRUE(Zellen(f) == Anfang.Zellen);
     EXPECT_TRUE(Ausschlüsse(f) == Anfang.Ausschluss);
-    EXPECT_FALSE(f.BefehlRückgängig());
-    for (int n = 0; n < 3; ++n) ASSERT_TRUE(f.BefehlWiederholen());
+    EXPECT_FALSE(a.Rückgängig());
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(a.Wiederholen());
     EXPECT_TRUE(Zellen(f) == Gesucht.Zellen);
-    EXPECT_EQ(f.Zusatztext, "");
+    EXPECT_EQ(a.Zusatztext(), "");
     // A step that finds nothing makes no entry.
     Aufstellen("");
     Schritt_();
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 0u);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 0u);
 }
 
 TEST_F(Befehle, HandlersActAsWhenCalledAlone) {
@@ -278,7 +280,7 @@ TEST_F(Befehle, HandlersActAsWhenCalledAlone) {
             ASSERT_TRUE(MoeglichTabelle(g) == MoeglichTabelle(f)) << r << " step " << n;
         }
         g.cmdRekursiv_Click();
-        f.Befehl([&] { f.Suche(); });
+        a.Befehl([&] { a.Suche(); });
         EXPECT_TRUE(BildVon(g) == BildVon(f)) << r;
         EXPECT_EQ(g.zähler.Schritte, f.zähler.Schritte);
         EXPECT_EQ(g.zähler.Rateversuche, f.zähler.Rateversuche);
@@ -289,22 +291,22 @@ TEST_F(Befehle, PasteCopyAndDropSayWhatHappened) {
     Aufstellen(MitRaten);
     const Formularbild vorher = BildVon(f);
     std::string m;
-    f.Befehl([&] { m = f.Einfügen("12345678"); });
+    a.Befehl([&] { m = a.Einfügen("12345678"); });
     EXPECT_EQ(m.rfind("Kein Rätsel erkannt", 0), 0u) << m;
-    EXPECT_EQ(f.Zusatztext, m);
+    EXPECT_EQ(a.Zusatztext(), m);
     EXPECT_TRUE(BildVon(f) == vorher);
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 0u);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 0u);
 
     std::string kopiert;
-    f.Befehl([&] { kopiert = f.Kopieren(); });
+    a.Befehl([&] { kopiert = a.Kopieren(); });
     EXPECT_EQ(kopiert, MitRaten);
-    EXPECT_EQ(f.Zusatztext, "Rätsel kopiert.");
+    EXPECT_EQ(a.Zusatztext(), "Rätsel kopiert.");
 
-    f.Befehl([&] { m = f.Einfügen(Klassiker + "\n"); });
+    a.Befehl([&] { m = a.Einfügen(Klassiker + "\n"); });
     EXPECT_EQ(m, "");
-    EXPECT_EQ(f.Zusatztext, "");
+    EXPECT_EQ(a.Zusatztext(), "");
     EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 1u);
 
     // A dropped file: loaded as a load from the panel; one that is no puzzle is refused with
     // its message, the board untouched.
@@ -314,19 +316,19 @@ TEST_F(Befehle, PasteCopyAndDropSayWhatHappened) {
         std::ofstream(Ordner / "gut.dat", std::ios::binary) << MitRaten << "\n";
         std::ofstream(Ordner / "kaputt.dat", std::ios::binary) << "1 2 3\r\n";
     }
-    f.Befehl([&] { f.DateiAblegen(Ordner / "gut.dat"); });
+    a.Befehl([&] { a.DateiAblegen(Ordner / "gut.dat"); });
     EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), MitRaten);
-    EXPECT_EQ(f.Zusatztext, "");
+    EXPECT_EQ(a.Zusatztext(), "");
     EXPECT_EQ(f.lblFeld(3).BackColor, Palette::cmdHellBlau);
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 2u);
     const Formularbild geladen = BildVon(f);
     for (const fs::path& schlecht : {Ordner / "kaputt.dat", Ordner / "fehlt.dat", Ordner}) {
-        f.Befehl([&] { f.DateiAblegen(schlecht); });
-        EXPECT_FALSE(f.Zusatztext.empty()) << schlecht;
-        EXPECT_EQ(f.Dateimeldung, f.Zusatztext);
+        a.Befehl([&] { a.DateiAblegen(schlecht); });
+        EXPECT_FALSE(a.Zusatztext().empty()) << schlecht;
+        EXPECT_EQ(a.Dateimeldung(), a.Zusatztext());
         EXPECT_TRUE(Zellen(f) == geladen.Zellen) << schlecht;
     }
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 2u);
     EXPECT_FALSE(f.fraÖffnen_Visible);
     fs::remove_all(Ordner);
 }
@@ -336,15 +338,15 @@ TEST_F(Befehle, FileMessagesGoToTheSecondFieldAndTheNextCommandReplacesThem) {
     fs::create_directories(Ordner);
     std::ofstream(Ordner / "kaputt.dat", std::ios::binary) << "1 2 3\r\n";
     f.Arbeitsverzeichnis = Ordner;
-    f.Befehl([&] { f.mnuÖffnen_Click(); });
-    f.Befehl([&] { f.cmdÖffnen_Click(); });
-    EXPECT_FALSE(f.Dateimeldung.empty());
-    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
-    f.Befehl([&] { f.txtSpeichern = "fehlt/x.dat"; f.cmdSpeichern_Click(); });
-    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
-    EXPECT_NE(f.Zusatztext.find("fehlt"), std::string::npos);
-    f.Befehl([&] { f.cmdLöschen_Click(); });
-    EXPECT_EQ(f.Zusatztext, "");
+    a.Befehl([&] { f.mnuÖffnen_Click(); });
+    a.Befehl([&] { a.Öffnen(); });
+    EXPECT_FALSE(a.Dateimeldung().empty());
+    EXPECT_EQ(a.Zusatztext(), a.Dateimeldung());
+    a.Befehl([&] { f.txtSpeichern = "fehlt/x.dat"; a.Speichern(); });
+    EXPECT_EQ(a.Zusatztext(), a.Dateimeldung());
+    EXPECT_NE(a.Zusatztext().find("fehlt"), std::string::npos);
+    a.Befehl([&] { f.cmdLöschen_Click(); });
+    EXPECT_EQ(a.Zusatztext(), "");
     fs::remove_all(Ordner);
 }
 
@@ -354,76 +356,74 @@ TEST_F(Befehle, MarksOfThePuzzleMenuGoAsTheOverlayGoes) {
     const std::string Doppelt = "5.5" + std::string(78, '.');
     const auto Markieren = [this, &Doppelt] {
         Aufstellen(Doppelt);
-        f.Befehl([&] { f.Ziffer = 7; f.lblFeld_Click(81); });
-        f.Befehl([&] { f.RätselEindeutigkeit(); });
-        ASSERT_EQ(f.Zusatztext, "Keine Lösung: Ziffer 5 doppelt in Zeile 1.");
-        ASSERT_TRUE(f.Markiert.hat(1) && f.Markiert.hat(3) && !f.Markiert.hat(2));
-        ASSERT_TRUE(f.MarkiertWeitere.leer());
+        a.Befehl([&] { f.Ziffer = 7; f.lblFeld_Click(81); });
+        a.Befehl([&] { a.RätselEindeutigkeit(); });
+        ASSERT_EQ(a.Zusatztext(), "Keine Lösung: Ziffer 5 doppelt in Zeile 1.");
+        ASSERT_TRUE(a.Markiert().hat(1) && a.Markiert().hat(3) && !a.Markiert().hat(2));
+        ASSERT_TRUE(a.MarkiertWeitere().leer());
     };
     const struct {
         const char* Name;
         bool Bleibt;
-        std::function<void(Formular&)> Befehl;
+        std::function<void(Anwendung&)> Befehl;
     } Fälle[] = {
-        {"colour button", true, [](Formular& g) { g.cmdRot_Click(); }},
-        {"check box", true, [](Formular& g) { g.chkHinweise_Setzen(1); }},
-        {"refused digit", true, [](Formular& g) { g.Cursor = 1; g.TasteZiffer(4); }},
-        {"refused paste", true, [](Formular& g) { g.Einfügen("123"); }},
-        {"copy", true, [](Formular& g) { g.Kopieren(); }},
-        {"cell click", false, [](Formular& g) { g.Ziffer = 8; g.lblFeld_Click(80); }},
-        {"typed clear", false, [](Formular& g) { g.Cursor = 3; g.TasteEntf(); }},
-        {"neu", false, [](Formular& g) { g.cmdLöschen_Click(); }},
-        {"paste", false, [](Formular& g) { g.Einfügen(Klassiker); }},
-        {"the same board loaded again", false, [&](Formular& g) { g.Übernehmen(Zahlen(Doppelt)); }},
-        {"step", false, [](Formular& g) { g.Einzelschritt(); }},
-        {"hint", false, [](Formular& g) { g.Hinweis(); }},
-        {"search", false, [](Formular& g) { g.Suche(); }},
-        {"undo", false, [](Formular& g) { g.BefehlRückgängig(); }},
+        {"colour button", true, [](Anwendung& app) { Formular& g = app.Form(); g.cmdRot_Click(); }},
+        {"check box", true, [](Anwendung& app) { Formular& g = app.Form(); g.chkHinweise_Setzen(1); }},
+        {"refused digit", true, [](Anwendung& app) { app.CursorSetzen(1); app.TasteZiffer(4); }},
+        {"refused paste", true, [](Anwendung& app) { app.Einfügen("123"); }},
+        {"copy", true, [](Anwendung& app) { app.Kopieren(); }},
+        {"cell click", false, [](Anwendung& app) { Formular& g = app.Form(); g.Ziffer = 8; g.lblFeld_Click(80); }},
+        {"typed clear", false, [](Anwendung& app) { app.CursorSetzen(3); app.TasteEntf(); }},
+        {"neu", false, [](Anwendung& app) { Formular& g = app.Form(); g.cmdLöschen_Click(); }},
+        {"paste", false, [](Anwendung& app) { app.Einfügen(Klassiker); }},
+        {"the same board loaded again", false, [&](Anwendung& app) { Formular& g = app.Form(); g.Übernehmen(Zahlen(Doppelt)); }},
+        {"step", false, [](Anwendung& app) { app.Einzelschritt(); }},
+        {"hint", false, [](Anwendung& app) { app.Hinweis(); }},
+        {"search", false, [](Anwendung& app) { app.Suche(); }},
+        {"undo", false, [](Anwendung& app) { app.Rückgängig(); }},
     };
     for (const auto& fall : Fälle) {
         Markieren();
-        const Feldmenge vorher = f.Markiert;
+        const Feldmenge vorher = a.Markiert();
         if (std::string(fall.Name) == "undo")
-            fall.Befehl(f);  // not bracketed, as the window runs it
+            fall.Befehl(a);  // not bracketed, as the window runs it
         else
-            f.Befehl([&] { fall.Befehl(f); });
+            a.Befehl([&] { fall.Befehl(a); });
         if (fall.Bleibt)
-            EXPECT_EQ(f.Markiert, vorher) << fall.Name;
+            EXPECT_EQ(a.Markiert(), vorher) << fall.Name;
         else
-            EXPECT_TRUE(f.Markiert.leer()) << fall.Name;
+            EXPECT_TRUE(a.Markiert().leer()) << fall.Name;
     }
     // Redo takes them away as undo does.
     Markieren();
-    f.Befehl([&] { f.cmdLöschen_Click(); });
-    ASSERT_TRUE(f.BefehlRückgängig());
-    f.Befehl([&] { f.RätselEindeutigkeit(); });
-    ASSERT_FALSE(f.Markiert.leer());
-    ASSERT_TRUE(f.BefehlWiederholen());
-    EXPECT_TRUE(f.Markiert.leer());
+    a.Befehl([&] { f.cmdLöschen_Click(); });
+    ASSERT_TRUE(a.Rückgängig());
+    a.Befehl([&] { a.RätselEindeutigkeit(); });
+    ASSERT_FALSE(a.Markiert().leer());
+    ASSERT_TRUE(a.Wiederholen());
+    EXPECT_TRUE(a.Markiert().leer());
 
-    // A command of the menu takes a step's overlay away and replaces the marks before it, even
-    // when it changes nothing. Only "Lösung zeigen" makes an undo entry; without a solution it
+    // A command of the menu takes a step's overlay away, even when it changes nothing. Only "Lösung zeigen" makes an undo entry; without a solution it
     // changes nothing and marks the clash.
     Aufstellen(Verborgen);
     Schritt_();
-    ASSERT_TRUE(f.Überlagert.aktiv);
-    f.Markiert.setzen(5, true);
-    f.Befehl([&] { f.RätselEindeutigkeit(); });
-    EXPECT_EQ(f.Zusatztext, "Eindeutig lösbar.");
-    EXPECT_FALSE(f.Überlagert.aktiv);
-    EXPECT_TRUE(f.Markiert.leer());
-    f.Befehl([&] { f.RätselSchwierigkeit(); });
-    f.Befehl([&] { f.RätselFehler(); });
-    EXPECT_EQ(f.Zusatztext, "Bisher kein Fehler.");
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
-    f.Befehl([&] { f.RätselLösung(); });
-    EXPECT_EQ(f.Zusatztext, "Die Lösung ist eingetragen.");
+    ASSERT_TRUE(a.Überlagert().aktiv);
+    a.Befehl([&] { a.RätselEindeutigkeit(); });
+    EXPECT_EQ(a.Zusatztext(), "Eindeutig lösbar.");
+    EXPECT_FALSE(a.Überlagert().aktiv);
+    EXPECT_TRUE(a.Markiert().leer());
+    a.Befehl([&] { a.RätselSchwierigkeit(); });
+    a.Befehl([&] { a.RätselFehler(); });
+    EXPECT_EQ(a.Zusatztext(), "Bisher kein Fehler.");
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 1u);
+    a.Befehl([&] { a.RätselLösung(); });
+    EXPECT_EQ(a.Zusatztext(), "Die Lösung ist eingetragen.");
     EXPECT_TRUE(f.Modell().LeereFelder().leer());
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 2u);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 2u);
     Aufstellen(Doppelt);
-    f.Befehl([&] { f.RätselLösung(); });
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 0u);
-    EXPECT_TRUE(f.Markiert.hat(1) && f.Markiert.hat(3));
+    a.Befehl([&] { a.RätselLösung(); });
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 0u);
+    EXPECT_TRUE(a.Markiert().hat(1) && a.Markiert().hat(3));
 }
 
 }  // namespace

@@ -547,17 +547,6 @@ TEST(Schritt, HintOfTheNakedSingleLeavesMoeglichFilledUpToItsTarget) {
     EXPECT_EQ(f.Moeglich(81), 1022);
 }
 
-TEST(Einzelziffer, PassesForExactlyOneBit) {
-    for (int x = 1; x <= 1023; ++x) {
-        i16 d = -1;
-        const bool ok = Formular::EineZiffer(static_cast<i16>(x), d);
-        EXPECT_EQ(ok, __builtin_popcount(x) == 1) << x;
-        if (ok) {
-            EXPECT_EQ(1 << d, x);
-        }
-    }
-}
-
 TEST(Regeltabelle, NamesAndKindsByNumber) {
     EXPECT_STREQ(Regelname(1), "letztes freies Feld einer Zeile");
     EXPECT_STREQ(Regelname(10), "nacktes Paar in einer Spalte");

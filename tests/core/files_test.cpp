@@ -15,6 +15,7 @@
 #include "files/puzzledatei.h"
 #include "files/systemfehler.h"
 #include "hilfe.h"
+#include "view/anwendung.h"
 #include "ordner.h"
 
 using namespace zahlino;
@@ -43,7 +44,8 @@ Stand StandVon(const Formular& f) { return {Zellen(f), Ausschlüsse(f), f.SucheA
 
 class Dateien : public OrdnerTest {
 protected:
-    Formular f;
+    Anwendung a;
+    Formular& f = a.Form();
 
     void SetUp() override {
         OrdnerAnlegen("files");
@@ -283,17 +285,17 @@ TEST_F(Dateien, RefusedFilesChangeNothing) {
     ASSERT_EQ(f.filOpen.Einträge,
               (std::vector<std::string>{"gross.dat", "riesig.dat", "wenig.dat", "wort.dat"}));
     f.filOpen.ListIndex = 3;
-    f.cmdÖffnen_Click();
+    a.Öffnen();
     EXPECT_TRUE(f.fraÖffnen_Visible);
-    EXPECT_EQ(f.Dateimeldung, Fälle[2].Meldung);
-    EXPECT_EQ(f.Zusatztext, Fälle[2].Meldung);
+    EXPECT_EQ(a.Dateimeldung(), Fälle[2].Meldung);
+    EXPECT_EQ(a.Zusatztext(), Fälle[2].Meldung);
     EXPECT_EQ(f.StatusText, "");
     EXPECT_TRUE(StandVon(f) == vorher);
 
     // The file vanished after the list was read.
     fs::remove(dir / "wort.dat");
-    f.cmdÖffnen_Click();
-    EXPECT_EQ(f.Dateimeldung, "Datei „wort.dat“ nicht gefunden.");
+    a.Öffnen();
+    EXPECT_EQ(a.Dateimeldung(), "Datei „wort.dat“ nicht gefunden.");
     EXPECT_TRUE(StandVon(f) == vorher);
 }
 
@@ -366,7 +368,7 @@ TEST_F(Dateien, LoadReadsPuzzleTextWhenTheNumbersRefuseIt) {
     const auto ss = std::find(f.filOpen.Einträge.begin(), f.filOpen.Einträge.end(), "ss.dat");
     ASSERT_NE(ss, f.filOpen.Einträge.end());
     f.filOpen.ListIndex = static_cast<int>(ss - f.filOpen.Einträge.begin());
-    f.cmdÖffnen_Click();
+    a.Öffnen();
     EXPECT_FALSE(f.fraÖffnen_Visible);
     EXPECT_TRUE(StandVon(f) == Soll);
 }
@@ -572,11 +574,12 @@ TEST_F(Dateien, OpenPanelSelectsFirstEntryAndLoadsIt) {
     ASSERT_EQ(f.filOpen.Einträge.size(), 3u);
     EXPECT_EQ(f.filOpen.ListIndex, 0);
 
-    f.Dateimeldung = "alt";
+    a.DateiAblegen(dir / "fehlt.dat");  // a message that the load below clears
+    ASSERT_NE(a.Dateimeldung(), "");
     f.filOpen.ListIndex = 1;  // m.dat
-    f.filOpen_DblClick();
+    a.Öffnen();
     EXPECT_FALSE(f.fraÖffnen_Visible);
-    EXPECT_EQ(f.Dateimeldung, "");
+    EXPECT_EQ(a.Dateimeldung(), "");
     EXPECT_EQ(f.lblFeld(1).Caption, u"1");
     EXPECT_EQ(f.lblFeld(9).Caption, u"9");
     EXPECT_EQ(f.lblFeld(10).Caption, u"");
@@ -588,9 +591,9 @@ TEST_F(Dateien, OpenPanelWithoutFilesDoesNothing) {
     f.mnuÖffnen_Click();
     EXPECT_TRUE(f.filOpen.Einträge.empty());
     EXPECT_EQ(f.filOpen.ListIndex, -1);
-    f.cmdÖffnen_Click();
+    a.Öffnen();
     EXPECT_TRUE(f.fraÖffnen_Visible);
-    EXPECT_EQ(f.Dateimeldung, "");
+    EXPECT_EQ(a.Dateimeldung(), "");
     EXPECT_TRUE(StandVon(f) == vorher);
 }
 
@@ -629,7 +632,7 @@ TEST_F(Dateien, SavePanelPicksNameAndReplacesTheFile) {
     f.filListe.ListIndex = 0;
     f.filListe_Click();
     EXPECT_EQ(f.txtSpeichern, "alt.dat");
-    f.cmdSpeichern_Click();
+    a.Speichern();
     EXPECT_FALSE(f.fraSpeichern_Visible);
     EXPECT_EQ(Lesen("alt.dat"), DateiText(ZiffernAus(f.Modell())));
     EXPECT_TRUE(StandVon(f) == vorher);  // saving changes nothing on the board
@@ -638,12 +641,12 @@ TEST_F(Dateien, SavePanelPicksNameAndReplacesTheFile) {
     // A name with a folder resolves against the working directory; an absolute one as it is.
     fs::create_directory(dir / "unter");
     f.txtSpeichern = "unter/x.dat";
-    f.cmdSpeichern_Click();
+    a.Speichern();
     EXPECT_EQ(Lesen("unter/x.dat"), DateiText(ZiffernAus(f.Modell())));
     f.txtSpeichern = (dir / "abs.dat").string();
-    f.cmdSpeichern_Click();
+    a.Speichern();
     EXPECT_EQ(Lesen("abs.dat"), DateiText(ZiffernAus(f.Modell())));
-    EXPECT_EQ(f.Dateimeldung, "");
+    EXPECT_EQ(a.Dateimeldung(), "");
 }
 
 TEST_F(Dateien, SaveThroughSymlinkKeepsTheLink) {
@@ -659,28 +662,28 @@ TEST_F(Dateien, FailedSaveReportsAndLeavesNoTemporaryFile) {
     // An empty name.
     f.txtSpeichern = "";
     f.mnuSpeichern_Click();
-    f.cmdSpeichern_Click();
+    a.Speichern();
     EXPECT_TRUE(f.fraSpeichern_Visible);
-    EXPECT_EQ(f.Dateimeldung, "Bitte einen Dateinamen eingeben.");
-    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
+    EXPECT_EQ(a.Dateimeldung(), "Bitte einen Dateinamen eingeben.");
+    EXPECT_EQ(a.Zusatztext(), a.Dateimeldung());
     EXPECT_EQ(f.StatusText, "");
     EXPECT_EQ(f.Speichern(dir / "unter/"), "Kein Dateiname angegeben.");
 
     // A folder that does not exist.
     f.txtSpeichern = "fehlt/x.dat";
-    f.cmdSpeichern_Click();
+    a.Speichern();
     EXPECT_TRUE(f.fraSpeichern_Visible);
-    EXPECT_EQ(f.Dateimeldung, "Datei „x.dat“ lässt sich nicht speichern: das Verzeichnis „fehlt“ gibt es nicht.");
+    EXPECT_EQ(a.Dateimeldung(), "Datei „x.dat“ lässt sich nicht speichern: das Verzeichnis „fehlt“ gibt es nicht.");
 
     // The name is taken by a folder with something in it: the rename fails, the folder stays
     // as it was and no temporary file is left behind.
     fs::create_directory(dir / "voll.dat");
     Schreiben("voll.dat/drin", "bleibt");
     f.txtSpeichern = "voll.dat";
-    f.cmdSpeichern_Click();
+    a.Speichern();
     EXPECT_TRUE(f.fraSpeichern_Visible);
-    EXPECT_EQ(f.Dateimeldung.rfind("Datei „voll.dat“ lässt sich nicht speichern: ", 0), 0u) << f.Dateimeldung;
-    EXPECT_EQ(f.Zusatztext, f.Dateimeldung);
+    EXPECT_EQ(a.Dateimeldung().rfind("Datei „voll.dat“ lässt sich nicht speichern: ", 0), 0u) << a.Dateimeldung();
+    EXPECT_EQ(a.Zusatztext(), a.Dateimeldung());
     EXPECT_EQ(f.StatusText, "");
     EXPECT_EQ(Lesen("voll.dat/drin"), "bleibt");
     EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"voll.dat"}));
@@ -714,10 +717,10 @@ TEST_F(Dateien, SaveMessagesNameTheMissingFolderAndRefuseFoldersAndBlankNames) {
     f.mnuSpeichern_Click();
     for (const auto& fall : Fälle) {
         f.txtSpeichern = fall.Name;
-        f.cmdSpeichern_Click();
+        a.Speichern();
         EXPECT_TRUE(f.fraSpeichern_Visible) << fall.Name;
-        EXPECT_EQ(f.Dateimeldung, fall.Meldung) << fall.Name;
-        EXPECT_EQ(f.Zusatztext, fall.Meldung) << fall.Name;
+        EXPECT_EQ(a.Dateimeldung(), fall.Meldung) << fall.Name;
+        EXPECT_EQ(a.Zusatztext(), fall.Meldung) << fall.Name;
         EXPECT_EQ(f.StatusText, "") << fall.Name;
     }
     // Nothing was made, no temporary file left, not beside the folder either.
@@ -731,9 +734,9 @@ TEST_F(Dateien, SaveMessagesNameTheMissingFolderAndRefuseFoldersAndBlankNames) {
     const fs::path alt = fs::current_path();
     fs::current_path(dir);
     f.txtSpeichern = "nodir/abc.dat";
-    f.cmdSpeichern_Click();
+    a.Speichern();
     fs::current_path(alt);
-    EXPECT_EQ(f.Dateimeldung, "Datei „abc.dat“" + Nicht + "das Verzeichnis „nodir“ gibt es nicht.");
+    EXPECT_EQ(a.Dateimeldung(), "Datei „abc.dat“" + Nicht + "das Verzeichnis „nodir“ gibt es nicht.");
 }
 
 TEST(Systemgrund, EveryErrorInGermanWords) {
@@ -770,10 +773,10 @@ TEST_F(Dateien, SaveIntoReadOnlyFolderKeepsOldFile) {
     }
     Ziffer(1, u'1');
     f.txtSpeichern = "gut.dat";
-    f.cmdSpeichern_Click();
+    a.Speichern();
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_TRUE(f.fraSpeichern_Visible);
-    EXPECT_EQ(f.Dateimeldung, "Datei „gut.dat“ lässt sich nicht speichern: keine Berechtigung.");
+    EXPECT_EQ(a.Dateimeldung(), "Datei „gut.dat“ lässt sich nicht speichern: keine Berechtigung.");
     EXPECT_EQ(Lesen("gut.dat"), "der alte Inhalt");
     EXPECT_EQ(Verzeichnisinhalt(dir), (std::vector<std::string>{"gut.dat"}));
 }

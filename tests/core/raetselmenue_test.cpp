@@ -4,6 +4,7 @@
 
 #include "engine/regeln.h"
 #include "hilfe.h"
+#include "view/anwendung.h"
 #include "view/raetselmenue.h"
 
 namespace zahlino::test {
@@ -33,17 +34,18 @@ std::string ZweiLösungen() {
 int ErstesLeeres(const Formular& f) { return f.Modell().LeereFelder().erstes(); }
 
 // Places digit d on cell i as one user command, in the paint colour.
-void Tippen(Formular& f, int i, int d) {
-    f.BefehlBeginnen();
+void Tippen(Anwendung& a, int i, int d) {
+    Formular& f = a.Form();
+    a.BefehlBeginnen();
     f.Ziffer = static_cast<i16>(d);
     f.lblFeld_Click(static_cast<i16>(i));
-    f.BefehlBeenden();
+    a.BefehlBeenden();
 }
 
-void Laden(Formular& f, std::string_view Rätsel) {
-    f.BefehlBeginnen();
-    f.Übernehmen(Zahlen(Rätsel));
-    f.BefehlBeenden();
+void Laden(Anwendung& a, std::string_view Rätsel) {
+    a.BefehlBeginnen();
+    a.Form().Übernehmen(Zahlen(Rätsel));
+    a.BefehlBeenden();
 }
 
 std::vector<int> Markierte(const Feldmenge& m) {
@@ -68,9 +70,10 @@ TEST(Rätselmenü, UniquenessInWordsWithTheClashMarked) {
         {Doppelt, "Keine Lösung: Ziffer 1 doppelt in Zeile 1.", {1, 8}},
     };
     for (const auto& c : Fälle) {
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, c.Rätsel);
-        const Rätselbefund r = EindeutigkeitPrüfen(f);
+        const Rätselbefund r = EindeutigkeitPrüfen(f.Modell());
         EXPECT_EQ(r.Text, c.Text) << c.Rätsel;
         EXPECT_EQ(Markierte(r.Markiert), c.Markiert) << c.Rätsel;
     }
@@ -78,11 +81,12 @@ TEST(Rätselmenü, UniquenessInWordsWithTheClashMarked) {
 
 TEST(Rätselmenü, FirstWrongDigitFoundBackToTheLoadAndLaterOnesMarkedToo) {
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     Aufstellen(f, "000000000000000000000000000000000000000000000000000000000000000000000000000000000");
-    Tippen(f, 1, 5);  // a command on the puzzle before: the walk must stop at the load
-    Laden(f, Eins);
-    EXPECT_EQ(FehlerSuchen(f).Text, "Bisher kein Fehler.");
+    Tippen(a, 1, 5);  // a command on the puzzle before: the walk must stop at the load
+    Laden(a, Eins);
+    EXPECT_EQ(FehlerSuchen(f.Modell(), a.Verlauf()).Text, "Bisher kein Fehler.");
 
     // Empty cells in order; the first two get the solution's digit, then one wrong digit, two
     // right ones, and one more wrong.
@@ -108,14 +112,14 @@ TEST(Rätselmenü, FirstWrongDigitFoundBackToTheLoadAndLaterOnesMarkedToo) {
         if (i != Leer[0] && Fern(i, ErsterFehler) && Rechte.size() < 3) Rechte.push_back(i);
     const int Später = Rechte[2];
     Rechte.pop_back();
-    const auto Befehle = f.VerlaufLesen().Rückschritte();
-    Tippen(f, Leer[0], Richtig(Leer[0]));
-    Tippen(f, ErsterFehler, Falsch(ErsterFehler));
-    for (const int i : Rechte) Tippen(f, i, Richtig(i));
-    Tippen(f, Später, Falsch(Später));
-    ASSERT_EQ(f.VerlaufLesen().Rückschritte(), Befehle + 5);  // each of the five placed its digit
+    const auto Befehle = a.Verlauf().Rückschritte();
+    Tippen(a, Leer[0], Richtig(Leer[0]));
+    Tippen(a, ErsterFehler, Falsch(ErsterFehler));
+    for (const int i : Rechte) Tippen(a, i, Richtig(i));
+    Tippen(a, Später, Falsch(Später));
+    ASSERT_EQ(a.Verlauf().Rückschritte(), Befehle + 5);  // each of the five placed its digit
 
-    const Rätselbefund r = FehlerSuchen(f);
+    const Rätselbefund r = FehlerSuchen(f.Modell(), a.Verlauf());
     EXPECT_EQ(r.Text, "Der erste Fehler kam vor 4 Befehlen: Zeile " + std::to_string(ZeileVon(ErsterFehler)) +
                           ", Spalte " + std::to_string(SpalteVon(ErsterFehler)) +
                           ". Eine spätere Ziffer weicht ebenfalls von der Lösung ab.");
@@ -123,36 +127,38 @@ TEST(Rätselmenü, FirstWrongDigitFoundBackToTheLoadAndLaterOnesMarkedToo) {
     EXPECT_EQ(Markierte(r.Weitere), std::vector<int>{Später});
 
     // Undo the later wrong digit: still the same first error, one command nearer.
-    ASSERT_TRUE(f.Rückgängig());
-    EXPECT_EQ(FehlerSuchen(f).Text, "Der erste Fehler kam vor 3 Befehlen: Zeile " +
+    ASSERT_TRUE(a.Rückgängig());
+    EXPECT_EQ(FehlerSuchen(f.Modell(), a.Verlauf()).Text, "Der erste Fehler kam vor 3 Befehlen: Zeile " +
                                         std::to_string(ZeileVon(ErsterFehler)) + ", Spalte " +
                                         std::to_string(SpalteVon(ErsterFehler)) + ".");
     // A redo brings the mark of its command back with it: after undoing down to the load and
     // redoing all, the walk still stops at the load.
-    while (f.Rückgängig()) {
+    while (a.Rückgängig()) {
     }
-    while (f.Wiederholen()) {
+    while (a.Wiederholen()) {
     }
-    EXPECT_EQ(Markierte(FehlerSuchen(f).Markiert), std::vector<int>{ErsterFehler});
+    EXPECT_EQ(Markierte(FehlerSuchen(f.Modell(), a.Verlauf()).Markiert), std::vector<int>{ErsterFehler});
 }
 
 TEST(Rätselmenü, GivensThatClashAreNamedWhenNoBoardOfThePuzzleHasASolution) {
     std::string Doppelt(Eins);
     Doppelt[0] = '1';
     FakePlattform p;
-    Formular f{p};
-    Laden(f, Doppelt);
-    f.BefehlBeginnen();
+    Anwendung a{p};
+    Formular& f = a.Form();
+    Laden(a, Doppelt);
+    a.BefehlBeginnen();
     f.cmdLösen_Click();
-    f.BefehlBeenden();
-    const Rätselbefund r = FehlerSuchen(f);
+    a.BefehlBeenden();
+    const Rätselbefund r = FehlerSuchen(f.Modell(), a.Verlauf());
     EXPECT_EQ(r.Text, "Schon die Vorgaben haben keine Lösung: Ziffer 1 doppelt in Zeile 1.");
     EXPECT_EQ(Markierte(r.Markiert), (std::vector<int>{1, 8}));
 }
 
 TEST(Rätselmenü, SolutionShownInTheSearchColoursOrNothingChanges) {
     {
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, Eins);
         f.chkHinweise_Setzen(1);
         EXPECT_EQ(LösungZeigen(f).Text, "Die Lösung ist eingetragen.");
@@ -164,7 +170,8 @@ TEST(Rätselmenü, SolutionShownInTheSearchColoursOrNothingChanges) {
         EXPECT_EQ(LösungZeigen(f).Text, "Das Rätsel ist schon gelöst.");
     }
     {
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, ZweiLösungen());
         EXPECT_EQ(LösungZeigen(f).Text, "Mehrere Lösungen – eine davon ist eingetragen.");
         EXPECT_EQ(Zählen(ZiffernAus(f.Modell()), 2), 1);  // a full, valid grid
@@ -172,7 +179,8 @@ TEST(Rätselmenü, SolutionShownInTheSearchColoursOrNothingChanges) {
     {
         std::string Doppelt(Eins);
         Doppelt[0] = '1';
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, Doppelt);
         const auto Vorher = Zellen(f);
         EXPECT_EQ(LösungZeigen(f).Text, "Keine Lösung: Ziffer 1 doppelt in Zeile 1.");
@@ -182,17 +190,20 @@ TEST(Rätselmenü, SolutionShownInTheSearchColoursOrNothingChanges) {
 
 TEST(Rätselmenü, RatingInWordsAndTheReasonOfAFailedSearch) {
     {
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, std::string(EinsLösung.substr(0, 80)) + "0");
-        EXPECT_EQ(SchwierigkeitNennen(f).Text, "Schwierigkeit: leicht, schwerste Regel 1 (" + std::string(Regelname(1)) + ").");
+        EXPECT_EQ(SchwierigkeitNennen(f.Modell()).Text, "Schwierigkeit: leicht, schwerste Regel 1 (" + std::string(Regelname(1)) + ").");
     }
     {
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, ZweiLösungen());
-        EXPECT_EQ(SchwierigkeitNennen(f).Text, "Keine Schwierigkeit – das Rätsel hat mehrere Lösungen.");
+        EXPECT_EQ(SchwierigkeitNennen(f.Modell()).Text, "Keine Schwierigkeit – das Rätsel hat mehrere Lösungen.");
     }
     {
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, std::string(81, '0'));
         const Brett Vorher = f.Modell();
         f.cmdRekursiv_Click();
@@ -202,7 +213,8 @@ TEST(Rätselmenü, RatingInWordsAndTheReasonOfAFailedSearch) {
     }
     {
         // The solution's digit of the first empty cell excluded: the search cannot find it.
-        Formular f;
+        Anwendung a;
+    Formular& f = a.Form();
         Aufstellen(f, Eins);
         const int i = ErstesLeeres(f);
         f.AusschlussSetzen(i, Bit[EinsLösung[static_cast<std::size_t>(i - 1)] - '0']);

@@ -10,6 +10,7 @@
 #include "files/puzzledatei.h"
 #include "files/raetseltext.h"
 #include "hilfe.h"
+#include "view/anwendung.h"
 
 using namespace zahlino;
 using namespace zahlino::test;
@@ -232,12 +233,14 @@ TEST(RätselEinfügen, LoadsAsAFileLoadDoes) {
         std::ofstream o(Datei, std::ios::binary);
         for (char c : Klassiker) o << (c == '.' ? '0' : c) << "\r\n";
     }
-    Formular geladen, eingefügt;
+    Formular geladen;
+    Anwendung a;
+    Formular& eingefügt = a.Form();
     Belegen(geladen);
     Belegen(eingefügt);
     ASSERT_EQ(geladen.Laden(Datei), "");
     fs::remove(Datei);
-    ASSERT_EQ(eingefügt.Einfügen(Zeilen(Klassiker, "\r\n", " ", " | ", "------+-------+------")), "");
+    ASSERT_EQ(a.Einfügen(Zeilen(Klassiker, "\r\n", " ", " | ", "------+-------+------")), "");
 
     EXPECT_TRUE(StandVon(eingefügt) == StandVon(geladen));
     EXPECT_EQ(Gitter(eingefügt), Ersetzt(Klassiker, '.', '0'));
@@ -250,18 +253,20 @@ TEST(RätselEinfügen, LoadsAsAFileLoadDoes) {
 }
 
 TEST(RätselEinfügen, RefusedTextLeavesTheBoardAlone) {
-    Formular f;
+    Anwendung a;
+    Formular& f = a.Form();
     Belegen(f);
     const Stand vorher = StandVon(f);
     for (const std::string& t : {std::string(), Klassiker.substr(1), Zeilen(Klassiker).substr(10), std::string("Hallo")}) {
-        EXPECT_EQ(f.Einfügen(t).rfind("Kein Rätsel erkannt: ", 0), 0u) << t;
+        EXPECT_EQ(a.Einfügen(t).rfind("Kein Rätsel erkannt: ", 0), 0u) << t;
         EXPECT_TRUE(StandVon(f) == vorher) << t;
     }
     EXPECT_EQ(Modellfehler(f.Modell()), "");
 }
 
 TEST(RätselAlsText, DigitsOnlyAndReadBackAsTheSameBoard) {
-    Formular f;
+    Anwendung a;
+    Formular& f = a.Form();
     Aufstellen(f, Klassiker);
     EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
 
@@ -274,9 +279,10 @@ TEST(RätselAlsText, DigitsOnlyAndReadBackAsTheSameBoard) {
     ASSERT_EQ(f.lblFeld(3).Caption.art(), Beschriftung::Art::Anzeige);
     EXPECT_EQ(AlsText(ZiffernAus(f.Modell()), '.'), Klassiker);
 
-    Formular g;
+    Anwendung b;
+    Formular& g = b.Form();
     g.Starten({});
-    ASSERT_EQ(g.Einfügen(AlsText(ZiffernAus(f.Modell()), '.')), "");
+    ASSERT_EQ(b.Einfügen(AlsText(ZiffernAus(f.Modell()), '.')), "");
     EXPECT_EQ(AlsText(ZiffernAus(g.Modell()), '.'), Klassiker);
     EXPECT_EQ(Gitter(g), Ersetzt(Klassiker, '.', '0'));
 

@@ -13,6 +13,7 @@
 
 #include "files/systemfehler.h"
 #include "hilfe.h"
+#include "view/anwendung.h"
 #include "ordner.h"
 #include "view/raetselmenue.h"
 
@@ -42,23 +43,24 @@ protected:
     // digits Getippt (cell, digit) were typed, one command each; the text it left in the second
     // status field.
     std::string Lauf(Sprache s, const std::string& Rätsel, const std::vector<std::pair<int, int>>& Getippt,
-                     const std::function<void(Formular&)>& Befehl) {
+                     const std::function<void(Anwendung&)>& Befehl) {
         FakePlattform p;
-        Formular f{p};
+        Anwendung a{p};
+    Formular& f = a.Form();
         Aufstellen(f, Rätsel);
         f.plattform = &p;
         f.Arbeitsverzeichnis = dir;
-        f.Textsprache = s;
+        a.SpracheSetzen(s);
         for (const auto& [i, d] : Getippt)
-            f.Befehl([&] {
+            a.Befehl([&] {
                 f.Ziffer = static_cast<i16>(d);
                 f.lblFeld_Click(static_cast<i16>(i));
             });
-        f.Befehl([&] { Befehl(f); });
-        if (!f.Dateimeldung.empty()) {
-            EXPECT_EQ(f.Dateimeldung, f.Zusatztext);
+        a.Befehl([&] { Befehl(a); });
+        if (!a.Dateimeldung().empty()) {
+            EXPECT_EQ(a.Dateimeldung(), a.Zusatztext());
         }
-        return f.Zusatztext;
+        return a.Zusatztext();
     }
 };
 
@@ -66,61 +68,61 @@ TEST_F(Texte, EveryCommandSpeaksTheFormsLanguage) {
     std::string Doppelt = Eins;
     Doppelt[0] = '1';  // a second 1 in row 1
     const auto Öffnen = [](const char* Name) {
-        return [Name](Formular& f) {
-            f.mnuÖffnen_Click();
-            f.filOpen.ListIndex = -1;
-            for (std::size_t k = 0; k < f.filOpen.Einträge.size(); ++k)
-                if (f.filOpen.Einträge[k] == Name) f.filOpen.ListIndex = static_cast<int>(k);
-            f.cmdÖffnen_Click();
+        return [Name](Anwendung& a) {
+            a.Form().mnuÖffnen_Click();
+            a.Form().filOpen.ListIndex = -1;
+            for (std::size_t k = 0; k < a.Form().filOpen.Einträge.size(); ++k)
+                if (a.Form().filOpen.Einträge[k] == Name) a.Form().filOpen.ListIndex = static_cast<int>(k);
+            a.Öffnen();
         };
     };
     const auto Speichern = [](const char* Name) {
-        return [Name](Formular& f) {
-            f.txtSpeichern = Name;
-            f.cmdSpeichern_Click();
+        return [Name](Anwendung& a) {
+            a.Form().txtSpeichern = Name;
+            a.Speichern();
         };
     };
     const struct {
         const char* Name;
         std::string Rätsel;
         std::vector<std::pair<int, int>> Getippt;
-        std::function<void(Formular&)> Befehl;
+        std::function<void(Anwendung&)> Befehl;
         std::string Deutsch, Englisch;
     } Fälle[] = {
-        {"step", Eins, {}, [](Formular& f) { f.Einzelschritt(); },
+        {"step", Eins, {}, [](Anwendung& a) { a.Einzelschritt(); },
          "Regel 4 (einzige Möglichkeit eines Feldes), Zeile 7, Spalte 5: setzt 7, weil das Feld nur noch die 7 zulässt.",
          "Rule 4 (only candidate of a cell), row 7, column 5: places 7, because the cell allows only the 7."},
         {"no rule, a cell without candidates", "", {},
-         [](Formular& f) {
-             f.AusschlussSetzen(3, Ziffernbits);
-             f.Hinweis();
+         [](Anwendung& a) {
+             a.Form().AusschlussSetzen(3, Ziffernbits);
+             a.Hinweis();
          },
          "Keine Regel greift – Zeile 1, Spalte 3 lässt keine Ziffer mehr zu.",
          "No rule applies – row 1, column 3 allows no digit any more."},
-        {"search with guesses", MitRaten, {}, [](Formular& f) { f.Suche(); }, "Suche: gelöst nach 2 Rateversuchen.",
+        {"search with guesses", MitRaten, {}, [](Anwendung& a) { a.Suche(); }, "Suche: gelöst nach 2 Rateversuchen.",
          "Search: solved after 2 guesses."},
         {"search that fails", Eins, {},
-         [](Formular& f) {
-             f.AusschlussSetzen(1, Bit[EinsLösung[0] - '0']);
-             f.Suche();
+         [](Anwendung& a) {
+             a.Form().AusschlussSetzen(1, Bit[EinsLösung[0] - '0']);
+             a.Suche();
          },
          "Suche: nicht gelöst nach 46 Rateversuchen. Ein Ausschluss in Zeile 1, Spalte 1 schließt die Lösung aus; "
          "„Lösung zeigen“ zeigt sie.",
          "Search: not solved after 46 guesses. An exclusion in row 1, column 1 rules the solution out; “Show solution” "
          "shows it."},
-        {"copy", Eins, {}, [](Formular& f) { f.Kopieren(); }, "Rätsel kopiert.", "Puzzle copied."},
-        {"paste of a grid line too short", Eins, {}, [](Formular& f) { f.Einfügen("123456789\n12345678\n"); },
+        {"copy", Eins, {}, [](Anwendung& a) { a.Kopieren(); }, "Rätsel kopiert.", "Puzzle copied."},
+        {"paste of a grid line too short", Eins, {}, [](Anwendung& a) { a.Einfügen("123456789\n12345678\n"); },
          "Kein Rätsel erkannt: in Zeile 2 stehen 8 Felder statt 9.", "No puzzle found: line 2 holds 8 cells instead of 9."},
-        {"paste of a stray character", Eins, {}, [](Formular& f) { f.Einfügen("123|456|78é\n"); },
+        {"paste of a stray character", Eins, {}, [](Anwendung& a) { a.Einfügen("123|456|78é\n"); },
          "Kein Rätsel erkannt: in Zeile 1 steht „é“ (U+00E9), das ist weder ein Feld noch ein Trennzeichen.",
          "No puzzle found: line 1 holds “é” (U+00E9), which is neither a cell nor a separator."},
         {"load of too few numbers", Eins, {}, Öffnen("kaputt.dat"), "Datei „kaputt.dat“: zu wenige Zahlen (3 statt 81).",
          "File “kaputt.dat”: too few numbers (3 instead of 81)."},
         {"load of a word", Eins, {}, Öffnen("wort.dat"), "Datei „wort.dat“: in Zeile 1 steht „x“, das ist keine ganze Zahl.",
          "File “wort.dat”: line 1 holds “x”, which is not a whole number."},
-        {"drop of a folder", Eins, {}, [this](Formular& f) { f.DateiAblegen(dir / "ordner.dat"); },
+        {"drop of a folder", Eins, {}, [this](Anwendung& a) { a.DateiAblegen(dir / "ordner.dat"); },
          "„ordner.dat“ ist ein Verzeichnis, keine Datei.", "“ordner.dat” is a folder, not a file."},
-        {"drop of a missing file", Eins, {}, [this](Formular& f) { f.DateiAblegen(dir / "fehlt.dat"); },
+        {"drop of a missing file", Eins, {}, [this](Anwendung& a) { a.DateiAblegen(dir / "fehlt.dat"); },
          "Datei „fehlt.dat“ nicht gefunden.", "File “fehlt.dat” not found."},
         {"save into a missing folder", Eins, {}, Speichern("fehlt/x.dat"),
          "Datei „x.dat“ lässt sich nicht speichern: das Verzeichnis „fehlt“ gibt es nicht.",
@@ -129,22 +131,22 @@ TEST_F(Texte, EveryCommandSpeaksTheFormsLanguage) {
          "Datei „ordner.dat“ lässt sich nicht speichern: das ist ein Verzeichnis.",
          "File “ordner.dat” cannot be saved: that is a folder."},
         {"save without a name", Eins, {}, Speichern(""), "Bitte einen Dateinamen eingeben.", "Please enter a file name."},
-        {"uniqueness of a clash", Doppelt, {}, [](Formular& f) { f.RätselEindeutigkeit(); },
+        {"uniqueness of a clash", Doppelt, {}, [](Anwendung& a) { a.RätselEindeutigkeit(); },
          "Keine Lösung: Ziffer 1 doppelt in Zeile 1.", "No solution: digit 1 twice in row 1."},
-        {"rating", MitRaten, {}, [](Formular& f) { f.RätselSchwierigkeit(); },
+        {"rating", MitRaten, {}, [](Anwendung& a) { a.RätselSchwierigkeit(); },
          "Schwierigkeit: sehr schwer, schwerste Regel 18 (X-Wing in Zeilen); die Regeln allein kommen nicht ans Ende, "
          "„rekursiv suchen“ löst es.",
          "Difficulty: very hard, hardest rule 18 (X-Wing in rows); the rules alone do not get to the end, “recursive "
          "search” solves it."},
-        {"no mistake", Eins, {}, [](Formular& f) { f.RätselFehler(); }, "Bisher kein Fehler.", "No mistake so far."},
+        {"no mistake", Eins, {}, [](Anwendung& a) { a.RätselFehler(); }, "Bisher kein Fehler.", "No mistake so far."},
         // Cell 1 takes a 6, cell 2 a 9.
-        {"a mistake one command ago", Eins, {{1, 5}}, [](Formular& f) { f.RätselFehler(); },
+        {"a mistake one command ago", Eins, {{1, 5}}, [](Anwendung& a) { a.RätselFehler(); },
          "Der erste Fehler kam vor einem Befehl: Zeile 1, Spalte 1.",
          "The first mistake came one command ago: row 1, column 1."},
-        {"a mistake and a later wrong digit", Eins, {{1, 5}, {2, 3}}, [](Formular& f) { f.RätselFehler(); },
+        {"a mistake and a later wrong digit", Eins, {{1, 5}, {2, 3}}, [](Anwendung& a) { a.RätselFehler(); },
          "Der erste Fehler kam vor 2 Befehlen: Zeile 1, Spalte 1. Eine spätere Ziffer weicht ebenfalls von der Lösung ab.",
          "The first mistake came 2 commands ago: row 1, column 1. One later digit disagrees with the solution too."},
-        {"solution shown", Eins, {}, [](Formular& f) { f.RätselLösung(); }, "Die Lösung ist eingetragen.",
+        {"solution shown", Eins, {}, [](Anwendung& a) { a.RätselLösung(); }, "Die Lösung ist eingetragen.",
          "The solution has been filled in."},
     };
     for (const auto& c : Fälle) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hilfe.h"
+#include "view/anwendung.h"
 #include "view/toolbar.h"
 
 using namespace zahlino;
@@ -17,10 +18,10 @@ constexpr int Rechts = 2;
 const std::string Reihe = "12345678" + std::string(73, '0');
 
 // Types an 81-character puzzle line from the cursor on: '1'-'9' a digit key, anything else "0".
-void Tippen(Formular& f, std::string_view Zeile) {
+void Tippen(Anwendung& a, std::string_view Zeile) {
     for (char c : Zeile) {
-        if (c >= '1' && c <= '9') f.TasteZiffer(static_cast<i16>(c - '0'));
-        else f.TasteLeeren();
+        if (c >= '1' && c <= '9') a.TasteZiffer(static_cast<i16>(c - '0'));
+        else a.TasteLeeren();
     }
 }
 
@@ -39,17 +40,18 @@ TEST(Tastatur, TypingAPuzzleLineOnAnEmptyBoardReproducesIt) {
         for (const i16 chk : {0, 1}) {
             SCOPED_TRACE(Rätsel[k] + (chk ? ", display on" : ", display off"));
             FakePlattform p;
-            Formular f{p};
+            Anwendung a{p};
+    Formular& f = a.Form();
             f.Starten({});
             f.chkHinweise_Setzen(chk);
             f.cmdGrün_Click();
             std::string Zeile = Rätsel[k];
             for (std::size_t n = 0; n < Zeile.size(); n += 7)
                 if (Zeile[n] == '0') Zeile[n] = '.';  // both empties
-            Tippen(f, Zeile);
+            Tippen(a, Zeile);
 
             EXPECT_EQ(Gitter(f), Rätsel[k]);
-            EXPECT_EQ(f.Cursor, 1);
+            EXPECT_EQ(a.Cursor(), 1);
             EXPECT_EQ(p.Pieps, 0);
             EXPECT_EQ(p.Ereignisrunden, 0);
             EXPECT_EQ(Modellfehler(f.Modell()), "");
@@ -92,21 +94,22 @@ TEST(Tastatur, TypedDigitFollowsTheClickExceptForTheSoleCandidate) {
     for (const Fall& c : Fälle) {
         SCOPED_TRACE(c.Name);
         FakePlattform p;
-        Formular f{p};
+        Anwendung a{p};
+    Formular& f = a.Form();
         f.Starten(Zahlen(Reihe));
         f.AusschlussSetzen(c.Feld, c.Ausschluss);
         f.chkHinweise_Setzen(c.Hinweise);
         f.cmdGelb_Click();
-        f.Cursor = c.Feld;
+        a.CursorSetzen(c.Feld);
         const auto Vorher = Zellen(f);
-        f.TasteZiffer(c.Ziffer);
+        a.TasteZiffer(c.Ziffer);
 
         // The digit is selected as its toolbar button selects it, placed or not, without a pass
         // through the events.
         EXPECT_EQ(f.Ziffer, c.Ziffer);
         EXPECT_EQ(f.ToolbarGedrückt, NurGedrückt(ErsterZiffernknopf + c.Ziffer - 1));
         EXPECT_EQ(p.Ereignisrunden, 0);
-        EXPECT_EQ(f.Cursor, c.Feld + 1);
+        EXPECT_EQ(a.Cursor(), c.Feld + 1);
         EXPECT_EQ(f.Ausschluss(c.Feld), c.Ausschluss);
         EXPECT_EQ(Modellfehler(f.Modell()), "");
         if (c.Gesetzt) {
@@ -132,22 +135,23 @@ TEST(Tastatur, TypedDigitFollowsTheClickExceptForTheSoleCandidate) {
 
 TEST(Tastatur, KeysNeitherReadNorChangeKlickSperre) {
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     f.Starten(Zahlen(Reihe));
     f.KlickSperre = 1;
-    f.Cursor = 10;
-    f.TasteZiffer(4);  // a click would be swallowed here
+    a.CursorSetzen(10);
+    a.TasteZiffer(4);  // a click would be swallowed here
     EXPECT_EQ(f.lblFeld(10).Caption, u"4");
-    f.TasteZiffer(1);  // refused
-    f.Cursor = 10;
-    f.TasteEntf();
-    f.TasteLeeren();
-    f.TasteRücktaste();
-    f.CursorBewegen(1, 0);
+    a.TasteZiffer(1);  // refused
+    a.CursorSetzen(10);
+    a.TasteEntf();
+    a.TasteLeeren();
+    a.TasteRücktaste();
+    a.CursorBewegen(1, 0);
     EXPECT_EQ(f.KlickSperre, 1);
     f.KlickSperre = 0;
-    f.Cursor = 1;
-    f.TasteEntf();  // clears the 1, where the right button would set the flag
+    a.CursorSetzen(1);
+    a.TasteEntf();  // clears the 1, where the right button would set the flag
     EXPECT_EQ(f.lblFeld(1).Caption, u"");
     EXPECT_EQ(f.KlickSperre, 0);
     EXPECT_TRUE(p.Popups.empty());
@@ -155,45 +159,46 @@ TEST(Tastatur, KeysNeitherReadNorChangeKlickSperre) {
 
 TEST(Tastatur, CursorWalksInReadingOrderAndWraps) {
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     f.Starten({});
     // Digits and clears move on by one, 81 wraps to 1, placed or refused.
-    f.Cursor = 80;
-    f.TasteZiffer(5);
-    EXPECT_EQ(f.Cursor, 81);
-    f.TasteZiffer(5);  // refused: a 5 stands in the row
+    a.CursorSetzen(80);
+    a.TasteZiffer(5);
+    EXPECT_EQ(a.Cursor(), 81);
+    a.TasteZiffer(5);  // refused: a 5 stands in the row
     EXPECT_EQ(p.Pieps, 1);
-    EXPECT_EQ(f.Cursor, 1);
-    f.Cursor = 81;
-    f.TasteLeeren();
-    EXPECT_EQ(f.Cursor, 1);
-    f.Cursor = 9;
-    f.TasteLeeren();
-    EXPECT_EQ(f.Cursor, 10);  // on to the next row
+    EXPECT_EQ(a.Cursor(), 1);
+    a.CursorSetzen(81);
+    a.TasteLeeren();
+    EXPECT_EQ(a.Cursor(), 1);
+    a.CursorSetzen(9);
+    a.TasteLeeren();
+    EXPECT_EQ(a.Cursor(), 10);  // on to the next row
     // Entf stays, Backspace goes back first, 1 wraps to 81.
-    f.TasteEntf();
-    EXPECT_EQ(f.Cursor, 10);
-    f.TasteRücktaste();
-    EXPECT_EQ(f.Cursor, 9);
-    f.Cursor = 1;
-    f.TasteRücktaste();
-    EXPECT_EQ(f.Cursor, 81);
+    a.TasteEntf();
+    EXPECT_EQ(a.Cursor(), 10);
+    a.TasteRücktaste();
+    EXPECT_EQ(a.Cursor(), 9);
+    a.CursorSetzen(1);
+    a.TasteRücktaste();
+    EXPECT_EQ(a.Cursor(), 81);
     // A cursor outside the grid counts as cell 1.
     for (const i16 Falsch : {0, 82, -3}) {
-        f.Cursor = Falsch;
-        f.TasteZiffer(7);
-        EXPECT_EQ(f.Cursor, 2) << Falsch;
+        a.CursorSetzen(Falsch);
+        a.TasteZiffer(7);
+        EXPECT_EQ(a.Cursor(), 2) << Falsch;
         EXPECT_EQ(f.lblFeld(1).Caption, u"7") << Falsch;
-        f.Cursor = Falsch;
-        f.TasteEntf();
-        EXPECT_EQ(f.Cursor, 1) << Falsch;
+        a.CursorSetzen(Falsch);
+        a.TasteEntf();
+        EXPECT_EQ(a.Cursor(), 1) << Falsch;
         EXPECT_EQ(f.lblFeld(1).Caption, u"") << Falsch;
     }
     // Keys outside 1..9 do nothing at all.
     const auto Vorher = Zellen(f);
-    f.Cursor = 30;
-    for (const i16 d : {0, 10, -1}) f.TasteZiffer(d);
-    EXPECT_EQ(f.Cursor, 30);
+    a.CursorSetzen(30);
+    for (const i16 d : {0, 10, -1}) a.TasteZiffer(d);
+    EXPECT_EQ(a.Cursor(), 30);
     EXPECT_EQ(Zellen(f), Vorher);
 }
 
@@ -209,11 +214,12 @@ TEST(Tastatur, ArrowKeysStopAtTheEdge) {
         {10, 0, -1, 10},  {1, 1, 1, 11},    {5, 100, -100, 73}, {41, 2147483647, -2147483647 - 1, 73},
         {0, 1, 0, 10},    {99, 0, 0, 1},
     };
-    Formular f;
+    Anwendung a;
+    Formular& f = a.Form();
     for (const Fall& c : Fälle) {
-        f.Cursor = c.Von;
-        f.CursorBewegen(c.Zeilen, c.Spalten);
-        EXPECT_EQ(f.Cursor, c.Nach) << c.Von << " by " << c.Zeilen << ", " << c.Spalten;
+        a.CursorSetzen(c.Von);
+        a.CursorBewegen(c.Zeilen, c.Spalten);
+        EXPECT_EQ(a.Cursor(), c.Nach) << c.Von << " by " << c.Zeilen << ", " << c.Spalten;
     }
 }
 
@@ -224,7 +230,9 @@ TEST(Tastatur, ClearsDoWhatTheRightButtonDoesToADigit) {
         for (int Taste = 0; Taste < 3; ++Taste) {
             SCOPED_TRACE(std::to_string(Taste) + (chk ? ", display on" : ", display off"));
             FakePlattform p, q;
-            Formular f{p}, g{q};
+            Anwendung a{p};
+            Formular& f = a.Form();
+            Formular g{q};
             for (Formular* h : {&f, &g}) {
                 h->Starten(Zahlen(Reihe));
                 h->chkHinweise_Setzen(chk);
@@ -235,11 +243,11 @@ TEST(Tastatur, ClearsDoWhatTheRightButtonDoesToADigit) {
             }
             g.lblFeld_MouseDown(10, Rechts);
             switch (Taste) {
-            case 0: f.Cursor = 10; f.TasteEntf(); break;
-            case 1: f.Cursor = 10; f.TasteLeeren(); break;
-            case 2: f.Cursor = 11; f.TasteRücktaste(); break;
+            case 0: a.CursorSetzen(10); a.TasteEntf(); break;
+            case 1: a.CursorSetzen(10); a.TasteLeeren(); break;
+            case 2: a.CursorSetzen(11); a.TasteRücktaste(); break;
             }
-            EXPECT_EQ(f.Cursor, Taste == 1 ? 11 : 10);
+            EXPECT_EQ(a.Cursor(), Taste == 1 ? 11 : 10);
             EXPECT_EQ(f.lblFeld(10).Caption.art(), chk ? Beschriftung::Art::Anzeige : Beschriftung::Art::Leer);
             EXPECT_EQ(Zellen(f), Zellen(g));
             EXPECT_EQ(Ausschlüsse(f), Ausschlüsse(g));
@@ -257,12 +265,13 @@ TEST(Tastatur, ClearsOnCellsWithoutADigit) {
     // A display cell stays as it is (empty already); a number from a file, where the right
     // button would open the popup, is cleared without one.
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     f.Starten(Zahlen(Reihe));
     f.chkHinweise_Setzen(1);
     const auto Vorher = Zellen(f);
-    f.Cursor = 40;
-    f.TasteEntf();
+    a.CursorSetzen(40);
+    a.TasteEntf();
     EXPECT_EQ(Zellen(f), Vorher);
 
     f.chkHinweise_Setzen(0);
@@ -270,7 +279,7 @@ TEST(Tastatur, ClearsOnCellsWithoutADigit) {
     z[40] = 10;
     f.Übernehmen(z);
     ASSERT_EQ(f.lblFeld(40).Caption, u"10");
-    f.TasteEntf();
+    a.TasteEntf();
     EXPECT_EQ(f.lblFeld(40).Caption, u"");
     EXPECT_TRUE(p.Popups.empty());
     EXPECT_EQ(Modellfehler(f.Modell()), "");

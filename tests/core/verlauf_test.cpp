@@ -10,6 +10,7 @@
 
 #include "files/puzzledatei.h"
 #include "hilfe.h"
+#include "view/anwendung.h"
 #include "view/toolbar.h"
 
 using namespace zahlino;
@@ -29,10 +30,10 @@ struct Brettbild {
 Brettbild BrettbildVon(const Formular& f) { return {Zellen(f), Ausschlüsse(f)}; }
 
 // One user command, as the shell runs it.
-void Befehl(Formular& f, const std::function<void()>& Handler) {
-    f.BefehlBeginnen();
+void Befehl(Anwendung& a, const std::function<void()>& Handler) {
+    a.BefehlBeginnen();
     Handler();
-    f.BefehlBeenden();
+    a.BefehlBeenden();
 }
 
 // "" when the kept model is a rebuild of the captions and the Moeglich table is as a rebuild
@@ -103,78 +104,78 @@ Formular VorEinemStreichen() {
 struct Befehlsfall {
     const char* Name;
     bool NurMitAnzeige;  // the popup opens on a candidate display only
-    std::function<void(Formular&, FakePlattform&, int Feld)> Vorbereiten;
-    std::function<void(Formular&, int Feld)> Handler;
+    std::function<void(Anwendung&, FakePlattform&, int Feld)> Vorbereiten;
+    std::function<void(Anwendung&, int Feld)> Handler;
 };
 
 const std::vector<Befehlsfall>& AlleBefehle() {
-    const auto Streichen = [](Formular& f, FakePlattform& p, int) {
-        const i16 chk = f.chkHinweise;
-        f = VorEinemStreichen();
-        f.plattform = &p;
-        f.chkHinweise_Setzen(chk);
+    const auto Streichen = [](Anwendung& a, FakePlattform& p, int) {
+        const i16 chk = a.Form().chkHinweise;
+        a.Form() = VorEinemStreichen();
+        a.Form().plattform = &p;
+        a.Form().chkHinweise_Setzen(chk);
     };
     static const std::vector<Befehlsfall> Fälle = {
         {"click on a cell", false, {},
-         [](Formular& f, int i) {
-             f.Ziffer = Kleinster(f.Modell().Kandidaten(i));
-             f.cmdRot_Click();
-             f.lblFeld_Click(static_cast<i16>(i));
+         [](Anwendung& a, int i) {
+             a.Form().Ziffer = Kleinster(a.Form().Modell().Kandidaten(i));
+             a.Form().cmdRot_Click();
+             a.Form().lblFeld_Click(static_cast<i16>(i));
          }},
         {"typed digit", false, {},
-         [](Formular& f, int i) {
-             f.Cursor = static_cast<i16>(i);
-             f.TasteZiffer(Kleinster(f.Modell().Kandidaten(i)));
+         [](Anwendung& a, int i) {
+             a.CursorSetzen(static_cast<i16>(i));
+             a.TasteZiffer(Kleinster(a.Form().Modell().Kandidaten(i)));
          }},
         {"right button clears a digit", false, {},
-         [](Formular& f, int) { f.lblFeld_MouseDown(static_cast<i16>(ErsteZiffer(f)), Rechts); }},
+         [](Anwendung& a, int) { a.Form().lblFeld_MouseDown(static_cast<i16>(ErsteZiffer(a.Form())), Rechts); }},
         {"key 0 clears", false, {},
-         [](Formular& f, int) {
-             f.Cursor = static_cast<i16>(ErsteZiffer(f));
-             f.TasteLeeren();
+         [](Anwendung& a, int) {
+             a.CursorSetzen(static_cast<i16>(ErsteZiffer(a.Form())));
+             a.TasteLeeren();
          }},
         {"Entf clears", false, {},
-         [](Formular& f, int) {
-             f.Cursor = static_cast<i16>(ErsteZiffer(f));
-             f.TasteEntf();
+         [](Anwendung& a, int) {
+             a.CursorSetzen(static_cast<i16>(ErsteZiffer(a.Form())));
+             a.TasteEntf();
          }},
         {"Backspace clears", false, {},
-         [](Formular& f, int) {
-             f.Cursor = static_cast<i16>(ErsteZiffer(f) + 1);
-             f.TasteRücktaste();
+         [](Anwendung& a, int) {
+             a.CursorSetzen(static_cast<i16>(ErsteZiffer(a.Form()) + 1));
+             a.TasteRücktaste();
          }},
         {"popup: exclude", true,
-         [](Formular& f, FakePlattform& p, int i) {
-             p.Wahl = {PopupWahl::Ausschließen, Kleinster(f.Modell().Kandidaten(i))};
+         [](Anwendung& a, FakePlattform& p, int i) {
+             p.Wahl = {PopupWahl::Ausschließen, Kleinster(a.Form().Modell().Kandidaten(i))};
          },
-         [](Formular& f, int i) { f.lblFeld_MouseDown(static_cast<i16>(i), Rechts); }},
+         [](Anwendung& a, int i) { a.Form().lblFeld_MouseDown(static_cast<i16>(i), Rechts); }},
         {"popup: admit again", true,
-         [](Formular& f, FakePlattform& p, int i) {
-             const i16 d = Kleinster(f.Modell().Kandidaten(i));
-             f.AusschlussSetzen(i, Bit[d]);
-             f.zeigen();
+         [](Anwendung& a, FakePlattform& p, int i) {
+             const i16 d = Kleinster(a.Form().Modell().Kandidaten(i));
+             a.Form().AusschlussSetzen(i, Bit[d]);
+             a.Form().zeigen();
              p.Wahl = {PopupWahl::Einschließen, d};
          },
-         [](Formular& f, int i) { f.lblFeld_MouseDown(static_cast<i16>(i), Rechts); }},
+         [](Anwendung& a, int i) { a.Form().lblFeld_MouseDown(static_cast<i16>(i), Rechts); }},
         {"popup: clear all exclusions", true,
-         [](Formular& f, FakePlattform& p, int i) {
-             const i16 k = f.Modell().Kandidaten(i);
-             f.AusschlussSetzen(i, static_cast<i16>(k & ~Bit[Kleinster(k)]));
-             f.zeigen();
+         [](Anwendung& a, FakePlattform& p, int i) {
+             const i16 k = a.Form().Modell().Kandidaten(i);
+             a.Form().AusschlussSetzen(i, static_cast<i16>(k & ~Bit[Kleinster(k)]));
+             a.Form().zeigen();
              p.Wahl = {PopupWahl::AlleLöschen, 0};
          },
-         [](Formular& f, int i) { f.lblFeld_MouseDown(static_cast<i16>(i), Rechts); }},
+         [](Anwendung& a, int i) { a.Form().lblFeld_MouseDown(static_cast<i16>(i), Rechts); }},
         {"step that places", false, {},
-         [](Formular& f, int) { EXPECT_EQ(f.cmdLösen_Click().Art, Wirkung::Platziert); }},
+         [](Anwendung& a, int) { EXPECT_EQ(a.Form().cmdLösen_Click().Art, Wirkung::Platziert); }},
         {"step that strikes", false, Streichen,
-         [](Formular& f, int) { EXPECT_EQ(f.cmdLösen_Click().Art, Wirkung::Gestrichen); }},
+         [](Anwendung& a, int) { EXPECT_EQ(a.Form().cmdLösen_Click().Art, Wirkung::Gestrichen); }},
         {"hint on a placement", false, {},
-         [](Formular& f, int) { EXPECT_EQ(f.cmdHinweis_Click().Art, Wirkung::HinweisSetzen); }},
+         [](Anwendung& a, int) { EXPECT_EQ(a.Form().cmdHinweis_Click().Art, Wirkung::HinweisSetzen); }},
         {"hint on a strike", false, Streichen,
-         [](Formular& f, int) { EXPECT_EQ(f.cmdHinweis_Click().Art, Wirkung::HinweisStreichen); }},
-        {"search", false, {}, [](Formular& f, int) { f.cmdRekursiv_Click(); }},
-        {"neu", false, {}, [](Formular& f, int) { f.cmdLöschen_Click(); }},
-        {"load", false, {}, [](Formular& f, int) { f.Übernehmen(Zahlen(Rätsel()[1])); }},
+         [](Anwendung& a, int) { EXPECT_EQ(a.Form().cmdHinweis_Click().Art, Wirkung::HinweisStreichen); }},
+        {"search", false, {}, [](Anwendung& a, int) { a.Form().cmdRekursiv_Click(); }},
+        {"neu", false, {}, [](Anwendung& a, int) { a.Form().cmdLöschen_Click(); }},
+        {"load", false, {}, [](Anwendung& a, int) { a.Form().Übernehmen(Zahlen(Rätsel()[1])); }},
     };
     return Fälle;
 }
@@ -187,30 +188,31 @@ TEST(Verlauf, EveryKindOfCommandIsOneEntryUndoneAndRedoneExactly) {
             if (c.NurMitAnzeige && chk == 0) continue;
             SCOPED_TRACE(std::string(c.Name) + (chk ? ", display on" : ", display off"));
             FakePlattform p;
-            Formular f{p};
+            Anwendung a{p};
+    Formular& f = a.Form();
             Aufstellen(f, Rätsel()[0]);
             f.chkHinweise_Setzen(chk);
             const int Feld = ErstesLeeres(f);
-            if (c.Vorbereiten) c.Vorbereiten(f, p, Feld);
+            if (c.Vorbereiten) c.Vorbereiten(a, p, Feld);
             const Brettbild Vorher = BrettbildVon(f);
-            ASSERT_FALSE(f.KannRückgängig());
+            ASSERT_FALSE(a.KannRückgängig());
 
-            Befehl(f, [&] { c.Handler(f, Feld); });
+            Befehl(a, [&] { c.Handler(a, Feld); });
             const Brettbild Nachher = BrettbildVon(f);
             ASSERT_NE(Nachher, Vorher) << "the command changes the board";
-            EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
-            EXPECT_TRUE(f.KannRückgängig());
-            EXPECT_FALSE(f.KannWiederholen());
+            EXPECT_EQ(a.Verlauf().Rückschritte(), 1u);
+            EXPECT_TRUE(a.KannRückgängig());
+            EXPECT_FALSE(a.KannWiederholen());
 
             for (int Runde = 0; Runde < 2; ++Runde) {
-                ASSERT_TRUE(f.Rückgängig());
+                ASSERT_TRUE(a.Rückgängig());
                 EXPECT_EQ(BrettbildVon(f), Vorher);
                 EXPECT_EQ(Modellprüfung(f), "");
-                EXPECT_FALSE(f.KannRückgängig());
-                ASSERT_TRUE(f.Wiederholen());
+                EXPECT_FALSE(a.KannRückgängig());
+                ASSERT_TRUE(a.Wiederholen());
                 EXPECT_EQ(BrettbildVon(f), Nachher);
                 EXPECT_EQ(Modellprüfung(f), "");
-                EXPECT_FALSE(f.KannWiederholen());
+                EXPECT_FALSE(a.KannWiederholen());
             }
             EXPECT_EQ(f.chkHinweise, chk);
         }
@@ -219,71 +221,72 @@ TEST(Verlauf, EveryKindOfCommandIsOneEntryUndoneAndRedoneExactly) {
 TEST(Verlauf, CommandThatChangesNothingMakesNoEntryAndKeepsTheRedoBranch) {
     struct Fall {
         const char* Name;
-        std::function<void(Formular&)> Vorbereiten;
-        std::function<void(Formular&)> Handler;
+        std::function<void(Anwendung&)> Vorbereiten;
+        std::function<void(Anwendung&)> Handler;
     };
-    const auto Gelöst = [](Formular& f) { f.cmdRekursiv_Click(); };
+    const auto Gelöst = [](Anwendung& a) { a.Form().cmdRekursiv_Click(); };
     const std::vector<Fall> Fälle = {
         {"click with a digit that is no candidate", {},
-         [](Formular& f) {
-             const int i = ErstesLeeres(f);
-             f.Ziffer = Kleinster(static_cast<i16>(~f.Modell().Kandidaten(i) & 1022));
-             f.lblFeld_Click(static_cast<i16>(i));
+         [](Anwendung& a) {
+             const int i = ErstesLeeres(a.Form());
+             a.Form().Ziffer = Kleinster(static_cast<i16>(~a.Form().Modell().Kandidaten(i) & 1022));
+             a.Form().lblFeld_Click(static_cast<i16>(i));
          }},
         {"typed digit that is no candidate", {},
-         [](Formular& f) {
-             f.Cursor = static_cast<i16>(ErsteZiffer(f));
-             f.TasteZiffer(static_cast<i16>(f.Modell().Ziffer(f.Cursor)));
+         [](Anwendung& a) {
+             a.CursorSetzen(static_cast<i16>(ErsteZiffer(a.Form())));
+             a.TasteZiffer(static_cast<i16>(a.Form().Modell().Ziffer(a.Cursor())));
          }},
         {"click swallowed by KlickSperre", {},
-         [](Formular& f) {
-             const int i = ErstesLeeres(f);
-             f.Ziffer = Kleinster(f.Modell().Kandidaten(i));
-             f.KlickSperre = 1;
-             f.lblFeld_Click(static_cast<i16>(i));
+         [](Anwendung& a) {
+             const int i = ErstesLeeres(a.Form());
+             a.Form().Ziffer = Kleinster(a.Form().Modell().Kandidaten(i));
+             a.Form().KlickSperre = 1;
+             a.Form().lblFeld_Click(static_cast<i16>(i));
          }},
-        {"colour button", {}, [](Formular& f) { f.cmdGelb_Click(); }},
-        {"digit button", {}, [](Formular& f) { f.Toolbar1_ButtonClick(ErsterZiffernknopf + 4); }},
-        {"check box", {}, [](Formular& f) { f.chkHinweise_Setzen(static_cast<i16>(1 - f.chkHinweise)); }},
-        {"arrow key", {}, [](Formular& f) { f.CursorBewegen(1, 1); }},
+        {"colour button", {}, [](Anwendung& a) { a.Form().cmdGelb_Click(); }},
+        {"digit button", {}, [](Anwendung& a) { a.Form().Toolbar1_ButtonClick(ErsterZiffernknopf + 4); }},
+        {"check box", {}, [](Anwendung& a) { a.Form().chkHinweise_Setzen(static_cast<i16>(1 - a.Form().chkHinweise)); }},
+        {"arrow key", {}, [](Anwendung& a) { a.CursorBewegen(1, 1); }},
         {"Entf on an empty cell", {},
-         [](Formular& f) {
-             f.Cursor = static_cast<i16>(ErstesLeeres(f));
-             f.TasteEntf();
+         [](Anwendung& a) {
+             a.CursorSetzen(static_cast<i16>(ErstesLeeres(a.Form())));
+             a.TasteEntf();
          }},
         {"popup closed without a choice",
-         [](Formular& f) {
+         [](Anwendung& a) {
              // Without the display, a number from a file opens the popup.
-             if (f.chkHinweise == 0) f.Beschriften(ErstesLeeres(f), Beschriftung::Zahl(10));
+             if (a.Form().chkHinweise == 0) a.Form().Beschriften(ErstesLeeres(a.Form()), Beschriftung::Zahl(10));
          },
-         [](Formular& f) { f.lblFeld_MouseDown(static_cast<i16>(ErstesLeeres(f)), Rechts); }},
+         [](Anwendung& a) { a.Form().lblFeld_MouseDown(static_cast<i16>(ErstesLeeres(a.Form())), Rechts); }},
         {"step when no rule fires", Gelöst,
-         [](Formular& f) { EXPECT_EQ(f.cmdLösen_Click().Art, Wirkung::Keine); }},
+         [](Anwendung& a) { EXPECT_EQ(a.Form().cmdLösen_Click().Art, Wirkung::Keine); }},
         {"hint when no rule fires", Gelöst,
-         [](Formular& f) { EXPECT_EQ(f.cmdHinweis_Click().Art, Wirkung::Keine); }},
-        {"search on a solved board", Gelöst, [](Formular& f) { f.cmdRekursiv_Click(); }},
-        {"neu on an empty board", [](Formular& f) { f.cmdLöschen_Click(); },
-         [](Formular& f) { f.cmdLöschen_Click(); }},
-        {"open panel", {}, [](Formular& f) { f.mnuÖffnen_Click(); }},
+         [](Anwendung& a) { EXPECT_EQ(a.Form().cmdHinweis_Click().Art, Wirkung::Keine); }},
+        {"search on a solved board", Gelöst, [](Anwendung& a) { a.Form().cmdRekursiv_Click(); }},
+        {"neu on an empty board", [](Anwendung& a) { a.Form().cmdLöschen_Click(); },
+         [](Anwendung& a) { a.Form().cmdLöschen_Click(); }},
+        {"open panel", {}, [](Anwendung& a) { a.Form().mnuÖffnen_Click(); }},
     };
     for (const Fall& c : Fälle)
         for (const i16 chk : {0, 1}) {
             SCOPED_TRACE(std::string(c.Name) + (chk ? ", display on" : ", display off"));
             FakePlattform p;
-            Formular f{p};
+            Anwendung a{p};
+    Formular& f = a.Form();
             f.Arbeitsverzeichnis = fs::temp_directory_path();
             Aufstellen(f, Rätsel()[0]);
             f.chkHinweise_Setzen(chk);
-            if (c.Vorbereiten) c.Vorbereiten(f);
+            if (c.Vorbereiten) c.Vorbereiten(a);
             // An undone command, so that there is a redo branch to keep.
             const Brettbild Anfang = BrettbildVon(f);
-            Befehl(f, [&] { f.Stil(1).ForeColor = Palette::cmdRot; });
-            ASSERT_TRUE(f.Rückgängig());
+            Befehl(a, [&] { f.Stil(1).ForeColor = Palette::cmdRot; });
+            ASSERT_TRUE(a.Rückgängig());
             ASSERT_EQ(BrettbildVon(f), Anfang);
 
-            Befehl(f, [&] { c.Handler(f); });
-            EXPECT_FALSE(f.KannRückgängig());
-            EXPECT_TRUE(f.KannWiederholen());
+            Befehl(a, [&] { c.Handler(a); });
+            EXPECT_FALSE(a.KannRückgängig());
+            EXPECT_TRUE(a.KannWiederholen());
             if (f.chkHinweise == chk) {
                 EXPECT_EQ(BrettbildVon(f), Anfang);
             }
@@ -293,36 +296,38 @@ TEST(Verlauf, CommandThatChangesNothingMakesNoEntryAndKeepsTheRedoBranch) {
 TEST(Verlauf, RedrawnDisplaysAloneAreNoChange) {
     // The displays only show the board: a command that does nothing but draw them anew (here
     // over a stale one) makes no entry.
-    Formular f;
+    Anwendung a;
+    Formular& f = a.Form();
     Aufstellen(f, Rätsel()[0]);
     f.chkHinweise_Setzen(1);
     const int i = ErstesLeeres(f);
     f.Beschriften(i, Beschriftung::Anzeige(0));
-    Befehl(f, [&] { f.zeigen(); });
+    Befehl(a, [&] { f.zeigen(); });
     ASSERT_EQ(f.lblFeld(i).Caption, Beschriftung::Anzeige(f.Modell().Kandidaten(i)));
-    EXPECT_FALSE(f.KannRückgängig());
+    EXPECT_FALSE(a.KannRückgängig());
 }
 
 TEST(Verlauf, NewCommandCutsTheRedoBranch) {
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     Aufstellen(f, Rätsel()[0]);
     const Brettbild A = BrettbildVon(f);
-    Befehl(f, [&] { f.cmdLösen_Click(); });
+    Befehl(a, [&] { f.cmdLösen_Click(); });
     const Brettbild B = BrettbildVon(f);
-    Befehl(f, [&] { f.cmdLösen_Click(); });
-    ASSERT_TRUE(f.Rückgängig());
-    ASSERT_TRUE(f.Rückgängig());
-    EXPECT_EQ(f.VerlaufLesen().Vorschritte(), 2u);
+    Befehl(a, [&] { f.cmdLösen_Click(); });
+    ASSERT_TRUE(a.Rückgängig());
+    ASSERT_TRUE(a.Rückgängig());
+    EXPECT_EQ(a.Verlauf().Vorschritte(), 2u);
 
-    Befehl(f, [&] { f.cmdHinweis_Click(); });
+    Befehl(a, [&] { f.cmdHinweis_Click(); });
     const Brettbild C = BrettbildVon(f);
-    EXPECT_FALSE(f.KannWiederholen());
-    EXPECT_FALSE(f.Wiederholen());
+    EXPECT_FALSE(a.KannWiederholen());
+    EXPECT_FALSE(a.Wiederholen());
     EXPECT_EQ(BrettbildVon(f), C);
-    ASSERT_TRUE(f.Rückgängig());
+    ASSERT_TRUE(a.Rückgängig());
     EXPECT_EQ(BrettbildVon(f), A);
-    ASSERT_TRUE(f.Wiederholen());
+    ASSERT_TRUE(a.Wiederholen());
     EXPECT_EQ(BrettbildVon(f), C);
     EXPECT_NE(C, B);
 }
@@ -332,7 +337,8 @@ TEST(Verlauf, LoadsCanBeUndoneAndTheHistoryGoesOnThroughThem) {
     fs::create_directories(Ordner);
     ASSERT_EQ(Formular{}.Speichern(Ordner / "B.dat"), "");  // an empty board
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     Aufstellen(f, Rätsel()[0]);
     Formular Quelle;
     Aufstellen(Quelle, Rätsel()[2]);
@@ -340,40 +346,40 @@ TEST(Verlauf, LoadsCanBeUndoneAndTheHistoryGoesOnThroughThem) {
 
     std::vector<Brettbild> Bilder{BrettbildVon(f)};
     // Edits of every kind of state: a painted digit, an exclusion, a hint's mark.
-    Befehl(f, [&] {
+    Befehl(a, [&] {
         const int i = ErstesLeeres(f);
         f.Ziffer = Kleinster(f.Modell().Kandidaten(i));
         f.cmdBlau_Click();
         f.lblFeld_Click(static_cast<i16>(i));
     });
     Bilder.push_back(BrettbildVon(f));
-    Befehl(f, [&] {
+    Befehl(a, [&] {
         const int i = ErstesLeeres(f);
         f.AusschlussSetzen(i, Bit[Kleinster(f.Modell().Kandidaten(i))]);
     });
     Bilder.push_back(BrettbildVon(f));
-    Befehl(f, [&] { f.cmdHinweis_Click(); });
+    Befehl(a, [&] { f.cmdHinweis_Click(); });
     Bilder.push_back(BrettbildVon(f));
-    Befehl(f, [&] { EXPECT_EQ(f.Laden(Ordner / "A.dat"), ""); });
+    Befehl(a, [&] { EXPECT_EQ(f.Laden(Ordner / "A.dat"), ""); });
     Bilder.push_back(BrettbildVon(f));
-    Befehl(f, [&] { f.cmdLösen_Click(); });
+    Befehl(a, [&] { f.cmdLösen_Click(); });
     Bilder.push_back(BrettbildVon(f));
-    Befehl(f, [&] { f.Übernehmen(Zahlen(Rätsel()[3])); });
+    Befehl(a, [&] { f.Übernehmen(Zahlen(Rätsel()[3])); });
     Bilder.push_back(BrettbildVon(f));
-    Befehl(f, [&] { EXPECT_EQ(f.Laden(Ordner / "B.dat"), ""); });
+    Befehl(a, [&] { EXPECT_EQ(f.Laden(Ordner / "B.dat"), ""); });
     Bilder.push_back(BrettbildVon(f));
     // A refused load changes nothing and makes no entry.
-    Befehl(f, [&] { EXPECT_NE(f.Laden(Ordner / "fehlt.dat"), ""); });
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), Bilder.size() - 1);
+    Befehl(a, [&] { EXPECT_NE(f.Laden(Ordner / "fehlt.dat"), ""); });
+    EXPECT_EQ(a.Verlauf().Rückschritte(), Bilder.size() - 1);
 
     for (std::size_t k = Bilder.size() - 1; k-- > 0;) {
-        ASSERT_TRUE(f.Rückgängig()) << k;
+        ASSERT_TRUE(a.Rückgängig()) << k;
         EXPECT_EQ(BrettbildVon(f), Bilder[k]) << k;
         EXPECT_EQ(Modellprüfung(f), "") << k;
     }
-    EXPECT_FALSE(f.Rückgängig());
+    EXPECT_FALSE(a.Rückgängig());
     for (std::size_t k = 1; k < Bilder.size(); ++k) {
-        ASSERT_TRUE(f.Wiederholen()) << k;
+        ASSERT_TRUE(a.Wiederholen()) << k;
         EXPECT_EQ(BrettbildVon(f), Bilder[k]) << k;
         EXPECT_EQ(Modellprüfung(f), "") << k;
     }
@@ -385,29 +391,30 @@ TEST(Verlauf, CheckBoxSwitchedBetweenShowsTheBoardAsItSaysNow) {
     for (const i16 Dann : {0, 1}) {
         SCOPED_TRACE(Dann ? "ticked at the command, unticked at undo" : "unticked at the command, ticked at undo");
         FakePlattform p;
-        Formular f{p};
+        Anwendung a{p};
+    Formular& f = a.Form();
         Aufstellen(f, Rätsel()[0]);
         f.chkHinweise_Setzen(Dann);
         // A cleared digit in paint colour and an exclusion, so that the restore has more than
         // captions to bring back; then the command undone later.
-        Befehl(f, [&] {
-            f.Cursor = static_cast<i16>(ErstesLeeres(f));
+        Befehl(a, [&] {
+            a.CursorSetzen(static_cast<i16>(ErstesLeeres(f)));
             f.cmdRosa_Click();
-            f.TasteZiffer(Kleinster(f.Modell().Kandidaten(f.Cursor)));
+            a.TasteZiffer(Kleinster(f.Modell().Kandidaten(a.Cursor())));
         });
-        const int Rosa = f.Cursor - 1;
-        Befehl(f, [&] { f.AusschlussSetzen(ErstesLeeres(f), Bit[Kleinster(f.Modell().Kandidaten(ErstesLeeres(f)))]); });
+        const int Rosa = a.Cursor() - 1;
+        Befehl(a, [&] { f.AusschlussSetzen(ErstesLeeres(f), Bit[Kleinster(f.Modell().Kandidaten(ErstesLeeres(f)))]); });
         const Brettbild Vorher = BrettbildVon(f);
-        Befehl(f, [&] { f.cmdLösen_Click(); });
+        Befehl(a, [&] { f.cmdLösen_Click(); });
         const Brettbild Nachher = BrettbildVon(f);
 
         const i16 Jetzt = static_cast<i16>(1 - Dann);
-        Befehl(f, [&] { f.chkHinweise_Setzen(Jetzt); });  // no entry, bracketed or not
-        ASSERT_EQ(f.VerlaufLesen().Rückschritte(), 3u);
+        Befehl(a, [&] { f.chkHinweise_Setzen(Jetzt); });  // no entry, bracketed or not
+        ASSERT_EQ(a.Verlauf().Rückschritte(), 3u);
 
         for (const bool Zurück : {true, false}) {
             SCOPED_TRACE(Zurück ? "undo" : "redo");
-            ASSERT_TRUE(Zurück ? f.Rückgängig() : f.Wiederholen());
+            ASSERT_TRUE(Zurück ? a.Rückgängig() : a.Wiederholen());
             EXPECT_EQ(f.chkHinweise, Jetzt);
             EXPECT_EQ(Modellprüfung(f), "");
             EXPECT_EQ(Anzeigeprüfung(f), "");
@@ -433,25 +440,26 @@ TEST(Verlauf, UnderTheSameCheckBoxTheBoardComesBackAsItWasShown) {
     // With the box ticked, the next command's redraw paints over the hint's orange mark; undo
     // brings the mark back, and after "neu" the blank cells come back without displays.
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     Aufstellen(f, Rätsel()[0]);
     f.chkHinweise_Setzen(1);
-    Befehl(f, [&] { f.cmdHinweis_Click(); });
+    Befehl(a, [&] { f.cmdHinweis_Click(); });
     const Brettbild Markiert = BrettbildVon(f);
     int Ziel = 0;
     for (int i = 1; i <= 81; ++i)
         if (f.lblFeld(i).BackColor == Palette::cmdOrange) Ziel = i;
     ASSERT_NE(Ziel, 0);
-    Befehl(f, [&] { f.cmdLösen_Click(); });
+    Befehl(a, [&] { f.cmdLösen_Click(); });
     ASSERT_NE(f.lblFeld(Ziel).BackColor, Palette::cmdOrange);
-    Befehl(f, [&] { f.cmdLöschen_Click(); });
+    Befehl(a, [&] { f.cmdLöschen_Click(); });
     const Brettbild Neu = BrettbildVon(f);
-    ASSERT_TRUE(f.Rückgängig());
-    ASSERT_TRUE(f.Rückgängig());
+    ASSERT_TRUE(a.Rückgängig());
+    ASSERT_TRUE(a.Rückgängig());
     EXPECT_EQ(BrettbildVon(f), Markiert);
     EXPECT_EQ(Modellprüfung(f), "");
-    ASSERT_TRUE(f.Wiederholen());
-    ASSERT_TRUE(f.Wiederholen());
+    ASSERT_TRUE(a.Wiederholen());
+    ASSERT_TRUE(a.Wiederholen());
     EXPECT_EQ(BrettbildVon(f), Neu);
 }
 
@@ -459,7 +467,8 @@ TEST(Verlauf, KeepsTheNewestThousandEntries) {
     ASSERT_GE(Befehlsverlauf::Standardgrenze, 1000u);
     const std::size_t Grenze = Befehlsverlauf::Standardgrenze;
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     Aufstellen(f, Rätsel()[0]);
     const int i = ErstesLeeres(f);
     const i16 d = Kleinster(f.Modell().Kandidaten(i));
@@ -467,54 +476,56 @@ TEST(Verlauf, KeepsTheNewestThousandEntries) {
     // when k is odd.
     const std::size_t Befehle = Grenze + 7;
     for (std::size_t k = 1; k <= Befehle; ++k)
-        Befehl(f, [&] {
-            f.Cursor = static_cast<i16>(i);
-            if (k % 2) f.TasteZiffer(d);
-            else f.TasteEntf();
+        Befehl(a, [&] {
+            a.CursorSetzen(static_cast<i16>(i));
+            if (k % 2) a.TasteZiffer(d);
+            else a.TasteEntf();
         });
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), Grenze);
-    for (std::size_t n = 1; n <= Grenze; ++n) ASSERT_TRUE(f.Rückgängig()) << n;
-    EXPECT_FALSE(f.KannRückgängig());
-    EXPECT_FALSE(f.Rückgängig());
+    EXPECT_EQ(a.Verlauf().Rückschritte(), Grenze);
+    for (std::size_t n = 1; n <= Grenze; ++n) ASSERT_TRUE(a.Rückgängig()) << n;
+    EXPECT_FALSE(a.KannRückgängig());
+    EXPECT_FALSE(a.Rückgängig());
     // Back at the state after command Befehle - Grenze = 7: the digit stands.
     EXPECT_EQ(f.Modell().Ziffer(i), d);
     EXPECT_EQ(Modellprüfung(f), "");
-    for (std::size_t n = 1; n <= Grenze; ++n) ASSERT_TRUE(f.Wiederholen()) << n;
-    EXPECT_FALSE(f.KannWiederholen());
+    for (std::size_t n = 1; n <= Grenze; ++n) ASSERT_TRUE(a.Wiederholen()) << n;
+    EXPECT_FALSE(a.KannWiederholen());
     EXPECT_EQ(f.Modell().Ziffer(i), d);  // after command 1007
     // Redo refills the undo side without losing an entry.
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), Grenze);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), Grenze);
 }
 
 TEST(Verlauf, BracketsNestAndZusatztextBelongsToOneCommand) {
     FakePlattform p;
-    Formular f{p};
+    Anwendung a{p};
+    Formular& f = a.Form();
     Aufstellen(f, Rätsel()[0]);
-    f.Zusatztext = "die Meldung davor";
-    f.BefehlBeginnen();
-    EXPECT_EQ(f.Zusatztext, "");
-    f.Zusatztext = "Satz des Schritts";
+    a.Mitteilen("die Meldung davor");
+    a.BefehlBeginnen();
+    EXPECT_EQ(a.Zusatztext(), "");
+    a.Mitteilen("Satz des Schritts");
     f.cmdLösen_Click();
-    f.BefehlBeginnen();  // a command run from inside another one
-    EXPECT_EQ(f.Zusatztext, "Satz des Schritts");
+    a.BefehlBeginnen();  // a command run from inside another one
+    EXPECT_EQ(a.Zusatztext(), "Satz des Schritts");
     f.cmdLösen_Click();
-    f.BefehlBeenden();
-    EXPECT_FALSE(f.KannRückgängig());  // still open
-    EXPECT_FALSE(f.Rückgängig());
-    f.BefehlBeenden();
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);  // both steps, one entry
-    EXPECT_EQ(f.Zusatztext, "Satz des Schritts");
-    f.BefehlBeenden();  // without a Beginnen: nothing
-    EXPECT_EQ(f.VerlaufLesen().Rückschritte(), 1u);
+    a.BefehlBeenden();
+    EXPECT_FALSE(a.KannRückgängig());  // still open
+    EXPECT_FALSE(a.Rückgängig());
+    a.BefehlBeenden();
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 1u);  // both steps, one entry
+    EXPECT_EQ(a.Zusatztext(), "Satz des Schritts");
+    a.BefehlBeenden();  // without a Beginnen: nothing
+    EXPECT_EQ(a.Verlauf().Rückschritte(), 1u);
 
-    const i16 Cursor = f.Cursor = 40;
+    a.CursorSetzen(40);
+    const i16 Cursor = 40;
     f.Ziffer = 3;
     f.KlickSperre = 1;
     f.StatusText = "Ausschluss möglich!";
-    ASSERT_TRUE(f.Rückgängig());
-    EXPECT_EQ(f.Zusatztext, "");
+    ASSERT_TRUE(a.Rückgängig());
+    EXPECT_EQ(a.Zusatztext(), "");
     EXPECT_EQ(Gitter(f), Rätsel()[0]);
-    EXPECT_EQ(f.Cursor, Cursor);
+    EXPECT_EQ(a.Cursor(), Cursor);
     EXPECT_EQ(f.Ziffer, 3);
     EXPECT_EQ(f.KlickSperre, 1);
     EXPECT_EQ(f.StatusText, "Ausschluss möglich!");
@@ -531,7 +542,8 @@ TEST(Verlauf, RandomCommandsUndoneAndRedoneToTheEnd) {
                 const int a = Zahl(4);
                 return PopupWahl{static_cast<PopupWahl::Art>(a), static_cast<i16>(1 + Zahl(9))};
             };
-            Formular f{p};
+            Anwendung a{p};
+    Formular& f = a.Form();
             Aufstellen(f, Rätsel()[Saat]);
             f.chkHinweise_Setzen(chk);
 
@@ -539,7 +551,7 @@ TEST(Verlauf, RandomCommandsUndoneAndRedoneToTheEnd) {
             std::vector<std::string> Namen{"start"};
             for (int n = 0; n < 250; ++n) {
                 std::string Name;
-                Befehl(f, [&] {
+                Befehl(a, [&] {
                     const i16 Feld = static_cast<i16>(1 + Zahl(81));
                     switch (Zahl(14)) {
                     case 0: case 1:
@@ -549,12 +561,12 @@ TEST(Verlauf, RandomCommandsUndoneAndRedoneToTheEnd) {
                         break;
                     case 2: case 3:
                         Name = "key";
-                        f.Cursor = Feld;
-                        f.TasteZiffer(static_cast<i16>(1 + Zahl(9)));
+                        a.CursorSetzen(Feld);
+                        a.TasteZiffer(static_cast<i16>(1 + Zahl(9)));
                         break;
                     case 4: Name = "right button"; f.lblFeld_MouseDown(Feld, Rechts); break;
-                    case 5: Name = "clear key"; f.Cursor = Feld; f.TasteLeeren(); break;
-                    case 6: Name = "backspace"; f.Cursor = Feld; f.TasteRücktaste(); break;
+                    case 5: Name = "clear key"; a.CursorSetzen(Feld); a.TasteLeeren(); break;
+                    case 6: Name = "backspace"; a.CursorSetzen(Feld); a.TasteRücktaste(); break;
                     case 7: case 8: Name = "step"; f.cmdLösen_Click(); break;
                     case 9: Name = "hint"; f.cmdHinweis_Click(); break;
                     case 10: Name = "colour"; f.cmdGrün_Click(); break;
@@ -575,28 +587,28 @@ TEST(Verlauf, RandomCommandsUndoneAndRedoneToTheEnd) {
                     case 13:
                         Name = Zahl(6) == 0 ? "load" : "arrow";
                         if (Name == "load") f.Übernehmen(Zahlen(Rätsel()[static_cast<std::size_t>(Zahl(100))]));
-                        else f.CursorBewegen(Zahl(3) - 1, Zahl(3) - 1);
+                        else a.CursorBewegen(Zahl(3) - 1, Zahl(3) - 1);
                         break;
                     }
                 });
-                if (f.VerlaufLesen().Rückschritte() == Bilder.size()) {
+                if (a.Verlauf().Rückschritte() == Bilder.size()) {
                     Bilder.push_back(BrettbildVon(f));
                     Namen.push_back(Name);
                 } else {
-                    ASSERT_EQ(f.VerlaufLesen().Rückschritte(), Bilder.size() - 1) << Name;
+                    ASSERT_EQ(a.Verlauf().Rückschritte(), Bilder.size() - 1) << Name;
                     ASSERT_EQ(BrettbildVon(f), Bilder.back()) << Name << " changed the board without an entry";
                 }
-                ASSERT_FALSE(f.KannWiederholen());
+                ASSERT_FALSE(a.KannWiederholen());
             }
             ASSERT_GT(Bilder.size(), 60u);
             for (std::size_t k = Bilder.size() - 1; k-- > 0;) {
-                ASSERT_TRUE(f.Rückgängig());
+                ASSERT_TRUE(a.Rückgängig());
                 ASSERT_EQ(BrettbildVon(f), Bilder[k]) << "undo of " << Namen[k + 1];
                 ASSERT_EQ(Modellprüfung(f), "") << "undo of " << Namen[k + 1];
             }
-            ASSERT_FALSE(f.KannRückgängig());
+            ASSERT_FALSE(a.KannRückgängig());
             for (std::size_t k = 1; k < Bilder.size(); ++k) {
-                ASSERT_TRUE(f.Wiederholen());
+                ASSERT_TRUE(a.Wiederholen());
                 ASSERT_EQ(BrettbildVon(f), Bilder[k]) << "redo of " << Namen[k];
                 ASSERT_EQ(Modellprüfung(f), "") << "redo of " << Namen[k];
             }

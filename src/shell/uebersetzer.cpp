@@ -1,4 +1,4 @@
-#include "shell/sprache.h"
+#include "shell/uebersetzer.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,6 @@
-// The undo history: the snapshots, their comparison, and the bracket of a user command with
-// undo and redo on the form.
-#include "model/verlauf.h"
+// The undo history: the entries and their comparison.
+#include "view/verlauf.h"
 
-#include "model/formular.h"
 
 namespace zahlino {
 
@@ -17,7 +15,7 @@ constexpr Beschriftung OhneAnzeige(Beschriftung b) {
 
 }  // namespace
 
-void Befehlsverlauf::Kästchenwirkung(Stand& s, i16 Wert) {
+void Befehlsverlauf::Kästchenwirkung(Aufnahme& s, i16 Wert) {
     s.chkHinweise = Wert;
     for (int i = 1; i <= 81; ++i) {
         if (Wert == 1) {
@@ -32,9 +30,9 @@ void Befehlsverlauf::Kästchenwirkung(Stand& s, i16 Wert) {
     }
 }
 
-bool Befehlsverlauf::GleicherInhalt(const Stand& a, const Stand& b) {
+bool Befehlsverlauf::GleicherInhalt(const Aufnahme& a, const Aufnahme& b) {
     if (a.chkHinweise != b.chkHinweise) {
-        Stand c = a;
+        Aufnahme c = a;
         Kästchenwirkung(c, b.chkHinweise);
         return GleicherInhalt(c, b);
     }
@@ -50,7 +48,7 @@ bool Befehlsverlauf::GleicherInhalt(const Stand& a, const Stand& b) {
 
 Befehlsverlauf::Befehlsverlauf(std::size_t Grenze) : grenze_(Grenze < 1 ? 1 : Grenze) {}
 
-void Befehlsverlauf::Ablegen(const Stand& s) {
+void Befehlsverlauf::Ablegen(const Posten& s) {
     if (ring_.size() < grenze_) {
         if (anzahl_ == ring_.size()) ring_.push_back(s);
         else ring_[anzahl_] = s;
@@ -67,24 +65,24 @@ void Befehlsverlauf::Ablegen(const Stand& s) {
     }
 }
 
-void Befehlsverlauf::Eintragen(const Stand& Vorher, bool Anfang) {
-    Ablegen(Vorher);
+void Befehlsverlauf::Eintragen(const Aufnahme& Vorher, bool Anfang) {
+    Ablegen(Posten{Vorher});
     ring_[(erster_ + anzahl_ - 1) % ring_.size()].Anfang = Anfang;
     vor_.clear();
 }
 
-bool Befehlsverlauf::Zurück(Stand& Zustand) {
+bool Befehlsverlauf::Zurück(Posten& Zustand) {
     if (anzahl_ == 0) return false;
     --anzahl_;
-    Stand& Eintrag = ring_[(erster_ + anzahl_) % ring_.size()];
-    Zustand.Anfang = Eintrag.Anfang;  // the mark of the undone command goes with it
+    Posten& e = ring_[(erster_ + anzahl_) % ring_.size()];
+    Zustand.Anfang = e.Anfang;  // the mark of the undone command goes with it
     vor_.push_back(Zustand);
-    Zustand = Eintrag;
+    Zustand = e;
     Zustand.Anfang = false;
     return true;
 }
 
-bool Befehlsverlauf::Vor(Stand& Zustand) {
+bool Befehlsverlauf::Vor(Posten& Zustand) {
     if (vor_.empty()) return false;
     Zustand.Anfang = vor_.back().Anfang;
     Ablegen(Zustand);
@@ -99,53 +97,6 @@ void Befehlsverlauf::Leeren() {
     erster_ = 0;
     anzahl_ = 0;
     vor_.clear();
-}
-
-// ---- the form's side ---------------------------------------------------------------------------
-
-Befehlsverlauf::Stand Formular::StandLesen() const { return {brett_, stil_, chkHinweise}; }
-
-void Formular::StandSetzen(const Befehlsverlauf::Stand& s) {
-    brett_ = s.brett;
-    stil_ = s.stil;
-    // Taken under the same value of the box, the board is back exactly as it was, its displays
-    // and a hint's orange mark included. Otherwise the box's own handler shows it as the box
-    // says now (as Befehlsverlauf::Kästchenwirkung on a snapshot).
-    if (s.chkHinweise != chkHinweise) chkHinweise_Click();
-    MatrixFüllen();
-}
-
-void Formular::BefehlBeginnen() {
-    if (befehlstiefe_++ > 0) return;
-    Zusatztext.clear();
-    rätselBegonnen_ = false;
-    if (vormerkung_.empty()) vormerkung_.push_back(StandLesen());
-    else vormerkung_.front() = StandLesen();
-}
-
-void Formular::BefehlBeenden() {
-    if (befehlstiefe_ == 0) return;
-    if (--befehlstiefe_ > 0) return;
-    const Befehlsverlauf::Stand& Vorher = vormerkung_.front();
-    if (!Befehlsverlauf::GleicherInhalt(Vorher, StandLesen())) verlauf_.Eintragen(Vorher, rätselBegonnen_);
-}
-
-bool Formular::Rückgängig() {
-    if (!KannRückgängig()) return false;
-    Befehlsverlauf::Stand s = StandLesen();
-    if (!verlauf_.Zurück(s)) return false;
-    StandSetzen(s);
-    Zusatztext.clear();
-    return true;
-}
-
-bool Formular::Wiederholen() {
-    if (!KannWiederholen()) return false;
-    Befehlsverlauf::Stand s = StandLesen();
-    if (!verlauf_.Vor(s)) return false;
-    StandSetzen(s);
-    Zusatztext.clear();
-    return true;
 }
 
 }  // namespace zahlino

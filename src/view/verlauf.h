@@ -1,30 +1,27 @@
 // The undo history: one snapshot of the board per user command that changed it.
 //
-// A snapshot (Befehlsverlauf::Stand) holds the state of record as the window shows it: the
-// board value with its kept model (captions, Ausschluss) and how each label looks (colours, font
-// size), together with the check box's value when it was taken. The history keeps the snapshots from before each
-// command on the undo side and those undone on the redo side; a new entry cuts the redo side.
-// The undo side holds at most Grenze() entries and drops the oldest beyond that.
+// An entry (Befehlsverlauf::Posten) is the form's Aufnahme: the board value with its kept model
+// (captions, Ausschluss) and how each label looks (colours, font size), together with the check
+// box's value when it was taken. The history keeps the entries from before each command on the
+// undo side and those undone on the redo side; a new entry cuts the redo side. The undo side
+// holds at most Grenze() entries and drops the oldest beyond that.
 //
-// Formular brackets the user commands and restores the snapshots (Formular::BefehlBeginnen,
-// BefehlBeenden, Rückgängig, Wiederholen in model/verlauf.cpp); this class only keeps them.
+// The application layer brackets the user commands and puts the entries back (Anwendung::
+// BefehlBeginnen, BefehlBeenden, Rückgängig, Wiederholen in view/anwendung.cpp); this class only
+// keeps them.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <vector>
 
-#include "model/brett.h"
-#include "model/zelle.h"
+#include "model/formular.h"
 
 namespace zahlino {
 
 class Befehlsverlauf {
 public:
-    struct Stand {
-        Brett brett;
-        std::array<Darstellung, 82> stil{};
-        i16 chkHinweise = 0;  // what the check box said when the snapshot was taken
+    struct Posten : Aufnahme {
         // On the undo side: the command that followed this snapshot began a new puzzle (a load,
         // a paste, "neu", a generated puzzle), so the snapshot belongs to the puzzle before. On
         // the redo side: the command that leads to this snapshot did. Undo and redo carry the
@@ -35,46 +32,46 @@ public:
     // The board of s as the check box's handler leaves it when the box is switched to Wert: with
     // 1 every cell without a digit shows its candidates in the display's colours; with 0 every
     // caption longer than one character is cleared and its cell turns grey.
-    static void Kästchenwirkung(Stand& s, i16 Wert);
+    static void Kästchenwirkung(Aufnahme& s, i16 Wert);
 
     // True when a and b hold the same state of record: the captions (a candidate display counts
     // as an empty caption, as it only shows what the board already holds), Ausschluss, colours
     // and font sizes of all 81 cells. When the two were taken under different values of the
     // check box, a is first shown as the box says in b (Kästchenwirkung), so that switching the
     // box alone is no change.
-    static bool GleicherInhalt(const Stand& a, const Stand& b);
+    static bool GleicherInhalt(const Aufnahme& a, const Aufnahme& b);
 
     static constexpr std::size_t Standardgrenze = 1000;
     explicit Befehlsverlauf(std::size_t Grenze = Standardgrenze);
 
     // A new entry: the snapshot from before a command that changed the board, marked when the
     // command began a new puzzle. Cuts the redo side; beyond Grenze() entries the oldest goes.
-    void Eintragen(const Stand& Vorher, bool Anfang = false);
+    void Eintragen(const Aufnahme& Vorher, bool Anfang = false);
 
     // Undo: when there is an entry, Zustand (the board now) goes to the redo side and the newest
     // entry comes back in its place. False, and Zustand untouched, when there is none.
-    bool Zurück(Stand& Zustand);
+    bool Zurück(Posten& Zustand);
     // Redo: the same the other way round. It does not cut the redo side.
-    bool Vor(Stand& Zustand);
+    bool Vor(Posten& Zustand);
 
     // Entry k of the undo side, 0 the newest (the board before the latest command), k below
     // Rückschritte().
-    const Stand& Eintrag(std::size_t k) const { return ring_[(erster_ + anzahl_ - 1 - k) % ring_.size()]; }
+    const Posten& Eintrag(std::size_t k) const { return ring_[(erster_ + anzahl_ - 1 - k) % ring_.size()]; }
     std::size_t Rückschritte() const { return anzahl_; }   // entries on the undo side
     std::size_t Vorschritte() const { return vor_.size(); }  // entries on the redo side
     std::size_t Grenze() const { return grenze_; }
     void Leeren();
 
 private:
-    void Ablegen(const Stand& s);  // onto the undo side, without touching the redo side
+    void Ablegen(const Posten& s);  // onto the undo side, without touching the redo side
 
     std::size_t grenze_;
     // The undo side as a ring: entry k (0 the oldest) sits at (erster_ + k) % ring_.size(). The
     // ring grows up to grenze_ slots; only a full ring wraps, so erster_ is 0 until then.
-    std::vector<Stand> ring_;
+    std::vector<Posten> ring_;
     std::size_t erster_ = 0;
     std::size_t anzahl_ = 0;
-    std::vector<Stand> vor_;  // the redo side, the next redo last
+    std::vector<Posten> vor_;  // the redo side, the next redo last
 };
 
 }  // namespace zahlino

@@ -1,0 +1,193 @@
+// The application layer: what the window does for the user, around the form's handlers.
+//
+// The form (model/formular.h) holds the state of record of the window and every handler of it;
+// this layer owns one form and everything added beside it:
+//   - the undo history and the bracket of a user command (Befehl);
+//   - the overlay of the last step or hint, and the marks of the menu "Rätsel";
+//   - the second status field (Zusatztext) and the message of the last failed load or save;
+//   - the keyboard's cursor;
+//   - the language of the sentences it composes;
+//   - the commands: step, hint and search with their sentences, copy, paste, a dropped file,
+//     undo, redo, the panels' load and save, and the menu "Rätsel".
+// The window draws the form and this layer and forwards every event here; it writes no field of
+// either. The tool and the tests drive the form directly or through this layer.
+//
+// The way of one click: the window's button calls Befehl with the form's handler (or one of the
+// commands below, which call it); the handler runs the rule table (engine/), which writes the
+// board through the form's writers and so keeps the board's model; Befehl then compares the state
+// of record with the one it noted, makes an undo entry when it changed, and the window redraws
+// from Form() and from this layer.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/formular.h"
+#include "model/fund.h"
+#include "model/sprache.h"
+#include "model/tabellen.h"
+#include "view/ueberlagerung.h"
+#include "view/verlauf.h"
+
+namespace zahlino {
+
+struct Erzeugnis;  // solver/erzeuger.h
+
+class Anwendung {
+public:
+    Anwendung() = default;
+    explicit Anwendung(Plattform& p) : form_(p) {}
+
+    // The form: read by the window to draw it, by the tests to look at it. Handlers run on it
+    // through Befehl.
+    Formular& Form() { return form_; }
+    const Formular& Form() const { return form_; }
+
+    // Starts a puzzle as Formular::Starten does, with a new undo history, no overlay, no marks and
+    // an empty second field. The cursor stays.
+    void Starten(const Zahlenfeld& Zahlen);
+
+    // ---- the language of what this layer and the core compose for the window: step sentences,
+    // the commands' and the file messages. The window sets it once at start from its own
+    // language; the form's StatusText stays German whatever it says.
+    Sprache Textsprache() const { return sprache_; }
+    void SpracheSetzen(Sprache s) { sprache_ = s; }
+
+    // ---- the second status field (UTF-8): the newest command's own message. BefehlBeginnen
+    // clears it, so each command replaces what the one before wrote.
+    const std::string& Zusatztext() const { return zusatztext_; }
+    // A message of the window's own for the second field (the generator's progress, say), as the
+    // text of the command that is running or, outside one, of a command of its own.
+    void Mitteilen(std::string Text);
+    // The message of the last failed load or save, "" after one that succeeded; for the panel.
+    const std::string& Dateimeldung() const { return dateimeldung_; }
+
+    // ---- the keyboard's cell, 1..81 row by row
+    i16 Cursor() const { return cursor_; }
+    // The mouse sets it too: the keyboard goes on where the mouse was. A cell outside 1..81 is
+    // taken as cell 1 by the keys.
+    void CursorSetzen(i16 Index) { cursor_ = Index; }
+
+    // ---- the undo history
+    // Every user command runs between BefehlBeginnen and BefehlBeenden. Beginnen clears
+    // Zusatztext and notes the board; Beenden compares the board with the note and, when the
+    // state of record differs (digits and other captions, colours, font sizes, Ausschluss; not the
+    // candidate displays), makes one undo entry and cuts the redo branch. So a command that
+    // changes nothing (a refused digit, a beep, a colour button, a panel, the check box) makes no
+    // entry, and the check box may be bracketed like any other command. Brackets nest: only the
+    // outermost pair counts; a Beenden without Beginnen is ignored.
+    void BefehlBeginnen();
+    void BefehlBeenden();
+    // One user command: Handler between BefehlBeginnen and BefehlBeenden, and the overlay's and
+    // the marks' rule: a command that makes an undo entry, or begins a new puzzle, takes them
+    // away unless it drew new ones. Nested calls run their handler only.
+    void Befehl(const std::function<void()>& Handler);
+    // True while a user command is open, as when a handler waits in the cell popup.
+    bool BefehlOffen() const { return befehlstiefe_ > 0; }
+    // Undo and redo: false, and nothing changes, when there is nothing to do or a command is
+    // open. Otherwise the form's state of record comes back as it was before (after) the command
+    // (Formular::Zurückholen), Zusatztext is cleared and the overlay and the marks go. The check
+    // box, Ziffer, Farbe, the toolbar, the cursor, the panels, KlickSperre, StatusText and the
+    // counters are not touched. The undo side keeps the newest Befehlsverlauf::Standardgrenze
+    // commands; older ones are dropped.
+    bool Rückgängig();
+    bool Wiederholen();
+    bool KannRückgängig() const { return befehlstiefe_ == 0 && verlauf_.Rückschritte() > 0; }
+    bool KannWiederholen() const { return befehlstiefe_ == 0 && verlauf_.Vorschritte() > 0; }
+    const Befehlsverlauf& Verlauf() const { return verlauf_; }
+
+    // ---- the overlay and the marks: values beside the state of record, never in an undo entry.
+    // The overlay is set by Einzelschritt and Hinweis (inactive when no rule fired); the marks by
+    // each command of the menu "Rätsel", which also takes the overlay away. Both go with the next
+    // command that changes the state of record, the next step, hint or search, undo and redo, and
+    // a load or a paste.
+    const Überlagerung& Überlagert() const { return überlagert_; }
+    const Feldmenge& Markiert() const { return markiert_; }                // a clash, the first wrong digit
+    const Feldmenge& MarkiertWeitere() const { return markiertWeitere_; }  // later digits that disagree
+
+    // ---- the commands. Each calls the handler of its control and puts its own text into
+    // Zusatztext; the effects of the handlers (cells, colours, exclusions, flags, StatusText, the
+    // counters) stay exactly theirs. Run them inside Befehl, as the window does.
+    //
+    // "Einzelschritt" and "Hinweis": the step's sentence (engine/erklaerung.h) with a full stop;
+    // when no rule fires, "Keine Regel greift" and what can still help.
+    Schritt Einzelschritt();
+    Schritt Hinweis();
+    // "rekursiv suchen": whether the board is filled afterwards, with the guesses it took, and
+    // when it is not, why (view/raetselmenue.h).
+    void Suche();
+    // Paste (files/raetseltext.h): "" when the text was a puzzle and is loaded as a file load
+    // loads one; otherwise its message, also in Zusatztext, and nothing else changes.
+    std::string Einfügen(std::string_view Text);
+    // Copy: the board's digits as one line of 81 characters, '.' for an empty cell; Zusatztext
+    // says it was copied.
+    std::string Kopieren();
+    // A file dropped on the window (or named on its command line): loaded as the open panel
+    // loads its selection; a refusal's message goes to Dateimeldung and Zusatztext, and the board
+    // stays as it was. The panels are not touched.
+    void DateiAblegen(const std::filesystem::path& Datei);
+
+    // ---- the panels: the form's handlers, with their messages in this layer's language.
+    // "&Öffnen" (and a double-click in the list): a refusal's message goes to Dateimeldung and
+    // Zusatztext; a load clears Dateimeldung. "&Speichern" likewise.
+    void Öffnen();
+    void Speichern();
+    // The selection of the open panel's list (-1 for none), as the list reports it.
+    void DateiWählen(int Zeile);
+    // A click on an entry of the save panel's list: its name into the name box (filListe_Click).
+    void SpeicherlisteKlicken(int Zeile);
+    // The name box's text as the user typed it (UTF-8). A name picked from the list keeps its
+    // bytes exactly as the folder holds them, whatever they are.
+    void SpeichernameSetzen(std::string Name) { form_.txtSpeichern = std::move(Name); }
+
+    // ---- the keyboard: the form's key handlers on the cell at the cursor, which then moves.
+    void TasteZiffer(i16 d);  // placed or refused, the cursor moves to the next cell (81 to 1)
+    void TasteLeeren();       // "0", "." and Space: clear, then move on as after a digit
+    void TasteEntf();         // Entf: clear, the cursor stays
+    void TasteRücktaste();    // Backspace: back one cell (1 to 81), then clear there
+    // The arrow keys: Zeilen down (negative up) and Spalten right (negative left). The cursor
+    // stops at the edge of the grid: row and column are each held to 1..9, no wrap.
+    void CursorBewegen(int Zeilen, int Spalten);
+
+    // ---- the menu "Rätsel" (the findings from view/raetselmenue.h). Each command puts its
+    // finding into Zusatztext and marks the cells it names; the digits on the board count, given
+    // or entered alike, exclusions do not.
+    void RätselEindeutigkeit();  // "Eindeutigkeit prüfen"
+    void RätselFehler();         // "Fehler suchen"
+    void RätselLösung();         // "Lösung zeigen": writes the solution (one undo entry)
+    void RätselSchwierigkeit();  // "Schwierigkeit"
+    // "Neues Rätsel": the generated puzzle loaded as a file load loads one (one undo entry,
+    // the start of a new puzzle for "Fehler suchen").
+    void RätselErzeugt(const Erzeugnis& e);
+
+private:
+    // A step or hint just made: its overlay and its sentence, the marks gone.
+    Schritt Erklärt(const Schritt& s);
+    // A command that drew its own overlay and marks (both empty for a load, a paste, a search).
+    void Zeichnen(const Überlagerung& u, const Feldmenge& m, const Feldmenge& Weitere);
+    // A command of the menu "Rätsel": its text and marks; the overlay goes.
+    void Befund(std::string Text, const Feldmenge& m, const Feldmenge& Weitere);
+    // A panel's result: its message, or none.
+    void Dateiergebnis(std::string Meldung);
+
+    Formular form_;
+    Sprache sprache_ = Sprache::Deutsch;
+    std::string zusatztext_;
+    std::string dateimeldung_;
+    i16 cursor_ = 1;
+
+    Überlagerung überlagert_;
+    Feldmenge markiert_;
+    Feldmenge markiertWeitere_;
+
+    Befehlsverlauf verlauf_;
+    std::vector<Aufnahme> vormerkung_;  // the board as the open command began it
+    unsigned long anfängeVorher_ = 0;   // the form's Anfänge() as the open command began
+    int befehlstiefe_ = 0;              // brackets open
+    bool gezeichnet_ = false;           // the open command has set the overlay and the marks itself
+};
+
+}  // namespace zahlino
