@@ -152,10 +152,8 @@ void Hauptfenster::dateiMenüAnlegen() {
     mnuEnde = mnuDatei->addAction(tr("&Beenden"));
     mnuEnde->setObjectName(QStringLiteral("mnuEnde"));
 
-    connect(mnuNeu, &QAction::triggered, this, [this] { ausführen([this] { app_.Form().mnuNeu_Click(); }); });
-    connect(mnuÖffnen, &QAction::triggered, this, [this] { ausführen([this] { app_.Form().mnuÖffnen_Click(); }); });
-    connect(mnuSpeichern, &QAction::triggered, this,
-            [this] { ausführen([this] { app_.Form().mnuSpeichern_Click(); }); });
+    // "Neu", "Öffnen" and "Speichern" are the toolbar's buttons 2 to 4 as well, which connects
+    // them (werkzeugleisteAnlegen).
     connect(mnuEnde, &QAction::triggered, this, [this] { beenden(); });
 }
 
@@ -252,6 +250,14 @@ void Hauptfenster::hilfeMenüAnlegen() {
     connect(mnuInfo, &QAction::triggered, this, [this] { infoZeigen(); });
 }
 
+QAction* Hauptfenster::menüAktion(int pos) const {
+    const std::u16string_view b = Toolbar1Knöpfe[static_cast<std::size_t>(pos)].Beschreibung;
+    if (b == u"neu") return mnuNeu;
+    if (b == u"öffnen") return mnuÖffnen;
+    if (b == u"speichern") return mnuSpeichern;
+    return nullptr;
+}
+
 void Hauptfenster::werkzeugleisteAnlegen() {
     Toolbar1 = new QToolBar(client);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -275,9 +281,18 @@ void Hauptfenster::werkzeugleisteAnlegen() {
         } else {
             const QPixmap bild = k.Bild <= 9 ? ziffernBild(k.Bild)
                                              : werkzeugBild(static_cast<Werkzeugbild>(k.Bild - 10));
-            QAction* a = Toolbar1->addAction(QIcon(bild), text(k.Beschreibung));
+            // A button that does exactly what a menu item does is that item's action, with the
+            // button's picture and description; the menu keeps its text and shortcut.
+            QAction* a = menüAktion(pos);
+            if (a != nullptr) {
+                a->setIcon(QIcon(bild));
+                a->setIconText(text(k.Beschreibung));
+                Toolbar1->addAction(a);
+            } else {
+                a = Toolbar1->addAction(QIcon(bild), text(k.Beschreibung));
+            }
             // The button the user can never click promises nothing: no tool tip.
-            if (!k.Zusatztext.empty() && k.Art != Knopfart::Gesperrt) a->setToolTip(text(k.Zusatztext));
+            if (!k.Kurzinfo.empty() && k.Art != Knopfart::Gesperrt) a->setToolTip(text(k.Kurzinfo));
             a->setCheckable(k.Art == Knopfart::Umschalter);
             a->setEnabled(k.Art != Knopfart::Gesperrt);  // button 5 is never available to the user
             Toolbar1Knopf[pos] = a;
@@ -287,8 +302,10 @@ void Hauptfenster::werkzeugleisteAnlegen() {
                                                                        : text(k.Beschreibung));
             }
         }
-        Toolbar1Knopf[pos]->setObjectName(QStringLiteral("Toolbar1_%1").arg(pos));
+        if (menüAktion(pos) == nullptr) Toolbar1Knopf[pos]->setObjectName(QStringLiteral("Toolbar1_%1").arg(pos));
         if (k.Art == Knopfart::Trenner || k.Art == Knopfart::Gesperrt) continue;
+        // The toolbar's dispatch reads the button's description, from the menu as well: "neu",
+        // "öffnen" and "speichern" run the handlers the menu items name.
         connect(Toolbar1Knopf[pos], &QAction::triggered, this, [this, pos] {
             ausführen([this, pos] { app_.Form().Toolbar1_ButtonClick(pos); });
         });

@@ -178,6 +178,8 @@ private:
     void rätselMenüAnlegen();
     void hilfeMenüAnlegen();
     void werkzeugleisteAnlegen();
+    // The menu item whose action toolbar button pos shares, or nullptr.
+    QAction* menüAktion(int pos) const;
     void brettAnlegen();
     void knöpfeAnlegen();
     void panelsAnlegen();

@@ -19,7 +19,7 @@ struct Toolbarknopf {
     Knopfart Art = Knopfart::Trenner;
     int Bild = 0;                       // picture in ImageList1, 1..13; 0 for none
     std::u16string_view Beschreibung;   // what a click reads; empty for none
-    std::u16string_view Zusatztext;     // a second text the program never reads (tool tip)
+    std::u16string_view Kurzinfo;       // a second text the program never reads (tool tip)
 };
 
 inline constexpr int ToolbarKnöpfe = 15;

@@ -336,16 +336,34 @@ TEST(Farbknöpfe, EachSetsItsColour) {
     }
 }
 
-TEST(Toolbar, TableOfButtons) {
-    EXPECT_EQ(Toolbar1Knöpfe[2].Beschreibung, u"neu");
-    EXPECT_EQ(Toolbar1Knöpfe[3].Beschreibung, u"öffnen");
-    EXPECT_EQ(Toolbar1Knöpfe[4].Beschreibung, u"speichern");
-    EXPECT_EQ(Toolbar1Knöpfe[5].Art, Knopfart::Gesperrt);
-    EXPECT_EQ(Toolbar1Knöpfe[5].Bild, 13);
-    for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(Toolbar1Knöpfe[6 + k].Art, Knopfart::Umschalter);
-        EXPECT_EQ(Toolbar1Knöpfe[6 + k].Bild, k);
-        EXPECT_EQ(Toolbar1Knöpfe[6 + k].Beschreibung, std::u16string(1, static_cast<char16_t>(u'0' + k)));
+std::array<bool, 16> NurGedrückt(int Knopf) {
+    std::array<bool, 16> a{};
+    a[static_cast<std::size_t>(Knopf)] = true;
+    return a;
+}
+
+TEST(Toolbar, EachButtonDoesWhatItsDescriptionSays) {
+    // Every position as the window's button passes it: the separators and button 5 do nothing,
+    // 2 to 4 clear the board and show the panels, 7 to 15 select their digit, each alone pressed,
+    // after one pass through the events.
+    for (int pos = 1; pos <= ToolbarKnöpfe; ++pos) {
+        SCOPED_TRACE(pos);
+        FakePlattform p;
+        Formular f{p};
+        Aufstellen(f, Reihe);
+        const auto vorher = Zellen(f);
+        const auto gedrückt = f.ToolbarGedrückt;
+        f.Toolbar1_ButtonClick(pos);
+        const bool Ziffernknopf = pos >= ErsterZiffernknopf;
+        EXPECT_EQ(f.Ziffer, Ziffernknopf ? pos - 6 : 1);
+        EXPECT_EQ(f.ToolbarGedrückt, Ziffernknopf ? NurGedrückt(pos) : gedrückt);
+        EXPECT_EQ(p.Ereignisrunden, Ziffernknopf ? 1 : 0);
+        EXPECT_EQ(f.fraÖffnen_Visible, pos == 3);
+        EXPECT_EQ(f.fraSpeichern_Visible, pos == 4);
+        if (pos == 2)
+            EXPECT_EQ(Gitter(f), std::string(81, '0'));
+        else
+            EXPECT_EQ(Zellen(f), vorher);
     }
 }
 

@@ -215,7 +215,6 @@ TEST(Tastatur, ArrowKeysStopAtTheEdge) {
         {0, 1, 0, 10},    {99, 0, 0, 1},
     };
     Anwendung a;
-    Formular& f = a.Form();
     for (const Fall& c : Fälle) {
         a.CursorSetzen(c.Von);
         a.CursorBewegen(c.Zeilen, c.Spalten);
