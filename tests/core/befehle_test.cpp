@@ -72,6 +72,85 @@ protected:
     }
 };
 
+// What a command that follows a step (or a finding of the menu "Rätsel") does to its overlay
+// (or its marks): they stay with a command that changes nothing on the board and go with one that
+// does, or that begins a puzzle; a step or hint draws its own overlay.
+enum class Folge { Bleibt, Geht, Neu };
+
+struct Folgebefehl {
+    const char* Name;
+    Folge Überlagerung, Marken;
+    std::function<void(Anwendung&)> Befehl;
+};
+
+// The first empty cell that still has a candidate, and the first digit.
+int Nachbarfeld(const Formular& f) {
+    for (int i = 1; i <= 81; ++i)
+        if (f.Modell().Ziffer(i) == 0 && f.Modell().Kandidaten(i) != 0) return i;
+    return 0;
+}
+i16 Ziffernfeld(const Formular& f) {
+    for (int i = 1; i <= 81; ++i)
+        if (f.Modell().Ziffer(i) != 0) return static_cast<i16>(i);
+    return 0;
+}
+
+// A puzzle file of the classic, for the loads.
+struct Datei {
+    const fs::path Pfad = fs::temp_directory_path() / ("zahlino-befehle-" + std::to_string(std::random_device{}()) + ".dat");
+    Datei() {
+        Formular g;
+        zahlino::test::Aufstellen(g, Klassiker);
+        std::ofstream(Pfad, std::ios::binary) << DateiText(ZiffernAus(g.Modell()));
+    }
+    ~Datei() { fs::remove(Pfad); }
+};
+
+std::vector<Folgebefehl> Folgebefehle(const fs::path& Datei) {
+    const Folge B = Folge::Bleibt, G = Folge::Geht;
+    return {
+        {"colour button", B, B, [](Anwendung& a) { a.Form().cmdRot_Click(); }},
+        {"check box", B, B, [](Anwendung& a) { a.Form().chkHinweise_Setzen(1); }},
+        {"open panel shown", B, B, [](Anwendung& a) { a.Form().mnuÖffnen_Click(); }},
+        {"refused digit", B, B, [](Anwendung& a) { a.CursorSetzen(Ziffernfeld(a.Form())); a.TasteZiffer(1); }},
+        {"refused paste", B, B, [](Anwendung& a) { a.Einfügen("123"); }},
+        {"copy", B, B, [](Anwendung& a) { a.Kopieren(); }},
+        {"cell click", G, G, [](Anwendung& a) {
+             Formular& g = a.Form();
+             const int i = Nachbarfeld(g);
+             g.Ziffer = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(g.Modell().Kandidaten(i))));
+             g.lblFeld_Click(static_cast<i16>(i));
+         }},
+        {"typed clear", G, G, [](Anwendung& a) { a.CursorSetzen(Ziffernfeld(a.Form())); a.TasteEntf(); }},
+        {"neu", G, G, [](Anwendung& a) { a.Form().cmdLöschen_Click(); }},
+        {"paste", G, G, [](Anwendung& a) { a.Einfügen(Klassiker); }},
+        {"the same board loaded again", G, G,
+         [](Anwendung& a) { a.Form().Übernehmen(AlsZahlen(ZiffernAus(a.Form().Modell()))); }},
+        {"dropped file", G, G, [Datei](Anwendung& a) { a.DateiAblegen(Datei); }},
+        {"load from the open panel", G, G, [Datei](Anwendung& a) {
+             Formular& g = a.Form();
+             g.Arbeitsverzeichnis = Datei.parent_path();
+             g.mnuÖffnen_Click();
+             const auto& e = g.filOpen.Einträge;
+             g.filOpen.ListIndex = static_cast<int>(std::find(e.begin(), e.end(), Datei.filename().string()) - e.begin());
+             a.Öffnen();
+             EXPECT_EQ(AlsText(ZiffernAus(g.Modell()), '.'), Klassiker);
+         }},
+        {"step", Folge::Neu, G, [](Anwendung& a) { a.Einzelschritt(); }},
+        {"hint", Folge::Neu, G, [](Anwendung& a) { a.Hinweis(); }},
+        {"search", G, G, [](Anwendung& a) { a.Suche(); }},
+        {"undo", G, G, [](Anwendung& a) { a.Rückgängig(); }},
+    };
+}
+
+// As the window runs it: undo outside the bracket, every other command inside.
+void Ausführen(Anwendung& a, const Folgebefehl& fall) {
+    if (std::string(fall.Name) == "undo")
+        fall.Befehl(a);
+    else
+        a.Befehl([&] { fall.Befehl(a); });
+}
+
 TEST_F(Befehle, StepSaysItsSentenceAndLeavesItsEvidence) {
     Aufstellen(Verborgen);
     const Schritt s = Schritt_();
@@ -158,64 +237,15 @@ TEST_F(Befehle, SearchSaysSolvedOrNotWithItsGuesses) {
 }
 
 TEST_F(Befehle, OverlayGoesWithTheNextCommandThatChangesTheBoard) {
-    const auto Nachbarfeld = [this] {
-        for (int i = 1; i <= 81; ++i)
-            if (f.Modell().Ziffer(i) == 0 && f.Modell().Kandidaten(i) != 0) return i;
-        return 0;
-    };
-    const auto Ziffernfeld = [this] {
-        for (int i = 1; i <= 81; ++i)
-            if (f.Modell().Ziffer(i) != 0) return static_cast<i16>(i);
-        return i16{0};
-    };
-    const std::string Datei = (fs::temp_directory_path() / ("zahlino-befehle-" + std::to_string(std::random_device{}()) + ".dat")).string();
-    {
-        std::ofstream d(Datei, std::ios::binary);
-        Formular g;
-        zahlino::test::Aufstellen(g, Klassiker);
-        d << DateiText(ZiffernAus(g.Modell()));
-    }
-    const struct {
-        const char* Name;
-        bool Bleibt;
-        std::function<void(Anwendung&)> Befehl;
-    } Fälle[] = {
-        {"colour button", true, [](Anwendung& app) { Formular& g = app.Form(); g.cmdRot_Click(); }},
-        {"check box", true, [](Anwendung& app) { Formular& g = app.Form(); g.chkHinweise_Setzen(1); }},
-        {"open panel shown", true, [](Anwendung& app) { Formular& g = app.Form(); g.mnuÖffnen_Click(); }},
-        {"refused digit", true, [&](Anwendung& app) { app.CursorSetzen(Ziffernfeld()); app.TasteZiffer(1); }},
-        {"refused paste", true, [](Anwendung& app) { app.Einfügen("123"); }},
-        {"copy", true, [](Anwendung& app) { app.Kopieren(); }},
-        {"cell click", false, [&](Anwendung& app) { Formular& g = app.Form();
-             const int i = Nachbarfeld();
-             g.Ziffer = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(g.Modell().Kandidaten(i))));
-             g.lblFeld_Click(static_cast<i16>(i));
-         }},
-        {"typed clear", false, [&](Anwendung& app) { app.CursorSetzen(Ziffernfeld()); app.TasteEntf(); }},
-        {"neu", false, [](Anwendung& app) { Formular& g = app.Form(); g.cmdLöschen_Click(); }},
-        {"paste", false, [](Anwendung& app) { app.Einfügen(Klassiker); }},
-        {"dropped file", false, [&](Anwendung& app) { app.DateiAblegen(Datei); }},
-        {"load from the open panel", false, [&](Anwendung& app) { Formular& g = app.Form();
-             g.Arbeitsverzeichnis = fs::path(Datei).parent_path();
-             g.mnuÖffnen_Click();
-             const auto& e = g.filOpen.Einträge;
-             g.filOpen.ListIndex = static_cast<int>(std::find(e.begin(), e.end(), fs::path(Datei).filename().string()) - e.begin());
-             app.Öffnen();
-             EXPECT_EQ(AlsText(ZiffernAus(g.Modell()), '.'), Klassiker);
-         }},
-        {"search", false, [](Anwendung& app) { app.Suche(); }},
-        {"undo", false, [](Anwendung& app) { app.Rückgängig(); }},
-    };
-    for (const auto& fall : Fälle) {
+    const Datei d;
+    for (const Folgebefehl& fall : Folgebefehle(d.Pfad)) {
+        if (fall.Überlagerung == Folge::Neu) continue;  // a step or hint: its own overlay, below
         Aufstellen(Verborgen);
         Schritt_();
         ASSERT_TRUE(a.Überlagert().aktiv);
         const Überlagerung vorher = a.Überlagert();
-        if (std::string(fall.Name) == "undo")
-            fall.Befehl(a);  // not bracketed, as the window runs it
-        else
-            a.Befehl([&] { fall.Befehl(a); });
-        if (fall.Bleibt)
+        Ausführen(a, fall);
+        if (fall.Überlagerung == Folge::Bleibt)
             EXPECT_EQ(a.Überlagert(), vorher) << fall.Name;
         else
             EXPECT_FALSE(a.Überlagert().aktiv) << fall.Name;
@@ -231,7 +261,6 @@ TEST_F(Befehle, OverlayGoesWithTheNextCommandThatChangesTheBoard) {
     ASSERT_TRUE(a.Rückgängig());
     ASSERT_TRUE(a.Wiederholen());
     EXPECT_FALSE(a.Überlagert().aktiv);
-    fs::remove(Datei);
 }
 
 TEST_F(Befehle, EachCommandIsOneUndoEntryAndTheOverlayIsNoPartOfIt) {
@@ -362,34 +391,12 @@ TEST_F(Befehle, MarksOfThePuzzleMenuGoAsTheOverlayGoes) {
         ASSERT_TRUE(a.Markiert().hat(1) && a.Markiert().hat(3) && !a.Markiert().hat(2));
         ASSERT_TRUE(a.MarkiertWeitere().leer());
     };
-    const struct {
-        const char* Name;
-        bool Bleibt;
-        std::function<void(Anwendung&)> Befehl;
-    } Fälle[] = {
-        {"colour button", true, [](Anwendung& app) { Formular& g = app.Form(); g.cmdRot_Click(); }},
-        {"check box", true, [](Anwendung& app) { Formular& g = app.Form(); g.chkHinweise_Setzen(1); }},
-        {"refused digit", true, [](Anwendung& app) { app.CursorSetzen(1); app.TasteZiffer(4); }},
-        {"refused paste", true, [](Anwendung& app) { app.Einfügen("123"); }},
-        {"copy", true, [](Anwendung& app) { app.Kopieren(); }},
-        {"cell click", false, [](Anwendung& app) { Formular& g = app.Form(); g.Ziffer = 8; g.lblFeld_Click(80); }},
-        {"typed clear", false, [](Anwendung& app) { app.CursorSetzen(3); app.TasteEntf(); }},
-        {"neu", false, [](Anwendung& app) { Formular& g = app.Form(); g.cmdLöschen_Click(); }},
-        {"paste", false, [](Anwendung& app) { app.Einfügen(Klassiker); }},
-        {"the same board loaded again", false, [&](Anwendung& app) { Formular& g = app.Form(); g.Übernehmen(Zahlen(Doppelt)); }},
-        {"step", false, [](Anwendung& app) { app.Einzelschritt(); }},
-        {"hint", false, [](Anwendung& app) { app.Hinweis(); }},
-        {"search", false, [](Anwendung& app) { app.Suche(); }},
-        {"undo", false, [](Anwendung& app) { app.Rückgängig(); }},
-    };
-    for (const auto& fall : Fälle) {
+    const Datei d;
+    for (const Folgebefehl& fall : Folgebefehle(d.Pfad)) {
         Markieren();
         const Feldmenge vorher = a.Markiert();
-        if (std::string(fall.Name) == "undo")
-            fall.Befehl(a);  // not bracketed, as the window runs it
-        else
-            a.Befehl([&] { fall.Befehl(a); });
-        if (fall.Bleibt)
+        Ausführen(a, fall);
+        if (fall.Marken == Folge::Bleibt)
             EXPECT_EQ(a.Markiert(), vorher) << fall.Name;
         else
             EXPECT_TRUE(a.Markiert().leer()) << fall.Name;
