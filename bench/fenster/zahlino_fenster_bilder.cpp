@@ -86,7 +86,7 @@
 #include "model/formular.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
-#include "shell/sprache.h"
+#include "shell/uebersetzer.h"
 #include "solver/bewertung.h"
 #include "solver/loeser.h"
 
@@ -190,7 +190,8 @@ private:
     QTemporaryDir arbeit_;
     std::unique_ptr<Hauptfenster> w_;
 
-    Formular& f() { return w_->formular(); }
+    const Formular& f() { return w_->form(); }
+    zahlino::Anwendung& a() { return w_->anwendung(); }
 
     template <typename T = QWidget>
     T* teil(const QString& name) {
@@ -231,7 +232,7 @@ private:
         QElapsedTimer uhr;
         uhr.start();
         w_ = std::make_unique<Hauptfenster>();
-        f().Arbeitsverzeichnis = arbeit_.path().toStdString();
+        a().Form().Arbeitsverzeichnis = arbeit_.path().toStdString();
         w_->beenden = [] {};
         w_->plattform().adresseÖffnen = [](const std::string&) {};
         bool gesehen = false;
@@ -279,7 +280,7 @@ private:
         if (kaputt.size() != 1) Abbruch(QStringLiteral("kaputt.dat fehlt in der Liste"));
         liste->setCurrentItem(kaputt.front());
         klicken(QStringLiteral("cmdÖffnen"));
-        if (f().Dateimeldung.empty()) Abbruch(QStringLiteral("die kaputte Datei wurde geladen"));
+        if (a().Dateimeldung().empty()) Abbruch(QStringLiteral("die kaputte Datei wurde geladen"));
         speichern(w_.get(), "6-oeffnen-fehler.png");
         klicken(QStringLiteral("cmdAbbrechen"));
 
@@ -298,8 +299,9 @@ private:
         for (int n = 0; n < 16; ++n) klicken(QStringLiteral("cmdLösen"));
         klicken(QStringLiteral("cmdHinweis"));
         if (f().StatusText.empty()) Abbruch(QStringLiteral("der Hinweis kündigt keinen Ausschluss an"));
-        w_->ZusatzZeigen(std::string("Regel 12 (Paar in einer Spalte), Zeile 2, Spalte 7: hier 2, 7 streichen, weil in "
-                                     "Spalte 7 die Felder in Zeile 3 und Zeile 8 nur 2 und 7 zulassen"));
+        a().Mitteilen("Regel 12 (Paar in einer Spalte), Zeile 2, Spalte 7: hier 2, 7 streichen, weil in "
+                      "Spalte 7 die Felder in Zeile 3 und Zeile 8 nur 2 und 7 zulassen");
+        w_->abgleichen();
         speichern(w_.get(), "9-zusatzfeld.png");
 
         erklärt("14-versteckter-einer.png", Versteckt, 0, false, false, 5, 7);
@@ -313,18 +315,18 @@ private:
         for (int n = 0; n < 20; ++n) klicken(QStringLiteral("cmdLösen"));
         klicken(QStringLiteral("cmdHinweis"));
         klicken(QStringLiteral("cmdLösen"));
-        const int früher = f().Überlagert.Letzter.Ziel;
+        const int früher = a().Überlagert().Letzter.Ziel;
         klicken(QStringLiteral("cmdHinweis"));
-        if (f().Überlagert.Letzter.Regel != 18 || f().lblFeld(früher).BackColor != zahlino::Palette::cmdOrange)
+        if (a().Überlagert().Letzter.Regel != 18 || f().lblFeld(früher).BackColor != zahlino::Palette::cmdOrange)
             Abbruch(QStringLiteral("kein X-Wing-Hinweis neben einer früheren Markierung"));
         speichern(w_.get(), "18-xwing-hinweis.png");
 
         fehler("20-fehler.png", false);
         laden(KlassikerDoppelt);
         menü(QStringLiteral("mnuEindeutigkeit"));
-        if (f().Markiert.leer()) Abbruch(QStringLiteral("der Widerspruch ist nicht markiert"));
+        if (a().Markiert().leer()) Abbruch(QStringLiteral("der Widerspruch ist nicht markiert"));
         speichern(w_.get(), "21-keine-loesung.png");
-        std::printf("    %s\n", f().Zusatztext.c_str());
+        std::printf("    %s\n", a().Zusatztext().c_str());
 
         dunkel();
         englisch();
@@ -337,7 +339,7 @@ private:
         if (!englisch.programmGeladen()) Abbruch(QStringLiteral("die englische Übersetzung fehlt"));
         std::unique_ptr<Hauptfenster> deutsch = std::move(w_);
         w_ = std::make_unique<Hauptfenster>();
-        f().Arbeitsverzeichnis = arbeit_.path().toStdString();
+        a().Form().Arbeitsverzeichnis = arbeit_.path().toStdString();
         w_->beenden = [] {};
         w_->plattform().adresseÖffnen = [](const std::string&) {};
         bool gesehen = false;
@@ -391,7 +393,7 @@ private:
         int i = erstes;
         for (int n = 0; n < 3; ++n) {
             while (f().Modell().Ziffer(++i) != 0) {}
-            f().Cursor = static_cast<i16>(i);
+            a().CursorSetzen(static_cast<i16>(i));
             tippen(brett, char('0' + lösung(i)));
         }
         if (weiterer) {
@@ -399,11 +401,11 @@ private:
             setzen(später, d);
         }
         menü(QStringLiteral("mnuFehlerSuchen"));
-        if (!f().Markiert.hat(erstes) || f().MarkiertWeitere.leer() == weiterer)
+        if (!a().Markiert().hat(erstes) || a().MarkiertWeitere().leer() == weiterer)
             Abbruch(QStringLiteral("%1: die Fehler sind nicht markiert (%2)")
-                        .arg(QString::fromUtf8(name), QString::fromStdString(f().Zusatztext)));
+                        .arg(QString::fromUtf8(name), QString::fromStdString(a().Zusatztext())));
         speichern(w_.get(), name);
-        std::printf("    %s\n", f().Zusatztext.c_str());
+        std::printf("    %s\n", a().Zusatztext().c_str());
     }
 
     // A puzzle loaded, Schritte single steps with the candidates off, the display as anzeigen
@@ -414,11 +416,11 @@ private:
         for (int n = 0; n < schritte; ++n) klicken(QStringLiteral("cmdLösen"));
         anzeige(anzeigen);
         klicken(hinweis ? QStringLiteral("cmdHinweis") : QStringLiteral("cmdLösen"));
-        const int regel = f().Überlagert.Letzter.Regel;
-        if (!f().Überlagert.aktiv || regel < von || regel > bis)
+        const int regel = a().Überlagert().Letzter.Regel;
+        if (!a().Überlagert().aktiv || regel < von || regel > bis)
             Abbruch(QStringLiteral("%1: Regel %2 statt %3 bis %4").arg(QString::fromUtf8(name)).arg(regel).arg(von).arg(bis));
         speichern(w_.get(), name);
-        std::printf("    %s\n", f().Zusatztext.c_str());
+        std::printf("    %s\n", a().Zusatztext().c_str());
     }
 
     // The window under a dark colour scheme, first as the desktop's palette, then as a style
@@ -454,7 +456,7 @@ private:
         auto* liste = teil<QListWidget>(QStringLiteral("filOpen"));
         liste->setCurrentItem(liste->findItems(QStringLiteral("kaputt.dat"), Qt::MatchExactly).value(0));
         klicken(QStringLiteral("cmdÖffnen"));
-        if (f().Dateimeldung.empty()) Abbruch(QStringLiteral("die kaputte Datei wurde geladen"));
+        if (a().Dateimeldung().empty()) Abbruch(QStringLiteral("die kaputte Datei wurde geladen"));
         speichern(w_.get(), "11-dunkel-fehler.png");
         klicken(QStringLiteral("cmdAbbrechen"));
         erklärt("19-xwing-dunkel.png", XWing, 21, true, false, 18, 19);
@@ -541,7 +543,7 @@ private:
         const Messung tastatur = messen(
             [&] {
                 klicken(QStringLiteral("cmdLöschen"));
-                f().Cursor = 1;
+                a().CursorSetzen(1);
                 brett->setFocus();
                 tasten = 0;
             },
@@ -582,13 +584,13 @@ private:
         // beside the same command without it, and one undo.
         {
             constexpr int N = 20000;
-            Formular g;
+            zahlino::Anwendung g;
             g.Starten({});
             const auto lauf = [&](bool klammer) {
                 QElapsedTimer uhr;
                 uhr.start();
                 for (int n = 0; n < N; ++n) {
-                    g.Cursor = 41;
+                    g.CursorSetzen(41);
                     const auto befehl = [&] {
                         if (n % 2 == 0) g.TasteZiffer(static_cast<i16>(1 + n / 2 % 9));
                         else g.TasteEntf();
@@ -603,12 +605,12 @@ private:
             QElapsedTimer uhr;
             uhr.start();
             int zurück = 0;
-            while (zurück < 1000 && g.BefehlRückgängig()) ++zurück;
+            while (zurück < 1000 && g.Rückgängig()) ++zurück;
             const double rückgängig = uhr.nsecsElapsed() / 1e3 / std::max(1, zurück);
             std::printf("Rückgängig-Eintrag: %zu Bytes, höchstens %zu Einträge (%.1f MB); Befehl mit Eintrag %.2f µs, "
                         "ohne Klammer %.2f µs (%.1f-fach); ein Schritt zurück %.2f µs\n",
-                        sizeof(zahlino::Befehlsverlauf::Stand), g.VerlaufLesen().Grenze(),
-                        double(sizeof(zahlino::Befehlsverlauf::Stand)) * double(g.VerlaufLesen().Grenze()) / 1e6, mit,
+                        sizeof(zahlino::Befehlsverlauf::Posten), g.Verlauf().Grenze(),
+                        double(sizeof(zahlino::Befehlsverlauf::Posten)) * double(g.Verlauf().Grenze()) / 1e6, mit,
                         ohne, mit / ohne, rückgängig);
         }
 
@@ -643,7 +645,7 @@ private:
                 menü(QStringLiteral("mnuRückgängig"));
                 menü(QStringLiteral("mnuWiederholen"));
             }
-            if (f().Überlagert.aktiv != mitÜberlagerung) Abbruch(QStringLiteral("die Überlagerung stimmt nicht"));
+            if (a().Überlagert().aktiv != mitÜberlagerung) Abbruch(QStringLiteral("die Überlagerung stimmt nicht"));
             ziel = 1;
             while (f().Modell().Ziffer(ziel) != 0 || f().Modell().Kandidaten(ziel) == 0) ++ziel;
             teil<QAction>(QStringLiteral("Toolbar1_%1")
@@ -722,7 +724,7 @@ private:
                 [&] {
                     laden(fall.rätsel);
                     anzeige(fall.anzeige);
-                    f().zähler = {};
+                    a().Form().zähler = {};
                 },
                 [this] { klicken(QStringLiteral("cmdRekursiv")); });
             const std::string was = std::string("\"rekursiv suchen\", ") + fall.name + ", Möglichkeiten " +
@@ -744,7 +746,7 @@ private:
                                          for (int i = 1; i <= 81; ++i) vorgaben += f().Modell().Ziffer(i) != 0;
                                      });
             zeile("\"Neues Rätsel\", " + QString::fromUtf8(stufe).toLower().toStdString() + ", bis geladen", m);
-            std::printf("    %s (das letzte: %d Vorgaben)\n", f().Zusatztext.c_str(), vorgaben);
+            std::printf("    %s (das letzte: %d Vorgaben)\n", a().Zusatztext().c_str(), vorgaben);
         }
     }
 };

@@ -110,7 +110,8 @@ protected:
 private:
     // ---- the controls, by the names the program gives them. Each carries its name as its
     // objectName too (the labels "lblFeld1".."lblFeld81", the toolbar's buttons
-    // "Toolbar1_1".."Toolbar1_15", the lines "Line1".."Line8"), which is how a test finds it.
+    // "Toolbar1_1".."Toolbar1_15" but for 2 to 4, which are the actions "mnuNeu", "mnuÖffnen" and
+    // "mnuSpeichern" of the menu, the lines "Line1".."Line8"), which is how a test finds it.
     QWidget* client = nullptr;  // the client area below the menu bar, 8415 x 7455 twips
     QToolBar* Toolbar1 = nullptr;
     std::array<QAction*, 16> Toolbar1Knopf{};  // buttons 1..15, separators included

@@ -1,7 +1,7 @@
 // The overlay: the last "Einzelschritt" or "Hinweis" with its evidence, as the window draws it
 // over the board. It is a value beside the state of record: not in the cell records, not in an
-// undo entry. The window's commands set it and take it away (Formular::Befehl and the step
-// commands, view/befehle.cpp); the shell only draws it.
+// undo entry. The application layer sets it and takes it away (Anwendung::Befehl and the step
+// commands, view/anwendung.cpp); the shell only draws it.
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -44,7 +45,7 @@
 #include "shell/einstellungen.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
-#include "shell/sprache.h"
+#include "shell/uebersetzer.h"
 #include "shell/zellenfeld.h"
 #ifndef Q_MOC_RUN  // moc does not read names with umlauts
 #include "solver/bewertung.h"
@@ -229,7 +230,8 @@ class FensterTest : public QObject {
         i16 Ziffer = 0;
     } beim;
 
-    Formular& f() { return w->formular(); }
+    const Formular& f() { return w->form(); }
+    zahlino::Anwendung& a() { return w->anwendung(); }
     QString pfad(const char* name) const { return dir->filePath(QString::fromUtf8(name)); }
 
     // ---- the window's controls, by name
@@ -243,7 +245,11 @@ class FensterTest : public QObject {
     }
     Zellenfeld* feld(int i) { return teil<Zellenfeld>(QStringLiteral("lblFeld%1").arg(i)); }
     QWidget* linie(int k) { return teil(QStringLiteral("Line%1").arg(k)); }
-    QAction* knopf(int pos) { return teil<QAction>(QStringLiteral("Toolbar1_%1").arg(pos)); }
+    // Toolbar button pos; buttons 2 to 4 are the actions of the menu items they share.
+    QAction* knopf(int pos) {
+        static const char* const geteilt[] = {"mnuNeu", "mnuÖffnen", "mnuSpeichern"};
+        return pos >= 2 && pos <= 4 ? teil<QAction>(geteilt[pos - 2]) : teil<QAction>(QStringLiteral("Toolbar1_%1").arg(pos));
+    }
     QToolButton* toolbarKnopf(int pos) {
         return qobject_cast<QToolButton*>(teil<QToolBar>("Toolbar1")->widgetForAction(knopf(pos)));
     }
@@ -255,6 +261,11 @@ class FensterTest : public QObject {
     // The status bar's second field, and the whole text it shows.
     QLabel* zusatzFeld() { return teil<QLabel>("lblZusatz"); }
     QString zusatz() { return w->zusatz(); }
+    // A message of the window's own in the second field, as the generator's progress shows one.
+    void mitteilen(const QString& text) {
+        a().Mitteilen(text.toStdString());
+        w->abgleichen();
+    }
     bool sichtbar(const char* name) { return teil(name)->isVisible(); }
 
     // ---- what a user does
@@ -324,6 +335,7 @@ private slots:
     void searchOnTheHardestPuzzles_data();
     void searchOnTheHardestPuzzles();
     void saveAndLoadThroughPanels();
+    void listedNamesGoToTheFolderByteForByte();
     void brokenFileIsRefused();
     void escapeHidesPanelShownLast();
 
@@ -343,6 +355,7 @@ private slots:
     void undoAndRedoOfStepAndSearch();
     void copyAndPasteThroughTheClipboard();
     void droppedFileIsLoaded();
+    void fileOfTheCommandLineIsLoaded();
 
     void puzzleMenuSaysWhatTheSolverKnows();
     void mistakeSearchMarksTheFirstWrongDigit();
@@ -374,7 +387,7 @@ void FensterTest::init() {
         beim.infoSichtbar = info.isVisible() && QApplication::activeModalWidget() == &info;
         beim.hauptSichtbar = w->isVisible();
         beim.startFertig = w->startFertig();
-        beim.Ziffer = w->formular().Ziffer;
+        beim.Ziffer = w->form().Ziffer;
         beim.einsGedrückt = knopf(7)->isChecked();
         // Neither Esc nor the desktop's close command closes the box.
         QTest::keyClick(&info, Qt::Key_Escape);
@@ -386,7 +399,7 @@ void FensterTest::init() {
 
 void FensterTest::fensterStarten(const std::function<void(Infofenster&)>& beimInfo) {
     w = std::make_unique<Hauptfenster>();
-    w->formular().Arbeitsverzeichnis = dir->path().toStdString();
+    w->anwendung().Form().Arbeitsverzeichnis = dir->path().toStdString();
     w->beenden = [this] { ++beendet; };
     w->plattform().adresseÖffnen = [this](const std::string& a) { geöffnet.push_back(a); };
 
@@ -834,6 +847,39 @@ void FensterTest::searchOnTheHardestPuzzles() {
     prüfeLabels();
 }
 
+void FensterTest::listedNamesGoToTheFolderByteForByte() {
+    // A name that is no UTF-8 (Latin-1 "Rätsel.dat"): the list shows it as well as it can, and
+    // saving to it or opening it reaches that very file, not one named after what is shown.
+    const std::string ordner = dir->path().toStdString();
+    const std::string latin1 = ordner + "/R\xe4tsel.dat";
+    std::ofstream(latin1, std::ios::binary) << Dateitext(Klassiker);
+    laden(MitRaten);
+    const auto zeile = [this](const zahlino::Dateiliste& l) {
+        for (std::size_t k = 0; k < l.Einträge.size(); ++k)
+            if (l.Einträge[k] == "R\xe4tsel.dat") return static_cast<int>(k);
+        return -1;
+    };
+    taste(Qt::Key_S, Qt::ControlModifier);
+    const int k = zeile(f().filListe);
+    QVERIFY(k >= 0);
+    listenKlick(liste("filListe"), k);
+    drücken("cmdSpeichern");
+    QVERIFY(!sichtbar("fraSpeichern"));
+    std::ifstream gespeichert(latin1, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << gespeichert.rdbuf();
+    QCOMPARE(inhalt.str(), Dateitext(MitRaten));
+    QVERIFY(!std::ifstream(ordner + "/R\xef\xbf\xbdtsel.dat").good());  // no file named after the shown text
+
+    drücken("cmdLöschen");
+    taste(Qt::Key_O, Qt::ControlModifier);
+    liste("filOpen")->setCurrentRow(zeile(f().filOpen));
+    drücken("cmdÖffnen");
+    QVERIFY(!sichtbar("fraÖffnen"));
+    QCOMPARE(Gitter(f()), std::string(MitRaten));
+    std::remove(latin1.c_str());  // a name the temporary folder's own clean-up cannot spell
+}
+
 void FensterTest::saveAndLoadThroughPanels() {
     // Digits only in cells 1 and 81.
     klick(1);
@@ -886,10 +932,10 @@ void FensterTest::saveAndLoadThroughPanels() {
     nameFeld()->setText(QStringLiteral("fehlt/da.dat"));
     drücken("cmdSpeichern");
     QVERIFY(sichtbar("fraSpeichern"));
-    QVERIFY(!f().Dateimeldung.empty());
-    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QVERIFY(!a().Dateimeldung().empty());
+    QCOMPARE(zusatz(), QString::fromStdString(a().Dateimeldung()));
     QVERIFY(status().isEmpty());
-    QCOMPARE(teil<QLabel>("lblSpeichernMeldung")->text(), QString::fromStdString(f().Dateimeldung));
+    QCOMPARE(teil<QLabel>("lblSpeichernMeldung")->text(), QString::fromStdString(a().Dateimeldung()));
 }
 
 void FensterTest::brokenFileIsRefused() {
@@ -905,7 +951,7 @@ void FensterTest::brokenFileIsRefused() {
     // status bar's second field.
     QVERIFY(Zellen(f()) == vorher);
     QVERIFY(sichtbar("fraÖffnen"));
-    const QString meldung = QString::fromStdString(f().Dateimeldung);
+    const QString meldung = QString::fromStdString(a().Dateimeldung());
     QVERIFY(!meldung.isEmpty());
     QCOMPARE(zusatz(), meldung);
     QVERIFY(status().isEmpty());
@@ -962,7 +1008,7 @@ void FensterTest::secondStatusFieldShowsAndShortens() {
 
     // A text that fits stands whole, umlauts and all.
     const std::string kurz = "Regel 5: Zeile 3, Spalte 9 – setzt 1, weil die 1 in Zeile 3 nur hier stehen kann";
-    w->ZusatzZeigen(kurz);
+    mitteilen(QString::fromStdString(kurz));
     QCOMPARE(feld->text(), QString::fromStdString(kurz));
     QCOMPARE(zusatz(), QString::fromStdString(kurz));
     QCOMPARE(feld->toolTip(), QString::fromStdString(kurz));
@@ -970,7 +1016,7 @@ void FensterTest::secondStatusFieldShowsAndShortens() {
     // the tool tip and the accessible name.
     QString lang;
     for (int k = 1; k <= 6; ++k) lang += QStringLiteral("Schritt %1: Regel 12 streicht 2, 7 in Zeile 4, Spalte 6. ").arg(k);
-    w->ZusatzZeigen(lang);
+    mitteilen(lang);
     QVERIFY(feld->text().endsWith(QChar(0x2026)));
     QVERIFY(feld->text().size() < lang.size());
     QVERIFY(feld->fontMetrics().horizontalAdvance(feld->text()) <= feld->contentsRect().width() - feld->indent());
@@ -983,7 +1029,7 @@ void FensterTest::secondStatusFieldShowsAndShortens() {
     for (int n = 0; n < 16; ++n) drücken("cmdLösen");
     drücken("cmdHinweis");
     QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
-    w->ZusatzZeigen(lang);
+    mitteilen(lang);
     QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
     // The next command clears the second field, a colour button as any other.
     drücken("cmdGrün");
@@ -998,7 +1044,7 @@ void FensterTest::fileMessageGoesWithTheNextCommand() {
     taste(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(liste("filOpen")->item(0)->text(), QStringLiteral("kaputt.dat"));
     drücken("cmdÖffnen");
-    const QString meldung = QString::fromStdString(f().Dateimeldung);
+    const QString meldung = QString::fromStdString(a().Dateimeldung());
     QVERIFY(!meldung.isEmpty());
     QCOMPARE(zusatz(), meldung);
     QVERIFY(status().isEmpty());
@@ -1020,8 +1066,8 @@ void FensterTest::fileMessageGoesWithTheNextCommand() {
     taste(Qt::Key_S, Qt::ControlModifier);
     nameFeld()->setText(QStringLiteral("fehlt/da.dat"));
     drücken("cmdSpeichern");
-    QVERIFY(!f().Dateimeldung.empty());
-    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QVERIFY(!a().Dateimeldung().empty());
+    QCOMPARE(zusatz(), QString::fromStdString(a().Dateimeldung()));
     QVERIFY(status().isEmpty());
     nameFeld()->setText(QStringLiteral("da.dat"));
     drücken("cmdSpeichern");
@@ -1063,9 +1109,9 @@ void FensterTest::returnInOpenPanelOpensTheFile() {
     taste(Qt::Key_Return);
     QVERIFY(sichtbar("fraÖffnen"));
     QVERIFY(Zellen(f()) == vorher);
-    QVERIFY(!f().Dateimeldung.empty());
-    QCOMPARE(teil<QLabel>("lblÖffnenMeldung")->text(), QString::fromStdString(f().Dateimeldung));
-    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QVERIFY(!a().Dateimeldung().empty());
+    QCOMPARE(teil<QLabel>("lblÖffnenMeldung")->text(), QString::fromStdString(a().Dateimeldung()));
+    QCOMPARE(zusatz(), QString::fromStdString(a().Dateimeldung()));
 }
 
 namespace {
@@ -1317,7 +1363,7 @@ void FensterTest::typingAWholePuzzle() {
         drücken("cmdLöschen");
         for (const char c : std::string(rätsel)) taste(TasteFür(c));
         QCOMPARE(Gitter(f()), std::string(rätsel));
-        QCOMPARE(f().Cursor, i16(1));  // past cell 81 back to cell 1
+        QCOMPARE(a().Cursor(), i16(1));  // past cell 81 back to cell 1
         QCOMPARE(brett()->cursor(), 1);
         prüfeLabels();
     }
@@ -1326,30 +1372,30 @@ void FensterTest::typingAWholePuzzle() {
     // 0 and Space clear and move on; the cursor stops at the grid's edge.
     taste(Qt::Key_Up);
     taste(Qt::Key_Left);
-    QCOMPARE(f().Cursor, i16(1));
+    QCOMPARE(a().Cursor(), i16(1));
     taste(Qt::Key_Right);
     taste(Qt::Key_Right);
     taste(Qt::Key_Down);
-    QCOMPARE(f().Cursor, i16(12));  // row 2, column 3: empty in the classic
+    QCOMPARE(a().Cursor(), i16(12));  // row 2, column 3: empty in the classic
     taste(Qt::Key_2, Qt::KeypadModifier);
     QCOMPARE(f().lblFeld(12).Caption, u"2");
-    QCOMPARE(f().Cursor, i16(13));
+    QCOMPARE(a().Cursor(), i16(13));
     taste(Qt::Key_Backspace);
     QCOMPARE(f().lblFeld(12).Caption, u"");
-    QCOMPARE(f().Cursor, i16(12));
+    QCOMPARE(a().Cursor(), i16(12));
     taste(Qt::Key_Right);
     taste(Qt::Key_Delete);  // the 1 of row 2, column 4
     QCOMPARE(f().lblFeld(13).Caption, u"");
-    QCOMPARE(f().Cursor, i16(13));
+    QCOMPARE(a().Cursor(), i16(13));
     taste(Qt::Key_Space);
     taste(Qt::Key_0);
     QCOMPARE(f().lblFeld(14).Caption, u"");  // the 9
-    QCOMPARE(f().Cursor, i16(15));
+    QCOMPARE(a().Cursor(), i16(15));
     // A digit that does not fit beeps and still moves on.
     const int piep = w->plattform().piepZähler;
     taste(Qt::Key_5);  // cell 15 holds 5
     QCOMPARE(w->plattform().piepZähler, piep + 1);
-    QCOMPARE(f().Cursor, i16(16));
+    QCOMPARE(a().Cursor(), i16(16));
     // Each key that changed a cell is one undo entry.
     taste(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f().lblFeld(14).Caption, u"9");
@@ -1400,8 +1446,8 @@ void FensterTest::stepsExplainThemselves() {
     // A placement: its sentence in the second field, whole in the tool tip; the simple text
     // stays empty.
     drücken("cmdLösen");
-    QCOMPARE(f().Überlagert.Letzter.Art, zahlino::Wirkung::Platziert);
-    const QString platziert = QString::fromStdString(zahlino::Erklärung(f().Überlagert.Letzter) + ".");
+    QCOMPARE(a().Überlagert().Letzter.Art, zahlino::Wirkung::Platziert);
+    const QString platziert = QString::fromStdString(zahlino::Erklärung(a().Überlagert().Letzter) + ".");
     QVERIFY(platziert.contains(QStringLiteral(": setzt ")));
     QCOMPARE(zusatz(), platziert);
     QCOMPARE(zusatzFeld()->toolTip(), platziert);
@@ -1412,8 +1458,8 @@ void FensterTest::stepsExplainThemselves() {
     QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
     QVERIFY(zusatz().contains(QStringLiteral(" streichen, weil ")));
     drücken("cmdLösen");
-    QCOMPARE(f().Überlagert.Letzter.Art, zahlino::Wirkung::Gestrichen);
-    QCOMPARE(zusatz(), QString::fromStdString(zahlino::Erklärung(f().Überlagert.Letzter) + "."));
+    QCOMPARE(a().Überlagert().Letzter.Art, zahlino::Wirkung::Gestrichen);
+    QCOMPARE(zusatz(), QString::fromStdString(zahlino::Erklärung(a().Überlagert().Letzter) + "."));
     QVERIFY(zusatz().contains(QStringLiteral(": streicht ")));
     QVERIFY(status().isEmpty());
     // Too long for the field: shortened to its width, whole in the tool tip.
@@ -1424,7 +1470,7 @@ void FensterTest::stepsExplainThemselves() {
     drücken("cmdLösen");
     QCOMPARE(zusatz(), QStringLiteral("Keine Regel greift – „rekursiv suchen“ kann weiterhelfen."));
     laden(MitRaten);
-    f().zähler = {};
+    a().Form().zähler = {};
     drücken("cmdRekursiv");
     QCOMPARE(zusatz(), QStringLiteral("Suche: gelöst nach %1 Rateversuchen.").arg(f().zähler.Rateversuche));
     QVERIFY(f().zähler.Rateversuche > 1);
@@ -1437,7 +1483,7 @@ void FensterTest::overlayShowsTheEvidenceUntilTheNextChange() {
     laden(MitRaten);
     for (int n = 0; n < 16; ++n) drücken("cmdLösen");
     drücken("cmdLösen");  // a strike; the candidate display is off
-    const zahlino::Überlagerung u = f().Überlagert;
+    const zahlino::Überlagerung u = a().Überlagert();
     QVERIFY(u.aktiv && u.Gestrichen() != 0);
     QCOMPARE(brett()->überlagerung(), u);
     // Drawn: the target framed, the struck digit in its cell though no candidates are shown,
@@ -1537,13 +1583,13 @@ void FensterTest::copyAndPasteThroughTheClipboard() {
     prüfeLabels();
     // Text that is no puzzle: its message, the board as it was, no entry.
     const auto vorher = Zellen(f());
-    const auto einträge = f().VerlaufLesen().Rückschritte();
+    const auto einträge = a().Verlauf().Rückschritte();
     ablage->setText(QStringLiteral("Einkaufsliste: 3 Äpfel"));
     teil<QAction>("mnuEinfügen")->trigger();
     QVERIFY2(zusatz().startsWith(QStringLiteral("Kein Rätsel erkannt")), qPrintable(zusatz()));
     QVERIFY(status().isEmpty());
     QVERIFY(Zellen(f()) == vorher);
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
     // The paste is undone as one command.
     taste(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Gitter(f()), std::string(MitRaten));
@@ -1554,6 +1600,23 @@ void FensterTest::copyAndPasteThroughTheClipboard() {
     taste(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(nameFeld()->text(), QStringLiteral("anders.dat"));
     QCOMPARE(Gitter(f()), std::string(MitRaten));
+}
+
+void FensterTest::fileOfTheCommandLineIsLoaded() {
+    // As a dropped file: one undo entry, the look of a load; a refused one says why and leaves
+    // the board.
+    laden(MitRaten);
+    Schreiben(pfad("befehlszeile.dat"), Dateitext(Klassiker));
+    const auto einträge = a().Verlauf().Rückschritte();
+    w->dateiLaden(pfad("befehlszeile.dat").toStdString());
+    QCOMPARE(Gitter(f()), std::string(Klassiker));
+    QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdHellBlau);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
+    prüfeLabels();
+    const auto vorher = Zellen(f());
+    w->dateiLaden(pfad("fehlt.dat").toStdString());
+    QVERIFY(Zellen(f()) == vorher);
+    QVERIFY(zusatz().contains(QStringLiteral("fehlt.dat")));
 }
 
 void FensterTest::droppedFileIsLoaded() {
@@ -1571,11 +1634,11 @@ void FensterTest::droppedFileIsLoaded() {
         QApplication::sendEvent(w.get(), &fallen);
         return fallen.isAccepted();
     };
-    const auto einträge = f().VerlaufLesen().Rückschritte();
+    const auto einträge = a().Verlauf().Rückschritte();
     QVERIFY(ablegen({QUrl::fromLocalFile(pfad("gezogen.dat"))}));
     QCOMPARE(Gitter(f()), std::string(Klassiker));
     QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdHellBlau);
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
     QVERIFY(!sichtbar("fraÖffnen"));
     prüfeLabels();
     // A file that is no puzzle: refused with its message, the board as it was.
@@ -1583,7 +1646,7 @@ void FensterTest::droppedFileIsLoaded() {
     QVERIFY(ablegen({QUrl::fromLocalFile(pfad("kaputt.dat"))}));
     QVERIFY(Zellen(f()) == vorher);
     QVERIFY(!zusatz().isEmpty());
-    QCOMPARE(zusatz(), QString::fromStdString(f().Dateimeldung));
+    QCOMPARE(zusatz(), QString::fromStdString(a().Dateimeldung()));
     QVERIFY(status().isEmpty());
     // Two files at once, or an address on the web, are not taken.
     QVERIFY(!ablegen({QUrl::fromLocalFile(pfad("gezogen.dat")), QUrl::fromLocalFile(pfad("kaputt.dat"))}));
@@ -1612,13 +1675,13 @@ QList<int> Felder(const zahlino::Feldmenge& m) {
 void FensterTest::puzzleMenuSaysWhatTheSolverKnows() {
     const auto wähle = [this](const char* name) { teil<QAction>(name)->trigger(); };
     laden(MitRaten);
-    const auto einträge = f().VerlaufLesen().Rückschritte();
+    const auto einträge = a().Verlauf().Rückschritte();
     wähle("mnuEindeutigkeit");
     QCOMPARE(zusatz(), QStringLiteral("Eindeutig lösbar."));
     wähle("mnuSchwierigkeit");
     QVERIFY2(zusatz().startsWith(QStringLiteral("Schwierigkeit: sehr schwer, schwerste Regel ")), qPrintable(zusatz()));
     QVERIFY(status().isEmpty());
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
     QVERIFY(brett()->markiert().leer() && brett()->weitere().leer());
 
     // "Lösung zeigen": one undo entry, undone through the menu.
@@ -1629,7 +1692,7 @@ void FensterTest::puzzleMenuSaysWhatTheSolverKnows() {
     QCOMPARE(zusatz(), QStringLiteral("Die Lösung ist eingetragen."));
     QCOMPARE(f().lblFeld(1).BackColor, Palette::cmdWeiss);
     prüfeLabels();
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
     wähle("mnuRückgängig");
     QVERIFY(Zellen(f()) == vorher);
     prüfeLabels();
@@ -1668,7 +1731,7 @@ void FensterTest::puzzleMenuSaysWhatTheSolverKnows() {
     wähle("mnuEindeutigkeit");
     QVERIFY(!brett()->markiert().leer());
     taste(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(f().Markiert.leer() && brett()->markiert().leer());
+    QVERIFY(a().Markiert().leer() && brett()->markiert().leer());
 }
 
 void FensterTest::mistakeSearchMarksTheFirstWrongDigit() {
@@ -1700,15 +1763,15 @@ void FensterTest::mistakeSearchMarksTheFirstWrongDigit() {
     QCOMPARE(f().Modell().Ziffer(erstes), d1);
     int richtig = erstes + 1;
     while (f().Modell().Ziffer(richtig) != 0) ++richtig;
-    f().Cursor = static_cast<i16>(richtig);
+    a().CursorSetzen(static_cast<i16>(richtig));
     taste(TasteFür(char('0' + lösung(richtig))));
     QCOMPARE(f().Modell().Ziffer(richtig), lösung(richtig));
     falsch(richtig + 1, zweites, d2);
-    f().Cursor = static_cast<i16>(zweites);
+    a().CursorSetzen(static_cast<i16>(zweites));
     taste(TasteFür(char('0' + d2)));
     QCOMPARE(f().Modell().Ziffer(zweites), d2);
 
-    const auto einträge = f().VerlaufLesen().Rückschritte();
+    const auto einträge = a().Verlauf().Rückschritte();
     teil<QAction>("mnuFehlerSuchen")->trigger();
     QCOMPARE(zusatz(), QStringLiteral("Der erste Fehler kam vor 3 Befehlen: Zeile %1, Spalte %2. Eine spätere Ziffer "
                                       "weicht ebenfalls von der Lösung ab.")
@@ -1716,7 +1779,7 @@ void FensterTest::mistakeSearchMarksTheFirstWrongDigit() {
                            .arg((erstes - 1) % 9 + 1));
     QCOMPARE(Felder(brett()->markiert()), (QList<int>{erstes}));
     QCOMPARE(Felder(brett()->weitere()), (QList<int>{zweites}));
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
     // Drawn: the first one framed, the later one in the weaker mark, the right digit not at all.
     QVERIFY(FarbeInFeld(*w, feld(erstes), Brettauflage::markFarbe()) > 4 * 30);
     QCOMPARE(FarbeInFeld(*w, feld(erstes), Brettauflage::weitereFarbe()), 0);
@@ -1735,7 +1798,7 @@ void FensterTest::newPuzzleIsGeneratedAndLoaded() {
     for (const auto& [name, stufe, wort] :
          {std::tuple{"mnuNeuLeicht", zahlino::Stufe::Leicht, "leicht"}, std::tuple{"mnuNeuMittel", zahlino::Stufe::Mittel, "mittel"}}) {
         const auto vorher = Zellen(f());
-        const auto einträge = f().VerlaufLesen().Rückschritte();
+        const auto einträge = a().Verlauf().Rückschritte();
         teil<QAction>(name)->trigger();
         QVERIFY(w->erzeugtGerade());
         QVERIFY(!teil<QMenu>("mnuNeuesRätsel")->isEnabled());
@@ -1753,11 +1816,11 @@ void FensterTest::newPuzzleIsGeneratedAndLoaded() {
             QCOMPARE(f().lblFeld(i).BackColor, Palette::cmdHellBlau);
         }
         QCOMPARE(zusatz(), QStringLiteral("Neues Rätsel: %1, %2 Vorgaben.").arg(QString::fromUtf8(wort)).arg(vorgaben));
-        QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+        QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
         prüfeLabels();
         QCOMPARE(QApplication::focusWidget(), brett());
         // It begins a puzzle, where the mistake search stops looking back.
-        QVERIFY(f().VerlaufLesen().Eintrag(0).Anfang);
+        QVERIFY(a().Verlauf().Eintrag(0).Anfang);
         teil<QAction>("mnuFehlerSuchen")->trigger();
         QCOMPARE(zusatz(), QStringLiteral("Bisher kein Fehler."));
         taste(Qt::Key_Z, Qt::ControlModifier);
@@ -1775,7 +1838,7 @@ void FensterTest::cancelledGenerationChangesNothing() {
         while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     laden(MitRaten);
-    const auto einträge = f().VerlaufLesen().Rückschritte();
+    const auto einträge = a().Verlauf().Rückschritte();
     teil<QAction>("mnuNeuMittel")->trigger();
     QCOMPARE(zusatz(), QStringLiteral("Ein Rätsel (mittel) wird erzeugt …"));
     // Meanwhile the window goes on: a digit placed before the dialog is up.
@@ -1794,7 +1857,7 @@ void FensterTest::cancelledGenerationChangesNothing() {
     QVERIFY(!w->erzeugtGerade());
     QCOMPARE(zusatz(), QStringLiteral("Neues Rätsel abgebrochen."));
     QVERIFY(Zellen(f()) == vorher);
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);  // the digit only
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);  // the digit only
     QTRY_VERIFY(w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen")) == nullptr);
     QVERIFY(teil<QMenu>("mnuNeuesRätsel")->isEnabled());
     QTest::qWait(50);  // nothing arrives late
@@ -1820,7 +1883,7 @@ void FensterTest::generatedPuzzleWaitsForTheOpenCommand() {
     laden(MitRaten);
     QTest::mouseClick(anzeige(), Qt::LeftButton);  // the popup comes on a candidate display
     const auto geladen = Zellen(f());
-    const auto einträge = f().VerlaufLesen().Rückschritte();
+    const auto einträge = a().Verlauf().Rückschritte();
     teil<QAction>("mnuNeuLeicht")->trigger();
     bool offen = false, wartet = false;
     std::function<void(int)> imPopup = [&](int versuche) {
@@ -1833,7 +1896,7 @@ void FensterTest::generatedPuzzleWaitsForTheOpenCommand() {
         los = true;
         // The worker finishes in milliseconds; its result waits in the queue, then for the popup.
         QTest::qWait(100);
-        wartet = f().BefehlOffen() && w->erzeugtGerade() && Zellen(f()) == geladen;
+        wartet = a().BefehlOffen() && w->erzeugtGerade() && Zellen(f()) == geladen;
         QTest::keyClick(menü, Qt::Key_Escape);
     };
     QTimer::singleShot(5, [&] { imPopup(400); });
@@ -1843,7 +1906,7 @@ void FensterTest::generatedPuzzleWaitsForTheOpenCommand() {
     QTRY_VERIFY_WITH_TIMEOUT(!w->erzeugtGerade(), 60000);
     QVERIFY(Zellen(f()) != geladen);
     QVERIFY(zusatz().startsWith(QStringLiteral("Neues Rätsel: leicht, ")));
-    QCOMPARE(f().VerlaufLesen().Rückschritte(), einträge + 1);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
     taste(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Zellen(f()) == geladen);
 }
@@ -1919,8 +1982,8 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
         teil<QAction>("mnuEindeutigkeit")->trigger();
         QCOMPARE(zusatz(), QStringLiteral("Uniquely solvable."));
         drücken("cmdLösen");
-        QCOMPARE(zusatz(), QString::fromStdString(f().Zusatztext));
-        QVERIFY(!f().Zusatztext.empty());
+        QCOMPARE(zusatz(), QString::fromStdString(a().Zusatztext()));
+        QVERIFY(!a().Zusatztext().empty());
 
         // A strike announced in the simple text, which has room for it beside the second field.
         laden(MitRaten);
@@ -1964,7 +2027,7 @@ void FensterTest::englishWindowGetsTheCoresSentencesInEnglish() {
         QVERIFY(englisch.programmGeladen());
         fensterStarten([](Infofenster&) {});
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(f().Textsprache, zahlino::Sprache::Englisch);
+        QCOMPARE(a().Textsprache(), zahlino::Sprache::Englisch);
 
         // The step's sentence in the second field and its tool tip.
         laden(Klassiker);
@@ -1988,7 +2051,7 @@ void FensterTest::englishWindowGetsTheCoresSentencesInEnglish() {
     }
     // The next window, made without the translator, has the core speak German again.
     w = std::make_unique<Hauptfenster>();
-    QCOMPARE(f().Textsprache, zahlino::Sprache::Deutsch);
+    QCOMPARE(a().Textsprache(), zahlino::Sprache::Deutsch);
 }
 
 void FensterTest::qtsOwnMenusSpeakGerman() {
