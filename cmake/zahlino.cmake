@@ -20,7 +20,7 @@ endfunction()
 # Every test has a time limit, so that one that hangs (a generator that never finds its puzzle, a
 # tool waiting for input that never comes) fails instead of holding up the suite. The limits are
 # far above what the tests take: the slowest GoogleTest case about 1.5 s in a Release build and
-# 5 s with the sanitizers, the window's test program 2 s and 3 s, a packaging check 3 s. Builds
+# 5 s with the sanitizers, the window's test program 2 s and 3 s, a packaging check 4 s. Builds
 # with the sanitizers get four times as long.
 if(ZAHLINO_SANITIZE)
   set(zahlino_zeitfaktor 4)
