@@ -3,7 +3,8 @@
 #   1. a Release build with the window and all tests (build/), ctest; among them the checks of
 #      the manual pages (man --warnings), the AppStream file (appstreamcli validate), the
 #      desktop file (desktop-file-validate), the bash completion and the installed layout;
-#      then the Debian package (cpack -G DEB), its dependencies found by dpkg-shlibdeps;
+#      then the Debian package (cpack -G DEB), its dependencies found by dpkg-shlibdeps; the
+#      benchmarks and the replay driver of tools/replay are built and started once, briefly;
 #   2. all tests, the window's included (offscreen), built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (build-asan/); any sanitizer report fails the run;
 #   3. with clang++, the two fuzz targets (build-fuzz/): the puzzle-file reader and the step
@@ -29,11 +30,13 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== release build with the window and all tests: $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DZAHLINO_GUI=ON -DZAHLINO_TESTS=ON -DZAHLINO_BENCH=ON -DZAHLINO_SANITIZE=OFF
+  -DZAHLINO_GUI=ON -DZAHLINO_TESTS=ON -DZAHLINO_BENCH=ON -DZAHLINO_REPLAY=ON -DZAHLINO_SANITIZE=OFF
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$testjobs"
 # The benchmarks are only built and started once, briefly: they print figures, nothing more.
 "$build/bench/zahlino_bench" --benchmark_filter='Einzelschritt' --benchmark_min_time=0.001 >/dev/null
+# So is the replay driver: the comparison of two cores is done by hand (tools/replay/README.md).
+"$build/tools/replay/zahlino_replay" 1 2000 tests/data/gemischt.txt >/dev/null
 
 echo "== the Debian package: cpack -G DEB in $build"
 version=$(sed -n 's/^project(zahlino VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -3,11 +3,15 @@
 #   pruefen.sh aufruf ZAHLINO VERSION          --help and --version of the window, without display
 #   pruefen.sh handbuch ZAHLINO_CLI SEITE...   man --warnings on each page; the tool's page names
 #                                              every command and option of the tool's --help
-#   pruefen.sh appstream METAINFO              appstreamcli validate --no-net, no warnings
-#   pruefen.sh desktop DESKTOPDATEI            desktop-file-validate, no output
+#   pruefen.sh bezeichnung SEITE...            the NAME line as whatis and apropos read it
+#   pruefen.sh appstream METAINFO              appstreamcli validate --no-net, no warnings; the
+#                                              keywords of every language name the puzzle
+#   pruefen.sh desktop DESKTOPDATEI            desktop-file-validate, no output; the keywords,
+#                                              and the file from a file manager
 #   pruefen.sh vervollstaendigung SKRIPT       the bash completion of zahlino-cli
 #   pruefen.sh installation BUILD CHANGELOG VERSION
 #                                              what cmake --install puts where
+#   pruefen.sh paket BUILD                     the Debian package cpack makes of BUILD
 # A tool that is not installed skips its check (exit 77).
 set -uo pipefail
 
@@ -69,16 +73,44 @@ handbuch() {
   done
 }
 
+# The word a software centre or apropos is searched with.
+suchwort=Sudoku
+
+# whatis and apropos show the NAME line as mandb reads it (lexgrog): every character of it has to
+# come through, and it has to hold the word people search with.
+bezeichnung() {
+  braucht lexgrog
+  local seite zeile gelesen
+  for seite in "$@"; do
+    zeile=$(sed -n '/^\.SH BEZEICHNUNG/{n;p;q}' "$seite" | klartext)
+    gelesen=$(lexgrog "$seite" | sed -n 's/^[^:]*: "\(.*\)"$/\1/p')
+    [[ $gelesen == "$zeile" ]] || falsch "$seite: whatis liest »$gelesen« statt »$zeile«"
+    grep -qw "$suchwort" <<<"$zeile" || falsch "$seite: die Bezeichnung nennt $suchwort nicht"
+  done
+}
+
 appstream() {
   braucht appstreamcli
   appstreamcli validate --no-net --pedantic "$1" >"$tmp/aus" 2>&1 || falsch "appstreamcli validate: $(cat "$tmp/aus")"
   grep -Eq '^(W|E|I):|warning|error' "$tmp/aus" && falsch "appstreamcli validate meldet: $(cat "$tmp/aus")"
+  # Every language that has keywords has the search word among them.
+  local sprachen mit
+  sprachen=$(grep -Eo '<keyword( [^>]*)?>' "$1" | sort -u)
+  mit=$(grep -Eo "<keyword( [^>]*)?>$suchwort</keyword>" "$1" | sed 's/>.*/>/' | sort -u)
+  [[ -n $sprachen && $sprachen == "$mit" ]] || falsch "$1: nicht jede Sprache hat das Schlüsselwort $suchwort"
 }
 
 desktop() {
   braucht desktop-file-validate
   desktop-file-validate "$1" >"$tmp/aus" 2>&1 || falsch "desktop-file-validate: $(cat "$tmp/aus")"
   [[ -s $tmp/aus ]] && falsch "desktop-file-validate meldet: $(cat "$tmp/aus")"
+  local zeile
+  grep -q '^Keywords' "$1" || falsch "$1: keine Keywords"
+  while IFS= read -r zeile; do
+    [[ ";${zeile#*=}" == *";$suchwort;"* ]] || falsch "$1: $zeile nennt $suchwort nicht"
+  done < <(grep '^Keywords' "$1")
+  # A file opened with the program, or dropped on its icon, is its one argument.
+  [[ $(sed -n 's/^Exec=//p' "$1") == "zahlino %f" ]] || falsch "$1: Exec nimmt keine Datei"
 }
 
 vervollstaendigung() {
@@ -138,6 +170,17 @@ installation() {
     [[ $(od -An -tx1 -j3 -N5 "$d" | tr -d ' ') == 0000000000 ]] || falsch "$d: gzip ohne -n"
   done
   head -n1 "$changelog" | grep -q "^zahlino ($version) " || falsch "der oberste Eintrag von $changelog ist nicht Version $version"
+}
+
+# The package as it is built: the archive's section sorts it under games.
+paket() {
+  braucht dpkg-deb
+  braucht dpkg-shlibdeps
+  local build=$1 deb
+  cpack -G DEB -B "$tmp/paket" --config "$build/CPackConfig.cmake" >"$tmp/aus" 2>&1 || { falsch "cpack: $(cat "$tmp/aus")"; return; }
+  deb=$(echo "$tmp"/paket/zahlino_*.deb)
+  [[ -f $deb ]] || { falsch "cpack hat kein Paket gemacht: $(cat "$tmp/aus")"; return; }
+  [[ $(dpkg-deb -f "$deb" Section) == games ]] || falsch "Section des Pakets: $(dpkg-deb -f "$deb" Section)"
 }
 
 was=$1
