@@ -15,7 +15,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "files/puzzledatei.h"
+#include "files/sicherspeichern.h"
 #include "files/systemfehler.h"
 #include "ordner.h"
 
