@@ -20,6 +20,13 @@ namespace zahlino {
 //   - Refused as well, with the target untouched: a target that exists but is not a regular
 //     file (a folder, a pipe, a device, also through a link), and a file without its owner's
 //     write bit ("schreibgeschützt"), whoever runs the program.
+//   - The temporary file is written unnamed where the file system allows it and gets its name
+//     only just before the rename; elsewhere it is named from the start. Its name is
+//     ".zahlino-<pid>-<x>.tmp": hidden, with the writer's process id in decimal and eight
+//     lower-case hexadecimal digits. A save that is killed may leave it behind; every save
+//     removes such leftovers from the folder it writes to: regular files with exactly such a
+//     name whose process no longer exists. A link or a folder of that name, and the file of a
+//     writer still running (another user's too), stay.
 // Returns "" on success, otherwise one line in s: "Kein Dateiname angegeben." for a name
 // that is empty or blanks alone, else "Datei „name“ lässt sich nicht speichern: <reason>."
 // with the reason from Systemgrund for a system error; no temporary file is left behind. A
