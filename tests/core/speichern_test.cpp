@@ -254,6 +254,7 @@ TEST_F(Speichern, RemovesTheTemporaryFilesOfKilledSavesOnly) {
     Schreiben(".zahlino-" + Tot + "-ffffffff.tmp", "");
     std::vector<std::string> Bleiben = {
         ".zahlino-" + Lebt + "-0123abcd.tmp",  // its writer is still at work
+        ".zahlino-1-0123abcd.tmp",              // so is the first process, another user's but root's
         ".zahlino-" + Tot + "-0123ABCD.tmp",
         ".zahlino-" + Tot + "-0123abc.tmp",
         ".zahlino-" + Tot + "-0123abcde.tmp",
