@@ -193,6 +193,23 @@ std::vector<Fall> Fälle() {
         Ohne(f.Kandidaten, 4, {Z(7, 1), Z(7, 2), Z(7, 4), Z(7, 5), Z(7, 7), Z(7, 9)});
         v.push_back(f);
     }
+    {
+        // The last row is a base line too: 4 only in columns 2 and 7 of rows 5 and 9; (1,2) has
+        // no 4, so the first target is (1,7).
+        Fall f{"X-Wing in rows with the last row", Leer(), {}, {}, 18, Z(1, 7), Bit[4],
+               B({ZE(5), ZE(9), SE(2), SE(7)}, {Z(5, 2), Z(5, 7), Z(9, 2), Z(9, 7)}, Bit[4])};
+        for (int c : {1, 3, 4, 5, 6, 8, 9}) Ohne(f.Kandidaten, 4, {Z(5, c), Z(9, c)});
+        Ohne(f.Kandidaten, 4, {Z(1, 2)});
+        v.push_back(f);
+    }
+    {
+        // And the last column: 6 only in rows 3 and 8 of columns 4 and 9; (3,1) has no 6.
+        Fall f{"X-Wing in columns with the last column", Leer(), {}, {}, 19, Z(8, 1), Bit[6],
+               B({SE(4), SE(9), ZE(3), ZE(8)}, {Z(3, 4), Z(3, 9), Z(8, 4), Z(8, 9)}, Bit[6])};
+        for (int r : {1, 2, 4, 5, 6, 7, 9}) Ohne(f.Kandidaten, 6, {Z(r, 4), Z(r, 9)});
+        Ohne(f.Kandidaten, 6, {Z(3, 1)});
+        v.push_back(f);
+    }
     // Priorities.
     v.push_back({"a row goes before a column",
                  Mit({{Z(5, 1), '1'}, {Z(5, 2), '2'}, {Z(5, 3), '3'}, {Z(5, 4), '4'}, {Z(5, 5), '5'}, {Z(5, 6), '6'},
