@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -575,16 +577,68 @@ TEST(Einzelziffer, PassesForExactlyOneBit) {
     }
 }
 
-TEST(Regeltabelle, NamesAndKindsByNumber) {
-    EXPECT_STREQ(Regelname(1), "letztes freies Feld einer Zeile");
-    EXPECT_STREQ(Regelname(10), "nacktes Paar in einer Spalte");
-    EXPECT_STREQ(Regelname(19), "X-Wing in Spalten");
-    for (int n : {0, 20, -1}) EXPECT_STREQ(Regelname(n), "unbekannte Regel") << n;
-    for (int n = 1; n <= Regelzahl; ++n) {
-        EXPECT_EQ(Regeln[n].Platzierung, n <= 7) << n;
-        EXPECT_EQ(Regeln[n].StreichenIstFortschritt, n == 8) << n;
-        EXPECT_EQ(Regeln[n].BautMoeglich, n == 4) << n;
+// The words by which a rule's name says what it looks at, German and English: the kind of the
+// first unit of its evidence, and for the rules that look from one unit into another (pointing
+// and claiming) the second's after it; for the naked single, whose evidence is the cell's three
+// units, the cell.
+std::vector<std::pair<std::string, std::string>> WörterFürBeleg(const Beleg& b) {
+    const auto Art = [](int u) -> std::pair<std::string, std::string> {
+        if (u < 9) return {"Zeile", "row"};
+        if (u < 18) return {"Spalte", "column"};
+        return {"Block", "box"};
+    };
+    int Zahl = 0;
+    while (Zahl < 4 && b.Einheiten[static_cast<std::size_t>(Zahl)] != Beleg::KeineEinheit) ++Zahl;
+    if (Zahl == 3) return {{"Feld", "cell"}};
+    if (Zahl == 2) return {Art(b.Einheiten[0]), Art(b.Einheiten[1])};
+    return {Art(b.Einheiten[0])};
+}
+
+// Whether Name holds the words in this order.
+bool NenntDer(const std::string& Name, const std::vector<std::string>& Wörter) {
+    std::size_t ab = 0;
+    for (const std::string& w : Wörter) {
+        ab = Name.find(w, ab);
+        if (ab == std::string::npos) return false;
+        ab += w.size();
     }
+    return true;
+}
+
+TEST(Regeltabelle, EachEntryFindsWhatItsKindActsOnAndIsNamedForIt) {
+    // Every rule has a fixture on which it fires first (the tests above); there its entry's
+    // kind fits its find: a placement finds a digit the target allows, a strike a mask of the
+    // target's candidates. Its names say what it looks at, in the words of its evidence.
+    std::set<std::string> Namen, Englisch;
+    for (int n = 1; n <= Regelzahl; ++n) {
+        SCOPED_TRACE(n);
+        const Fall fall = FallDerRegel(n);
+        EXPECT_EQ(Regeln[n].Nummer, n);
+        Formular f;
+        Aufbauen(f, fall);
+        Fund fund;
+        ASSERT_TRUE(Regeln[n].prüfe(f.Modell(), fund));
+        const int k = f.Modell().Kandidaten(fund.Pos);
+        if (Regeln[n].Platzierung) {
+            ASSERT_TRUE(fund.Wert >= 1 && fund.Wert <= 9) << fund.Wert;
+            EXPECT_NE(k & Bit[fund.Wert], 0) << fund.Wert;
+        } else {
+            EXPECT_TRUE(fund.Wert != 0 && (fund.Wert & ~k) == 0) << fund.Wert;
+        }
+
+        std::vector<std::string> Wörter, Words;
+        for (const auto& [w, e] : WörterFürBeleg(fund.Grund)) {
+            Wörter.push_back(w);
+            Words.push_back(e);
+        }
+        EXPECT_TRUE(NenntDer(Regelname(n), Wörter)) << Regelname(n);
+        EXPECT_TRUE(NenntDer(Regelname(n, Sprache::Englisch), Words)) << Regelname(n, Sprache::Englisch);
+        Namen.insert(Regelname(n));
+        Englisch.insert(Regelname(n, Sprache::Englisch));
+    }
+    EXPECT_EQ(Namen.size(), std::size_t{Regelzahl});
+    EXPECT_EQ(Englisch.size(), std::size_t{Regelzahl});
+    for (int n : {0, 20, -1}) EXPECT_STREQ(Regelname(n), "unbekannte Regel") << n;
 }
 
 // ---- a step in words --------------------------------------------------------------------------
