@@ -125,7 +125,8 @@ Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen
                 break;
             case Zahlart::KeineZahl:
                 Grund = Wahl(s, "in Zeile ", "line ") + std::to_string(Zeile) + Wahl(s, " steht ", " holds ") +
-                        FürMeldungZitiert(Zeigbar(t), s) + Wahl(s, ", das ist keine ganze Zahl", ", which is not a whole number");
+                        FürMeldungZitiert(Zeigbar(t), s) +
+                        Wahl(s, ", das ist keine ganze Zahl", ", which is not a whole number");
                 return Zahlenstand::Fertig;
             case Zahlart::AußerhalbBereich:
                 Grund = Wahl(s, "in Zeile ", "line ") + std::to_string(Zeile) + Wahl(s, " steht ", " holds ") +
