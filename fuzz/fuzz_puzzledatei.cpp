@@ -1,8 +1,10 @@
-// libFuzzer target for the puzzle file reader and the load on what it returns.
+// libFuzzer target for the puzzle file readers and the load on what they return.
 //
 // Checked for every input, besides the sanitizers' own checks:
 //   - a refused input leaves the numbers untouched and gives a non-empty one-line message;
-//   - the text and the stream reader agree;
+//   - the text and the stream reader agree, for the whole numbers and for the reader that falls
+//     back to the puzzle text, which takes all the whole-number reader takes and, refusing,
+//     gives its message;
 //   - a load of the numbers writes exactly the captions and colours of a load, with and
 //     without the candidate display, clears every exclusion and leaves the board's kept model
 //     as a rebuild makes it;
@@ -67,12 +69,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gr�
     z2.fill(7);
     Prüfen(ZahlenLesen(ein, z2) == m);
 
+    // The reader of the load and the tool: the whole numbers, or else the puzzle text.
+    Zahlenfeld r = vorher, r2 = vorher;
+    const std::string rm = RätselDateiLesen(Text, r);
+    std::istringstream ein2{std::string(Text)};
+    Prüfen(RätselDateiLesen(ein2, r2) == rm);
+    Prüfen(r == r2);
+    if (m.empty()) Prüfen(rm.empty() && r == z);
+    if (!rm.empty()) Prüfen(rm == m && r == vorher);
+
     if (!m.empty()) {
         Prüfen(z == vorher && z2 == vorher);
         Prüfen(m.find_first_of("\r\n") == std::string::npos);
-        return 0;
+        if (!rm.empty()) return 0;
+        // A puzzle text: digits and empty cells only.
+        for (int i = 1; i <= 81; ++i) Prüfen(r[i] >= 0 && r[i] <= 9);
+        z = r;
     }
-    Prüfen(z == z2 && z[0] == 0);
+    Prüfen(z[0] == 0);
+    if (m.empty()) Prüfen(z == z2);
     Laden(z, 0);
     Laden(z, 1);
     return 0;

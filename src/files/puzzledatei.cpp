@@ -1,12 +1,10 @@
-// The puzzle file: reading the numbers, writing the 81 lines, listing the "*.dat" files.
+// The puzzle file: reading the numbers, and the text of the 81 lines.
 // The reader faces files from anywhere, so it looks at every byte as untrusted: it reads at
 // most the first MaxDateigröße bytes and the few after them, of a file of any size, never
 // indexes by a value it read, and fills the caller's numbers only when all 81 are good.
 #include "files/puzzledatei.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -16,8 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/dateinamen.h"
+#include "files/deskriptor.h"
 #include "files/raetseltext.h"
-#include "files/schreiben.h"
 #include "files/systemfehler.h"
 
 namespace zahlino {
@@ -65,11 +64,6 @@ Zahlart ZahlLesen(std::string_view t, i16& Wert) {
 
 std::string ZuGroß(Sprache s) {
     return Wahl(s, "zu groß für eine Rätseldatei (mehr als 1 MiB)", "too large for a puzzle file (more than 1 MiB)");
-}
-
-// A text quoted for a message: „text“, in English “text”.
-std::string Zitiert(const std::string& Text, Sprache s) {
-    return Wahl(s, "„", "“") + Text + Wahl(s, "“", "”");
 }
 
 // What the whole-number reader made of the bytes it has seen so far.
@@ -131,7 +125,8 @@ Zahlenstand ZahlenImFenster(std::string_view Text, bool Ganz, Zahlenfeld& Zahlen
                 break;
             case Zahlart::KeineZahl:
                 Grund = Wahl(s, "in Zeile ", "line ") + std::to_string(Zeile) + Wahl(s, " steht ", " holds ") +
-                        Zitiert(Zeigbar(t), s) + Wahl(s, ", das ist keine ganze Zahl", ", which is not a whole number");
+                        FürMeldungZitiert(Zeigbar(t), s) +
+                        Wahl(s, ", das ist keine ganze Zahl", ", which is not a whole number");
                 return Zahlenstand::Fertig;
             case Zahlart::AußerhalbBereich:
                 Grund = Wahl(s, "in Zeile ", "line ") + std::to_string(Zeile) + Wahl(s, " steht ", " holds ") +
@@ -212,16 +207,6 @@ struct DateiSchließen {
 
 }  // namespace
 
-std::string DateinameFürMeldung(const fs::path& Datei, Sprache sp) {
-    std::string s = Datei.filename().string();
-    if (s.empty()) s = Datei.string();
-    for (char& c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) c = '?';
-    }
-    return Zitiert(s, sp);
-}
-
 std::string ZahlenLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache s) {
     std::string Grund;
     ZahlenImFenster(Text, true, Zahlen, Grund, s);
@@ -247,13 +232,6 @@ std::string StromLesen(std::istream& ein, Zahlenfeld& Zahlen, bool MitText, Spra
     if (a.Lesefehler) return Wahl(s, "Lesefehler.", "Read error.");
     return Satz(std::move(Grund));
 }
-
-struct Deskriptor {
-    int fd = -1;
-    ~Deskriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // A file as a source of bytes.
 struct Dateiquelle {
@@ -309,13 +287,13 @@ std::string PuzzledateiÖffnen(const fs::path& Datei, Deskriptor& d, Sprache sp)
 
     d.fd = ::open(Datei.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (d.fd < 0) {
-        const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
+        const std::error_code grund = Systemfehler(errno);
         if (grund == std::errc::no_such_file_or_directory) return NichtGefunden(Name, sp);
         return NichtZuÖffnen(Name, grund, sp);
     }
     struct stat s {};
     if (::fstat(d.fd, &s) != 0) {
-        const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
+        const std::error_code grund = Systemfehler(errno);
         return NichtZuÖffnen(Name, grund, sp);
     }
     if (S_ISDIR(s.st_mode)) return Verzeichnis(Name, sp);
@@ -351,7 +329,7 @@ std::string DateiLesen(const fs::path& Datei, std::string& Inhalt, std::size_t G
     errno = 0;
     std::unique_ptr<std::FILE, DateiSchließen> f(std::fopen(Datei.c_str(), "rb"));
     if (!f) {
-        const std::error_code grund(errno != 0 ? errno : EIO, std::generic_category());
+        const std::error_code grund = Systemfehler(errno);
         return NichtZuÖffnen(Name, grund, s);
     }
     // Reads one byte past the limit, so that a file that grew since its size was asked is
@@ -399,195 +377,6 @@ std::string DateiText(const Ziffern81& z) {
         }
     }
     return s;
-}
-
-namespace {
-
-// A name of blanks alone is no name: it would make a file nobody can tell from nothing.
-bool NurLeerzeichen(const std::string& Name) { return Name.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-
-// The first folder on the way to Ordner that does not exist (Ordner itself when only it is
-// missing), or an empty path when each of them exists.
-fs::path ErsterFehlenderOrdner(const fs::path& Ordner) {
-    fs::path Fehlt;
-    for (fs::path p = Ordner; !p.empty(); p = p.parent_path()) {
-        std::error_code ec;
-        if (fs::status(p, ec).type() != fs::file_type::not_found) break;
-        Fehlt = p;
-        if (p == p.parent_path()) break;
-    }
-    return Fehlt;
-}
-
-// A folder for a message, quoted: as the user named it, beneath the working directory when it
-// lies there; control characters shown as '?'.
-std::string OrdnerFürMeldung(const fs::path& Ordner, const fs::path& Arbeitsverzeichnis, Sprache sp) {
-    fs::path Zeigen = Ordner;
-    if (!Arbeitsverzeichnis.empty()) {
-        const fs::path r = Ordner.lexically_relative(Arbeitsverzeichnis);
-        if (!r.empty() && *r.begin() != "..") Zeigen = r;
-    }
-    std::string s = Zeigen.string();
-    for (char& c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) c = '?';
-    }
-    return Zitiert(s, sp);
-}
-
-std::error_code Systemfehler(int e) { return {e != 0 ? e : EIO, std::generic_category()}; }
-
-int Sync(int fd) {
-    for (;;) {
-        const int r = ::fsync(fd);
-        if (r == 0 || errno != EINTR) return r;
-    }
-}
-
-}  // namespace
-
-std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const fs::path& Arbeitsverzeichnis,
-                           int (*Synchron)(int), Sprache s) {
-    if (Datei.filename().empty() || NurLeerzeichen(Datei.filename().string()))
-        return Wahl(s, "Kein Dateiname angegeben.", "No file name given.");
-    if (Synchron == nullptr) Synchron = Sync;
-    const std::string Name = DateinameFürMeldung(Datei, s);
-    const auto Meldung = [&](const std::string& Grund) {
-        return Wahl(s, "Datei ", "File ") + Name + Wahl(s, " lässt sich nicht speichern: ", " cannot be saved: ") +
-               Grund + ".";
-    };
-    const auto Fehler = [&](int e) { return Meldung(Systemgrund(Systemfehler(e), s)); };
-
-    // What the name stands for now. A missing file, or a missing or wrong folder on the way to
-    // it, is left to the creation of the temporary file, which names what is wrong.
-    fs::path Ziel = Datei;
-    struct stat alt {};
-    bool vorhanden = false;
-    if (::lstat(Datei.c_str(), &alt) == 0) {
-        vorhanden = true;
-        if (S_ISLNK(alt.st_mode)) {
-            // A link is followed to the file it points to, which is replaced; the link stays.
-            if (::stat(Datei.c_str(), &alt) != 0) {
-                const int e = errno;
-                if (e == ENOENT || e == ENOTDIR)
-                    return Meldung(Wahl(s, "die symbolische Verknüpfung zeigt auf keine vorhandene Datei",
-                                        "the symbolic link points to no existing file"));
-                return Fehler(e);
-            }
-            std::error_code ec;
-            fs::path echt = fs::canonical(Datei, ec);
-            if (ec) return Meldung(Systemgrund(ec, s));
-            Ziel = std::move(echt);
-        }
-    } else if (errno != ENOENT && errno != ENOTDIR) {
-        return Fehler(errno);
-    }
-    if (vorhanden) {
-        // A folder (".." too) is never replaced, nor a pipe or a device, which a rename would
-        // take away from whoever uses it.
-        if (S_ISDIR(alt.st_mode)) return Fehler(EISDIR);
-        if (!S_ISREG(alt.st_mode))
-            return Meldung(Wahl(s, "das ist keine gewöhnliche Datei", "that is not a regular file"));
-        // The owner's write bit is the owner's wish, and root would pass every other check.
-        if ((alt.st_mode & S_IWUSR) == 0)
-            return Meldung(Wahl(s, "die Datei ist schreibgeschützt", "the file is write-protected"));
-    }
-    const mode_t Modus = vorhanden ? (alt.st_mode & 0777) : 0644;
-
-    // The temporary file: a fresh name in the target's folder, created exclusively, at first
-    // with no more rights than the file will have.
-    static std::atomic<unsigned> Nummer{0};
-    const auto Zeit = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const fs::path Ordner = Ziel.parent_path();
-    fs::path Temp;
-    Deskriptor d;
-    for (int Versuch = 0; Versuch < 20; ++Versuch) {
-        char Endung[32];
-        std::snprintf(Endung, sizeof Endung, ".zahlino-%08x.tmp", (Zeit ^ (Nummer++ * 2654435761u)) & 0xFFFFFFFFu);
-        Temp = Ordner / Endung;
-        d.fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, Modus);
-        if (d.fd >= 0) break;
-        const int e = errno;
-        if (e == ENOENT) {
-            // The file's folder is missing: say which one, not that the file was not found.
-            const fs::path Fehlt = ErsterFehlenderOrdner(Ordner);
-            if (!Fehlt.empty())
-                return Meldung(Wahl(s, "das Verzeichnis ", "the folder ") +
-                               OrdnerFürMeldung(Fehlt, Arbeitsverzeichnis, s) + Wahl(s, " gibt es nicht", " does not exist"));
-        }
-        if (e != EEXIST) return Fehler(e);
-    }
-    if (d.fd < 0) return Fehler(EEXIST);
-
-    const auto Verwerfen = [&](int e) {
-        ::close(d.fd);
-        d.fd = -1;
-        ::unlink(Temp.c_str());
-        return Fehler(e);
-    };
-    // A replaced file keeps its owner and group (only root can give a file away) and exactly
-    // its permission bits, which the umask may have narrowed at the creation.
-    if (vorhanden && ::geteuid() == 0 && ::fchown(d.fd, alt.st_uid, alt.st_gid) != 0) return Verwerfen(errno);
-    if (vorhanden && ::fchmod(d.fd, Modus) != 0) return Verwerfen(errno);
-    if (!AllesSchreiben(d.fd, Inhalt)) return Verwerfen(errno);
-    if (Synchron(d.fd) != 0) return Verwerfen(errno);
-    const int fd = d.fd;
-    d.fd = -1;
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(Temp.c_str());
-        return Fehler(e);
-    }
-
-    if (::rename(Temp.c_str(), Ziel.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(Temp.c_str());
-        return Fehler(e);
-    }
-
-    // The rename is durable once the folder is. A file system that cannot sync a folder says
-    // so with EINVAL; that is no failure of the save.
-    Deskriptor o;
-    o.fd = ::open(Ordner.empty() ? "." : Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (o.fd < 0 || (Synchron(o.fd) != 0 && errno != EINVAL && errno != ENOTSUP)) {
-        const std::string Grund = Systemgrund(Systemfehler(errno), s);
-        return Wahl(s, "Datei ", "File ") + Name +
-               Wahl(s, " ist gespeichert, aber ihr Verzeichnis ließ sich nicht auf den Datenträger schreiben: ",
-                    " is saved, but its folder could not be written to the disk: ") +
-               Grund + ".";
-    }
-    return {};
-}
-
-std::vector<std::string> DatDateien(const fs::path& Verzeichnis) {
-    std::vector<std::string> Namen;
-    std::error_code ec;
-    fs::directory_iterator it(Verzeichnis.empty() ? fs::path(".") : Verzeichnis, ec);
-    if (ec) return Namen;
-    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;  // follows symlinks; broken ones are skipped
-        std::string Name = it->path().filename().string();
-        if (Name.size() < 4) continue;
-        std::string Endung = Name.substr(Name.size() - 4);
-        std::transform(Endung.begin(), Endung.end(), Endung.begin(), klein);
-        if (Endung == ".dat") Namen.push_back(std::move(Name));
-    }
-    std::sort(Namen.begin(), Namen.end(), [&](const std::string& a, const std::string& b) {
-        const bool kleiner = std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
-                return static_cast<unsigned char>(klein(x)) < static_cast<unsigned char>(klein(y));
-            });
-        if (kleiner) return true;
-        const bool größer = std::lexicographical_compare(
-            b.begin(), b.end(), a.begin(), a.end(), [&](char x, char y) {
-                return static_cast<unsigned char>(klein(x)) < static_cast<unsigned char>(klein(y));
-            });
-        return !größer && a < b;
-    });
-    return Namen;
 }
 
 }  // namespace zahlino

@@ -1,5 +1,6 @@
 // The puzzle file: 81 whole numbers in cell order (0 for an empty cell), separated by blanks,
-// commas or line ends; written as 81 lines ending in CR LF.
+// commas or line ends; written as 81 lines ending in CR LF (DateiText, saved safely by
+// DateiSpeichern, files/sicherspeichern.h).
 //
 // Reading, in detail:
 //   - Separators are blank, tab, CR, LF, vertical tab, form feed and comma. Any run of them
@@ -29,8 +30,9 @@
 #include <istream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "files/dateinamen.h"      // DateinameFürMeldung, DatDateien: the messages' names, the listing
+#include "files/sicherspeichern.h"  // DateiSpeichern: how the file text is saved
 #include "model/sprache.h"
 #include "model/tabellen.h"
 #include "model/ziffern.h"
@@ -71,35 +73,5 @@ std::string DateiLesen(const std::filesystem::path& Datei, std::string& Inhalt, 
 // followed by CR LF. A board is saved as its digits (ZiffernAus): every caption that is no digit
 // (empty, a candidate display, another number) is written as an empty cell.
 std::string DateiText(const Ziffern81& z);
-
-// Saves Inhalt as the file Datei, safely: the bytes go to a new temporary file beside the
-// target, which is synced to the disk and then renamed over the target; the folder is synced
-// after the rename. So the target holds either its old or its new content, never a part.
-//   - A new file gets mode 0644 within the umask; a replaced file keeps its permission bits,
-//     and, when run as root, its owner and group.
-//   - A symbolic link to a regular file is followed: the file it points to is replaced, the
-//     link stays. A dangling link and a loop of links are refused.
-//   - Refused as well, with the target untouched: a target that exists but is not a regular
-//     file (a folder, a pipe, a device, also through a link), and a file without its owner's
-//     write bit ("schreibgeschützt"), whoever runs the program.
-// Returns "" on success, otherwise one line in s: "Kein Dateiname angegeben." for a name
-// that is empty or blanks alone, else "Datei „name“ lässt sich nicht speichern: <reason>."
-// with the reason from Systemgrund for a system error; no temporary file is left behind. A
-// missing folder is named, relative to Arbeitsverzeichnis when it lies beneath it.
-// Synchron is the call that makes a file's or a folder's data durable (fsync when null); a
-// test may pass its own to watch it or make it fail.
-std::string DateiSpeichern(const std::filesystem::path& Datei, std::string_view Inhalt,
-                           const std::filesystem::path& Arbeitsverzeichnis = {}, int (*Synchron)(int) = nullptr,
-                           Sprache s = Sprache::Deutsch);
-
-// Names of the "*.dat" entries of a directory (empty path: the working directory), sorted.
-// Listed are regular files and symlinks to regular files whose name ends in ".dat" in any
-// letter case ("A.DAT" too). The order is by name ignoring ASCII letter case, ties broken
-// byte by byte. A directory that cannot be read gives an empty list.
-std::vector<std::string> DatDateien(const std::filesystem::path& Verzeichnis);
-
-// The quoted file name as it appears in messages: „name“ (“name” in English), control
-// characters shown as '?'.
-std::string DateinameFürMeldung(const std::filesystem::path& Datei, Sprache s = Sprache::Deutsch);
 
 }  // namespace zahlino

@@ -14,6 +14,9 @@
 
 namespace zahlino {
 
+// The error a failed system call left in errno e, as an error code: EIO when it left none.
+inline std::error_code Systemfehler(int e) { return {e != 0 ? e : EIO, std::generic_category()}; }
+
 inline std::string Systemgrund(const std::error_code& ec, Sprache s = Sprache::Deutsch) {
     // A system error code of this platform is an errno value too; errors that std::errc does
     // not name (EDQUOT, ESTALE) keep the system category.

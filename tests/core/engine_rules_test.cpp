@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -191,6 +193,23 @@ std::vector<Fall> Fälle() {
         for (int r : {1, 3, 4, 5, 6, 8, 9}) Ohne(f.Kandidaten, 4, {Z(r, 3), Z(r, 6)});
         Ohne(f.Kandidaten, 4, {Z(2, 1), Z(2, 2), Z(2, 4), Z(2, 7), Z(2, 8), Z(2, 9)});
         Ohne(f.Kandidaten, 4, {Z(7, 1), Z(7, 2), Z(7, 4), Z(7, 5), Z(7, 7), Z(7, 9)});
+        v.push_back(f);
+    }
+    {
+        // The last row is a base line too: 4 only in columns 2 and 7 of rows 5 and 9; (1,2) has
+        // no 4, so the first target is (1,7).
+        Fall f{"X-Wing in rows with the last row", Leer(), {}, {}, 18, Z(1, 7), Bit[4],
+               B({ZE(5), ZE(9), SE(2), SE(7)}, {Z(5, 2), Z(5, 7), Z(9, 2), Z(9, 7)}, Bit[4])};
+        for (int c : {1, 3, 4, 5, 6, 8, 9}) Ohne(f.Kandidaten, 4, {Z(5, c), Z(9, c)});
+        Ohne(f.Kandidaten, 4, {Z(1, 2)});
+        v.push_back(f);
+    }
+    {
+        // And the last column: 6 only in rows 3 and 8 of columns 4 and 9; (3,1) has no 6.
+        Fall f{"X-Wing in columns with the last column", Leer(), {}, {}, 19, Z(8, 1), Bit[6],
+               B({SE(4), SE(9), ZE(3), ZE(8)}, {Z(3, 4), Z(3, 9), Z(8, 4), Z(8, 9)}, Bit[6])};
+        for (int r : {1, 2, 4, 5, 6, 7, 9}) Ohne(f.Kandidaten, 6, {Z(r, 4), Z(r, 9)});
+        Ohne(f.Kandidaten, 6, {Z(3, 1)});
         v.push_back(f);
     }
     // Priorities.
@@ -547,16 +566,68 @@ TEST(Schritt, HintOfTheNakedSingleLeavesMoeglichFilledUpToItsTarget) {
     EXPECT_EQ(f.Moeglich(81), 1022);
 }
 
-TEST(Regeltabelle, NamesAndKindsByNumber) {
-    EXPECT_STREQ(Regelname(1), "letztes freies Feld einer Zeile");
-    EXPECT_STREQ(Regelname(10), "nacktes Paar in einer Spalte");
-    EXPECT_STREQ(Regelname(19), "X-Wing in Spalten");
-    for (int n : {0, 20, -1}) EXPECT_STREQ(Regelname(n), "unbekannte Regel") << n;
-    for (int n = 1; n <= Regelzahl; ++n) {
-        EXPECT_EQ(Regeln[n].Platzierung, n <= 7) << n;
-        EXPECT_EQ(Regeln[n].StreichenIstFortschritt, n == 8) << n;
-        EXPECT_EQ(Regeln[n].BautMoeglich, n == 4) << n;
+// The words by which a rule's name says what it looks at, German and English: the kind of the
+// first unit of its evidence, and for the rules that look from one unit into another (pointing
+// and claiming) the second's after it; for the naked single, whose evidence is the cell's three
+// units, the cell.
+std::vector<std::pair<std::string, std::string>> WörterFürBeleg(const Beleg& b) {
+    const auto Art = [](int u) -> std::pair<std::string, std::string> {
+        if (u < 9) return {"Zeile", "row"};
+        if (u < 18) return {"Spalte", "column"};
+        return {"Block", "box"};
+    };
+    int Zahl = 0;
+    while (Zahl < 4 && b.Einheiten[static_cast<std::size_t>(Zahl)] != Beleg::KeineEinheit) ++Zahl;
+    if (Zahl == 3) return {{"Feld", "cell"}};
+    if (Zahl == 2) return {Art(b.Einheiten[0]), Art(b.Einheiten[1])};
+    return {Art(b.Einheiten[0])};
+}
+
+// Whether Name holds the words in this order.
+bool NenntDer(const std::string& Name, const std::vector<std::string>& Wörter) {
+    std::size_t ab = 0;
+    for (const std::string& w : Wörter) {
+        ab = Name.find(w, ab);
+        if (ab == std::string::npos) return false;
+        ab += w.size();
     }
+    return true;
+}
+
+TEST(Regeltabelle, EachEntryFindsWhatItsKindActsOnAndIsNamedForIt) {
+    // Every rule has a fixture on which it fires first (the tests above); there its entry's
+    // kind fits its find: a placement finds a digit the target allows, a strike a mask of the
+    // target's candidates. Its names say what it looks at, in the words of its evidence.
+    std::set<std::string> Namen, Englisch;
+    for (int n = 1; n <= Regelzahl; ++n) {
+        SCOPED_TRACE(n);
+        const Fall fall = FallDerRegel(n);
+        EXPECT_EQ(Regeln[n].Nummer, n);
+        Formular f;
+        Aufbauen(f, fall);
+        Fund fund;
+        ASSERT_TRUE(Regeln[n].prüfe(f.Modell(), fund));
+        const int k = f.Modell().Kandidaten(fund.Pos);
+        if (Regeln[n].Platzierung) {
+            ASSERT_TRUE(fund.Wert >= 1 && fund.Wert <= 9) << fund.Wert;
+            EXPECT_NE(k & Bit[fund.Wert], 0) << fund.Wert;
+        } else {
+            EXPECT_TRUE(fund.Wert != 0 && (fund.Wert & ~k) == 0) << fund.Wert;
+        }
+
+        std::vector<std::string> Wörter, Words;
+        for (const auto& [w, e] : WörterFürBeleg(fund.Grund)) {
+            Wörter.push_back(w);
+            Words.push_back(e);
+        }
+        EXPECT_TRUE(NenntDer(Regelname(n), Wörter)) << Regelname(n);
+        EXPECT_TRUE(NenntDer(Regelname(n, Sprache::Englisch), Words)) << Regelname(n, Sprache::Englisch);
+        Namen.insert(Regelname(n));
+        Englisch.insert(Regelname(n, Sprache::Englisch));
+    }
+    EXPECT_EQ(Namen.size(), std::size_t{Regelzahl});
+    EXPECT_EQ(Englisch.size(), std::size_t{Regelzahl});
+    for (int n : {0, 20, -1}) EXPECT_STREQ(Regelname(n), "unbekannte Regel") << n;
 }
 
 // ---- a step in words --------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "files/puzzledatei.h"
-#include "files/systemfehler.h"
 #include "hilfe.h"
 #include "view/anwendung.h"
 #include "ordner.h"
@@ -737,29 +735,6 @@ TEST_F(Dateien, SaveMessagesNameTheMissingFolderAndRefuseFoldersAndBlankNames) {
     a.Speichern();
     fs::current_path(alt);
     EXPECT_EQ(a.Dateimeldung(), "Datei „abc.dat“" + Nicht + "das Verzeichnis „nodir“ gibt es nicht.");
-}
-
-TEST(Systemgrund, EveryErrorInGermanWords) {
-    // What opening, reading, writing, renaming and asking for a file's status can report.
-    const int Erreichbar[] = {ENOENT, EACCES, EPERM,  EISDIR, ENOTDIR, EROFS,     ENOSPC, ENAMETOOLONG, ELOOP,
-                              EIO,    EEXIST, ENOTEMPTY, EBUSY, EDQUOT, EFBIG, EMFILE,  ENFILE, ENOMEM,
-                              EINVAL, EINTR, EAGAIN, ETXTBSY, ENXIO, ENODEV, EOVERFLOW, EPIPE, EBADF,
-                              EXDEV,  EMLINK, EOPNOTSUPP, ESTALE, ETIMEDOUT, EFAULT};
-    for (int e : Erreichbar)
-        for (const std::error_category* k : {&std::generic_category(), &std::system_category()}) {
-            const std::string g = Systemgrund(std::error_code(e, *k));
-            EXPECT_EQ(g.rfind("Systemfehler", 0), std::string::npos) << e << " " << g;
-            EXPECT_FALSE(g.empty());
-        }
-    // No error at all is shown in the system's English words; unknown ones by their number.
-    for (int e = 1; e < 200; ++e) {
-        const std::string g = Systemgrund(std::error_code(e, std::generic_category()));
-        EXPECT_EQ(g.find(std::generic_category().message(e)), std::string::npos) << e << " " << g;
-        EXPECT_EQ(g.find("rror"), std::string::npos) << e << " " << g;
-    }
-    EXPECT_EQ(Systemgrund(std::error_code(9999, std::generic_category())), "Systemfehler 9999");
-    EXPECT_EQ(Systemgrund(std::make_error_code(std::errc::device_or_resource_busy)),
-              "die Datei oder das Verzeichnis ist belegt");
 }
 
 TEST_F(Dateien, SaveIntoReadOnlyFolderKeepsOldFile) {

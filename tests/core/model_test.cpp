@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <vector>
 
 #include "hilfe.h"
 #include "model/bits.h"
@@ -10,17 +12,25 @@
 using namespace zahlino;
 using namespace zahlino::test;
 
-TEST(Tabellen, BitAndBlockFeld) {
-    EXPECT_EQ(Bit[1], 2);
-    EXPECT_EQ(Bit[9], 512);
-    EXPECT_EQ(BlockFeld[1][4], 10);
-    EXPECT_EQ(BlockFeld[3][7], 25);
-    EXPECT_EQ(BlockFeld[5][5], 41);
-    EXPECT_EQ(BlockFeld[9][9], 81);
-    for (int i = 1; i <= 81; ++i) {
-        const int b = BlockVon(i);
-        const int p = 3 * ((ZeileVon(i) - 1) % 3) + (SpalteVon(i) - 1) % 3 + 1;
-        EXPECT_EQ(BlockFeld[b][p], i);
+TEST(Tabellen, EachBitIsOneDigitAndEachBoxItsCellsInReadingOrder) {
+    for (int d = 1; d <= 9; ++d) EXPECT_EQ(Bit[d] >> d, 1) << d;  // bit d and no other
+    for (int b = 1; b <= 9; ++b) {
+        SCOPED_TRACE(b);
+        std::vector<int> Felder;
+        std::set<int> Zeilen, Spalten;
+        for (int i = 1; i <= 81; ++i)
+            if (BlockVon(i) == b) {
+                Felder.push_back(i);
+                Zeilen.insert(ZeileVon(i));
+                Spalten.insert(SpalteVon(i));
+            }
+        EXPECT_EQ(std::vector<int>(BlockFeld[b].begin() + 1, BlockFeld[b].end()), Felder);
+        // A box is three rows by three columns of one band and one stack, the bands top down,
+        // the stacks from the left.
+        ASSERT_EQ(Zeilen.size(), 3u);
+        ASSERT_EQ(Spalten.size(), 3u);
+        EXPECT_EQ(*Zeilen.begin(), 3 * ((b - 1) / 3) + 1);
+        EXPECT_EQ(*Spalten.begin(), 3 * ((b - 1) % 3) + 1);
     }
 }
 

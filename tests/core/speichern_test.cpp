@@ -1,7 +1,8 @@
 // Saving a file safely: what is replaced, what is refused, the mode, the owner, and that the
-// data reach the disk before the rename and the folder after it.
+// data reach the disk before the rename and the folder after it; what a killed save left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,11 +12,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "files/puzzledatei.h"
+#include "files/sicherspeichern.h"
 #include "files/systemfehler.h"
 #include "ordner.h"
 
@@ -229,6 +232,52 @@ TEST_F(Speichern, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
               "Ein-/Ausgabefehler.");
     EXPECT_EQ(Lesen("a.dat"), "anders");
     EXPECT_EQ(Inhalt(), std::vector<std::string>{"a.dat"});
+}
+
+int Umbringen(int) { return ::kill(::getpid(), SIGKILL); }
+
+TEST_F(Speichern, RemovesTheTemporaryFilesOfKilledSavesOnly) {
+    // A child killed in the middle of its save, when its file is written but not yet renamed.
+    // It has been waited for: its process id names no process now.
+    const pid_t Kind = ::fork();
+    if (Kind == 0) {
+        (void)DateiSpeichern(dir / "a.dat", "halb", dir, Umbringen);
+        ::_exit(0);
+    }
+    ASSERT_GT(Kind, 0);
+    int Ende = 0;
+    ASSERT_EQ(::waitpid(Kind, &Ende, 0), Kind);
+    ASSERT_TRUE(WIFSIGNALED(Ende));
+    const std::string Tot = std::to_string(Kind), Lebt = std::to_string(::getpid());
+
+    Schreiben(".zahlino-" + Tot + "-0123abcd.tmp", "halb");
+    Schreiben(".zahlino-" + Tot + "-ffffffff.tmp", "");
+    std::vector<std::string> Bleiben = {
+        ".zahlino-" + Lebt + "-0123abcd.tmp",  // its writer is still at work
+        ".zahlino-1-0123abcd.tmp",              // so is the first process, another user's but root's
+        ".zahlino-" + Tot + "-0123ABCD.tmp",
+        ".zahlino-" + Tot + "-0123abc.tmp",
+        ".zahlino-" + Tot + "-0123abcde.tmp",
+        ".zahlino-" + Tot + "-0123abcd.tmp~",
+        ".zahlino-" + Tot + ".tmp",
+        ".zahlino-0" + Tot + "-0123abcd.tmp",
+        ".zahlino--" + Tot + "-0123abcd.tmp",
+        "zahlino-" + Tot + "-0123abcd.tmp",
+        ".zahlino-0123abcd.tmp",
+    };
+    for (const std::string& n : Bleiben) Schreiben(n, "fremd");
+    // Only regular files go: a link of that name stays, and so does the file it points to.
+    Schreiben("ziel", "fremd");
+    fs::create_symlink("ziel", dir / (".zahlino-" + Tot + "-00000001.tmp"));
+    fs::create_directory(dir / (".zahlino-" + Tot + "-00000002.tmp"));
+    Bleiben.insert(Bleiben.end(), {".zahlino-" + Tot + "-00000001.tmp", ".zahlino-" + Tot + "-00000002.tmp", "a.dat",
+                                   "ziel"});
+    std::sort(Bleiben.begin(), Bleiben.end());
+
+    ASSERT_EQ(DateiSpeichern(dir / "a.dat", Neu, dir), "");
+    EXPECT_EQ(Inhalt(), Bleiben);
+    EXPECT_EQ(Lesen("ziel"), "fremd");
+    EXPECT_EQ(Lesen(".zahlino-" + Lebt + "-0123abcd.tmp"), "fremd");
 }
 
 TEST_F(Speichern, RelativeNamesResolveAgainstTheWorkingDirectory) {

@@ -156,23 +156,37 @@ TEST_F(Texte, EveryCommandSpeaksTheFormsLanguage) {
     }
 }
 
-TEST(Systemgrund, EveryErrorInEnglishWordsToo) {
-    // What opening, reading, writing, renaming and asking for a file's status can report: words of
-    // their own in English as well, none of them the German ones.
+TEST(Systemgrund, EveryErrorInWordsOfItsOwnInBothLanguages) {
+    // What opening, reading, writing, syncing, renaming and asking for a file's status can
+    // report, in either category: words of its own in German and in English, the English not
+    // the German ones.
     const int Erreichbar[] = {ENOENT, EACCES, EPERM,  EISDIR, ENOTDIR, EROFS,     ENOSPC, ENAMETOOLONG, ELOOP,
                               EIO,    EEXIST, ENOTEMPTY, EBUSY, EDQUOT, EFBIG, EMFILE,  ENFILE, ENOMEM,
                               EINVAL, EINTR, EAGAIN, ETXTBSY, ENXIO, ENODEV, EOVERFLOW, EPIPE, EBADF,
                               EXDEV,  EMLINK, EOPNOTSUPP, ESTALE, ETIMEDOUT, EFAULT};
-    for (int e : Erreichbar) {
-        const std::error_code ec(e, std::generic_category());
-        const std::string g = Systemgrund(ec, Sprache::Englisch);
-        EXPECT_EQ(g.rfind("system error", 0), std::string::npos) << e << " " << g;
-        EXPECT_NE(g, Systemgrund(ec)) << e;
+    for (int e : Erreichbar)
+        for (const std::error_category* k : {&std::generic_category(), &std::system_category()}) {
+            const std::error_code ec(e, *k);
+            const std::string de = Systemgrund(ec), en = Systemgrund(ec, Sprache::Englisch);
+            EXPECT_FALSE(de.empty()) << e;
+            EXPECT_EQ(de.rfind("Systemfehler", 0), std::string::npos) << e << " " << de;
+            EXPECT_EQ(en.rfind("system error", 0), std::string::npos) << e << " " << en;
+            EXPECT_NE(en, de) << e;
+        }
+    // No error at all is shown in the system's English words; unknown ones by their number.
+    for (int e = 1; e < 200; ++e) {
+        const std::string g = Systemgrund(std::error_code(e, std::generic_category()));
+        EXPECT_EQ(g.find(std::generic_category().message(e)), std::string::npos) << e << " " << g;
+        EXPECT_EQ(g.find("rror"), std::string::npos) << e << " " << g;
     }
+    const std::error_code Unbekannt(9999, std::generic_category());
+    EXPECT_EQ(Systemgrund(Unbekannt), "Systemfehler 9999");
+    EXPECT_EQ(Systemgrund(Unbekannt, Sprache::Englisch), "system error 9999");
+    EXPECT_EQ(Systemgrund(std::make_error_code(std::errc::device_or_resource_busy)),
+              "die Datei oder das Verzeichnis ist belegt");
     EXPECT_EQ(Systemgrund(std::make_error_code(std::errc::permission_denied), Sprache::Englisch), "permission denied");
     EXPECT_EQ(Systemgrund(std::error_code(ENOSPC, std::system_category()), Sprache::Englisch),
               "no space left on the disk");
-    EXPECT_EQ(Systemgrund(std::error_code(9999, std::generic_category()), Sprache::Englisch), "system error 9999");
 }
 
 }  // namespace
