@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "cli/zeilenleser.h"
 #include "files/systemfehler.h"
 
 namespace zahlino::cli {
@@ -17,28 +18,6 @@ namespace zahlino::cli {
 namespace {
 
 bool RätselZeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-
-// The end of the run of characters from p on (before e) that are (Gesucht) or are not puzzle
-// characters. A collection's lines are read sixteen characters at a time where the processor
-// compares them side by side.
-template <bool Gesucht>
-const char* LaufEnde(const char* p, const char* e) {
-#if defined(__SSE2__) && defined(__GNUC__)
-    using Zeichen16 = char __attribute__((vector_size(16)));
-    while (e - p >= 16) {
-        Zeichen16 v;
-        std::memcpy(&v, p, sizeof v);
-        // char is signed here: bytes from 0x80 on compare below '0'.
-        const Zeichen16 ja = reinterpret_cast<Zeichen16>(((v >= '0') & (v <= '9')) | (v == '.'));
-        const auto m = static_cast<unsigned>(__builtin_ia32_pmovmskb128(ja));
-        const unsigned anders = Gesucht ? ~m & 0xFFFFu : m;
-        if (anders != 0) return p + std::countr_zero(anders);
-        p += 16;
-    }
-#endif
-    while (p < e && RätselZeichen(*p) == Gesucht) ++p;
-    return p;
-}
 
 std::string_view Getrimmt(std::string_view s) {
     constexpr std::string_view Leer = " \t\r\n\v\f";
@@ -50,7 +29,7 @@ std::string_view Getrimmt(std::string_view s) {
 }  // namespace
 
 bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen) {
-    if (s.size() != 81 || LaufEnde<true>(s.data(), s.data() + 81) != s.data() + 81) return false;
+    if (s.size() != 81 || Zellzeichenende(s.data(), s.data() + 81) != s.data() + 81) return false;
     Zahlen[0] = 0;
     for (int i = 1; i <= 81; ++i) {
         const char c = s[static_cast<std::size_t>(i - 1)];
@@ -113,17 +92,6 @@ std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen) {
     }
     return "Datei " + std::string(Argument) +
            " nicht gefunden (und keine Zeichenkette aus 81 Zeichen).";
-}
-
-const char* RätselInZeile(const char* Anfang, const char* Ende) {
-    const char* p = Anfang;
-    while (p < Ende) {
-        p = LaufEnde<false>(p, Ende);
-        const char* Lauf = p;
-        p = LaufEnde<true>(p, Ende);
-        if (p - Lauf == 81) return Lauf;
-    }
-    return nullptr;
 }
 
 }  // namespace zahlino::cli

@@ -27,8 +27,4 @@ std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
 // German reason of a read error.
 std::string StandardeingabeLesen(std::string& Inhalt, bool& Ganz);
 
-// The puzzle of one line of a collection: the first maximal run of exactly 81 characters from
-// "0-9." (shorter and longer runs are not puzzles). Returns its start, or nullptr.
-const char* RätselInZeile(const char* Anfang, const char* Ende);
-
 }  // namespace zahlino::cli

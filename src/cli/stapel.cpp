@@ -1,8 +1,8 @@
 // batch: the search, the check or the rating over a collection, one puzzle per line, on N
 // worker threads.
 //
-// The input streams: a line reader holds at most two MiB of it, whatever its size, and a pipe
-// or a FIFO is read as it comes. With one worker the main thread reads, solves and writes. With
+// The input streams: a line reader (cli/zeilenleser.h) holds at most two MiB of it, whatever
+// its size, and a pipe or a FIFO is read as it comes. With one worker the main thread reads, solves and writes. With
 // more, a reader thread copies the puzzles into blocks of a ring, the workers take blocks in
 // order and write each result line into the block's slot, and the main thread writes the blocks
 // out in input order as they complete; a slot is filled again only after it was written out, so
@@ -32,6 +32,7 @@
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
 #include "cli/eingabe.h"
+#include "cli/zeilenleser.h"
 #include "files/systemfehler.h"
 
 namespace zahlino::cli {
@@ -41,129 +42,8 @@ namespace {
 constexpr std::size_t Blockgröße = 64;       // puzzles per block
 constexpr std::size_t Ausgänge = 7;          // outcomes counted: solved and not; the three of a
                                              // check; the seven of a rating
-constexpr std::size_t MaxZeile = 1u << 20;   // a longer line is skipped
-constexpr std::size_t Lesestück = 1u << 20;  // bytes asked of one read
 
 std::string Systemtext(int e) { return Systemgrund(std::error_code(e != 0 ? e : EIO, std::generic_category())); }
-
-// The lines of a file descriptor, ended by LF, CR or CR LF, from a buffer of MaxZeile +
-// Lesestück bytes. A line longer than MaxZeile is reported once and its bytes are dropped up to
-// its end, however far that is.
-class Zeilenleser {
-public:
-    enum class Stand : std::uint8_t { Zeile, Überlang, Leer, Ende };
-
-    Zeilenleser(int fd, const std::atomic<bool>* Abbruch)
-        : fd(fd), Abbruch(Abbruch), Speicher(new char[MaxZeile + Lesestück]) {}
-
-    // The next line from what is buffered: Zeile with [Anfang, Anfang + Länge), Überlang for a
-    // line that is too long, Leer when a read is needed first (Nachlesen), Ende at the end.
-    Stand Nächste(const char*& Anfang, std::size_t& Länge) {
-        for (;;) {
-            if (Verwerfen) {
-                const std::size_t z = Zeilenende();
-                if (z == Kein) {
-                    Anf = Ende_;
-                    return Eof ? Stand::Ende : Stand::Leer;
-                }
-                Verwerfen = false;
-                NachCR = Speicher[z] == '\r';
-                Anf = z + 1;
-                continue;
-            }
-            if (NachCR) {
-                if (Anf == Ende_ && !Eof) return Stand::Leer;
-                if (Anf < Ende_ && Speicher[Anf] == '\n') ++Anf;
-                NachCR = false;
-            }
-            const std::size_t z = Zeilenende();
-            if (z == Kein && !Eof && Ende_ - Anf <= MaxZeile) return Stand::Leer;
-            if (z == Kein && Anf == Ende_) return Stand::Ende;
-            ++Nummer;
-            const std::size_t bis = z == Kein ? Ende_ : z;
-            if (bis - Anf > MaxZeile) {
-                if (z == Kein) {
-                    Verwerfen = true;
-                    Anf = Ende_;
-                } else {
-                    NachCR = Speicher[z] == '\r';
-                    Anf = z + 1;
-                }
-                return Stand::Überlang;
-            }
-            Anfang = Speicher.get() + Anf;
-            Länge = bis - Anf;
-            if (z != Kein) NachCR = Speicher[z] == '\r';
-            Anf = z == Kein ? Ende_ : z + 1;
-            return Stand::Zeile;
-        }
-    }
-
-    // Reads once more, after Nächste gave Leer. Returns "" or the reason of a read error; an
-    // abort while waiting for input ends the input.
-    std::string Nachlesen() {
-        if (Anf > 0) {
-            std::memmove(Speicher.get(), Speicher.get() + Anf, Ende_ - Anf);
-            Ende_ -= Anf;
-            Anf = 0;
-            LF = CR = Kein;
-            LFbis = CRbis = 0;
-        }
-        for (;;) {
-            if (Abbruch) {
-                // A worker thread reads: it looks at the abort between waits for a slow pipe.
-                pollfd p{fd, POLLIN, 0};
-                const int r = ::poll(&p, 1, 100);
-                if (Abbruch->load()) {
-                    Eof = true;
-                    return {};
-                }
-                if (r == 0 || (r < 0 && errno == EINTR)) continue;
-            }
-            const ssize_t n = ::read(fd, Speicher.get() + Ende_, MaxZeile + Lesestück - Ende_);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                Eof = true;
-                return Systemtext(errno);
-            }
-            if (n == 0) Eof = true;
-            Ende_ += static_cast<std::size_t>(n);
-            return {};
-        }
-    }
-
-    std::uint64_t Zeilennummer() const { return Nummer; }
-
-private:
-    static constexpr std::size_t Kein = SIZE_MAX;
-
-    // The first CR or LF at or after Anf, or Kein. Each byte is searched once for each of the two,
-    // so a file that uses only one of them costs no more than one that uses both.
-    std::size_t Suchen(char c, std::size_t& Pos, std::size_t& Bis) {
-        if (Pos != Kein && Pos >= Anf) return Pos;
-        const std::size_t von = std::max(Anf, Bis);
-        const void* t = von < Ende_ ? std::memchr(Speicher.get() + von, c, Ende_ - von) : nullptr;
-        Pos = t ? static_cast<std::size_t>(static_cast<const char*>(t) - Speicher.get()) : Kein;
-        Bis = t ? Pos + 1 : Ende_;
-        return Pos;
-    }
-    std::size_t Zeilenende() { return std::min(Suchen('\n', LF, LFbis), Suchen('\r', CR, CRbis)); }
-
-    int fd;
-    const std::atomic<bool>* Abbruch;
-    std::unique_ptr<char[]> Speicher;
-    std::size_t Anf = 0, Ende_ = 0;
-    std::size_t LF = Kein, CR = Kein, LFbis = 0, CRbis = 0;
-    bool Eof = false, NachCR = false, Verwerfen = false;
-    std::uint64_t Nummer = 0;
-};
-
-// A line without a puzzle that counts as skipped: one with more than blanks and tabs.
-bool Übersprungen(const char* a, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k)
-        if (a[k] != ' ' && a[k] != '\t') return true;
-    return false;
-}
 
 struct Auftrag {
     Stapelart Art = Stapelart::Lösen;
@@ -331,7 +211,7 @@ void Einlesen(Auftrag& a, int fd, const std::string& Quelle) {
             const char* Anfang = nullptr;
             std::size_t Länge = 0;
             const auto s = z.Nächste(Anfang, Länge);
-            if (s == Zeilenleser::Stand::Zeile) {
+            if (s == Zeilenleser::Zeilenart::Zeile) {
                 const char* r = RätselInZeile(Anfang, Anfang + Länge);
                 if (!r) {
                     if (Übersprungen(Anfang, Länge)) ++a.Übersprungene;
@@ -348,10 +228,10 @@ void Einlesen(Auftrag& a, int fd, const std::string& Quelle) {
                 a.Zeilennummern[Stelle] = z.Zeilennummer();
                 a.Gelesen.fetch_add(1, std::memory_order_relaxed);
                 if (++n == Blockgröße) Übergeben();
-            } else if (s == Zeilenleser::Stand::Überlang) {
+            } else if (s == Zeilenleser::Zeilenart::Überlang) {
                 Überlangmelden(z.Zeilennummer());
                 ++a.Übersprungene;
-            } else if (s == Zeilenleser::Stand::Leer) {
+            } else if (s == Zeilenleser::Zeilenart::Nachlesen) {
                 if (n > 0) Übergeben();
                 if (const std::string Grund = z.Nachlesen(); !Grund.empty()) {
                     a.Abbrechen(Quelle + ": Lesefehler: " + Grund + ".");
@@ -524,7 +404,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
             const char* Anfang = nullptr;
             std::size_t Länge = 0;
             switch (z.Nächste(Anfang, Länge)) {
-            case Zeilenleser::Stand::Zeile:
+            case Zeilenleser::Zeilenart::Zeile:
                 if (const char* r = RätselInZeile(Anfang, Anfang + Länge)) {
                     Rätsellösen(w, Art, Ausgabe, r, z.Zeilennummer(), aus);
                     ++Anzahl;
@@ -538,11 +418,11 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
                     ++a.Übersprungene;
                 }
                 break;
-            case Zeilenleser::Stand::Überlang:
+            case Zeilenleser::Zeilenart::Überlang:
                 Überlangmelden(z.Zeilennummer());
                 ++a.Übersprungene;
                 break;
-            case Zeilenleser::Stand::Leer:
+            case Zeilenleser::Zeilenart::Nachlesen:
                 // What is done goes out before the wait for more input.
                 if (aus.Größe() > 0 && !aus.Schreiben(1)) {
                     Grund = Schreibfehlertext(aus.Fehlernummer());
@@ -550,7 +430,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
                 }
                 if (const std::string g = z.Nachlesen(); !g.empty()) Grund = Quelle + ": Lesefehler: " + g + ".";
                 break;
-            case Zeilenleser::Stand::Ende: weiter = false; break;
+            case Zeilenleser::Zeilenart::Ende: weiter = false; break;
             }
         }
         w.Melden(a);
