@@ -22,7 +22,7 @@ void Beschreibung(Puffer& p, const Schritt& s, long n, bool Hinweis) {
 }
 
 // The board of one command; a Formular is too large for the stack of every platform.
-std::unique_ptr<Formular> Brett(const std::string& Rätsel, std::string& Grund) {
+std::unique_ptr<Formular> FormularAus(const std::string& Rätsel, std::string& Grund) {
     Zahlenfeld z{};
     Grund = RätselLesen(Rätsel, z);
     if (!Grund.empty()) return nullptr;
@@ -46,7 +46,7 @@ int Fehler(int Code, const std::string& Grund) {
 
 int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     Puffer p;
     for (long n = 1; n <= Anzahl; ++n) {
@@ -59,9 +59,9 @@ int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl) {
     return Ausgeben(p);
 }
 
-int Verlauf(const std::string& Rätsel) {
+int Schrittfolge(const std::string& Rätsel) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     Puffer p;
     for (long n = 1; n <= TraceGrenze; ++n) {
@@ -91,9 +91,9 @@ int Verlauf(const std::string& Rätsel) {
     return Ausgeben(p);
 }
 
-int Lösen(const std::string& Rätsel, bool Hübsch, Format Art) {
+int Probiersuche(const std::string& Rätsel, bool Hübsch, Format Art) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     f->zähler = {};
     f->cmdRekursiv_Click();
@@ -155,7 +155,7 @@ int Bewerten(const std::string& Rätsel, Format Art) {
 
 int Speichern(const std::string& Rätsel, const std::string& Datei) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     Grund = f->Speichern(std::filesystem::path(Datei));
     if (!Grund.empty()) return Fehler(Unlesbar, Grund);

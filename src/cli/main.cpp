@@ -386,7 +386,7 @@ static int Ausführen(int argc, char** argv) {
         Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a);
         if (a.Hilfe) return Hilfe(HilfeTrace);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Verlauf(a.Operanden[0]);
+        return Schrittfolge(a.Operanden[0]);
     }
     if (Befehl == "solve") {
         Grund = Zerlegen(argc, argv, {"--pretty"}, {}, 0, 0, "RÄTSEL", a, 1, true);
@@ -394,7 +394,7 @@ static int Ausführen(int argc, char** argv) {
         if (Grund.empty() && (a.Schalter & 1) && a.Ausgabe == Format::Json)
             Grund = "--pretty und --format json schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Lösen(a.Operanden[0], a.Schalter & 1, a.Ausgabe);
+        return Probiersuche(a.Operanden[0], a.Schalter & 1, a.Ausgabe);
     }
     if (Befehl == "check" || Befehl == "rate") {
         Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a, 1, true);
@@ -407,7 +407,7 @@ static int Ausführen(int argc, char** argv) {
         if (a.Hilfe) return Hilfe(HilfeBatch);
         if (Grund.empty() && a.Schalter == 3) Grund = "--check und --rate schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Lösen;
+        const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Probiersuche;
         return Stapel(a.Operanden[0], Fädenzahl(a), Art, a.Ausgabe);
     }
     if (Befehl == "generate") {

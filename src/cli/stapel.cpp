@@ -46,7 +46,7 @@ constexpr std::size_t Ausgänge = 7;          // outcomes counted: solved and no
 std::string Systemtext(int e) { return Systemgrund(std::error_code(e != 0 ? e : EIO, std::generic_category())); }
 
 struct Auftrag {
-    Stapelart Art = Stapelart::Lösen;
+    Stapelart Art = Stapelart::Probiersuche;
     Format Aus = Format::Text;
     std::size_t Zeilenplatz = 192;  // bytes per result line, its end included
     std::size_t Ring = 0;           // blocks in the ring
@@ -105,7 +105,7 @@ struct Werkbank {
     std::array<std::size_t, Ausgänge> Ausgang{};
 
     explicit Werkbank(Stapelart Art) {
-        if (Art == Stapelart::Lösen) f = std::make_unique<Formular>();
+        if (Art == Stapelart::Probiersuche) f = std::make_unique<Formular>();
         if (Art == Stapelart::Bewerten) b = std::make_unique<Bewerter>();
     }
     void Melden(Auftrag& a) {
@@ -118,7 +118,7 @@ struct Werkbank {
 
 // One puzzle of the collection: its result line, appended to p, and its outcome counted. A
 // solve counts solved (0) and unsolved (1); a check its Prüfergebnis; a rating its Stufe.
-void Rätsellösen(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, std::uint64_t Zeile, Puffer& p) {
+void Ergebniszeile(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, std::uint64_t Zeile, Puffer& p) {
     // JSON: the line and the puzzle as given lead the object.
     char v[128];
     std::string_view Vorspann;
@@ -128,7 +128,7 @@ void Rätsellösen(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, 
         Vorspann = std::string_view(v, static_cast<std::size_t>(std::max(n, 0)));
     }
     std::size_t k;
-    if (Art == Stapelart::Lösen) {
+    if (Art == Stapelart::Probiersuche) {
         Formular& f = *w.f;
         Zahlenfeld z{};
         ZeichenketteLesen(std::string_view(Rätsel, 81), z);
@@ -165,7 +165,7 @@ void Arbeiten(Auftrag& a) {
             for (std::size_t r = 0; r < a.Anzahl[Slot]; ++r) {
                 const std::size_t Stelle = Slot * Blockgröße + r;
                 p.Leeren();
-                Rätsellösen(w, a.Art, a.Aus, a.Rätsel.data() + Stelle * 81, a.Zeilennummern[Stelle], p);
+                Ergebniszeile(w, a.Art, a.Aus, a.Rätsel.data() + Stelle * 81, a.Zeilennummern[Stelle], p);
                 const std::size_t n = std::min(p.Größe(), a.Zeilenplatz);
                 std::copy_n(p.Inhalt().data(), n, a.Zeilen.data() + Stelle * a.Zeilenplatz);
                 a.Längen[Stelle] = static_cast<std::uint16_t>(n);
@@ -270,7 +270,7 @@ std::string Übersicht(const Auftrag& a, double Sekunden) {
     std::array<std::size_t, Ausgänge> n{};
     for (std::size_t k = 0; k < Ausgänge; ++k) n[k] = a.Ausgang[k].load();
     std::string z = std::to_string(Alle) + " Rätsel";
-    if (a.Art == Stapelart::Lösen) {
+    if (a.Art == Stapelart::Probiersuche) {
         z += ", " + std::to_string(n[0]) + " gelöst, " + std::to_string(n[1]) + " ungelöst";
     } else if (a.Art == Stapelart::Prüfen) {
         z += ", " + std::to_string(n[0]) + " eindeutig, " + std::to_string(n[1]) + " mehrdeutig, " +
@@ -406,7 +406,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
             switch (z.Nächste(Anfang, Länge)) {
             case Zeilenleser::Zeilenart::Zeile:
                 if (const char* r = RätselInZeile(Anfang, Anfang + Länge)) {
-                    Rätsellösen(w, Art, Ausgabe, r, z.Zeilennummer(), aus);
+                    Ergebniszeile(w, Art, Ausgabe, r, z.Zeilennummer(), aus);
                     ++Anzahl;
                     if (aus.Größe() >= (1 << 20) && !aus.Schreiben(1)) Grund = Schreibfehlertext(aus.Fehlernummer());
                     if (Anzahl % Blockgröße == 0) {

@@ -604,8 +604,8 @@ TEST_F(Werkzeug, CheckZeileUndRückgabewert) {
 
 // hardest and steps as the trace shows them: the highest rule of its place and strike lines, the
 // count of its numbered lines.
-std::string AusDemVerlauf(const std::string& Verlauf) {
-    const auto z = Zeilen(Verlauf);
+std::string AusDerSchrittfolge(const std::string& Folge) {
+    const auto z = Zeilen(Folge);
     int Schwerste = 0;
     const std::regex Zeile(R"(\d+ R(\d+) \d+ (place|strike) \d+)");
     for (std::size_t k = 0; k + 2 < z.size(); ++k) {
@@ -635,7 +635,7 @@ TEST_F(Werkzeug, RateStufeWieTraceUndSolve) {
         const Lauf l = Starte({"rate", f.Rätsel});
         EXPECT_EQ(l.Code, f.Code) << f.Rätsel;
         EXPECT_EQ(l.Fehler, "");
-        EXPECT_EQ(l.Aus, f.Stufe + " " + AusDemVerlauf(Starte({"trace", f.Rätsel}).Aus) + "\n") << f.Rätsel;
+        EXPECT_EQ(l.Aus, f.Stufe + " " + AusDerSchrittfolge(Starte({"trace", f.Rätsel}).Aus) + "\n") << f.Rätsel;
         // The levels beyond the steps: what solve makes of the puzzle.
         const bool Gelöst = Starte({"solve", f.Rätsel}).Aus.find(" solved ") != std::string::npos;
         if (f.Stufe == "sehr-schwer" || f.Stufe == "extrem") {
@@ -659,11 +659,11 @@ TEST_F(Werkzeug, BatchRateFolgtTraceUndSolve) {
     ASSERT_EQ(Zeile.size(), Rätsel.size());
     std::map<std::string, int> Stufen;
     for (std::size_t k = 0; k < Rätsel.size(); ++k) {
-        const std::string Verlauf = Starte({"trace", Rätsel[k]}).Aus;
+        const std::string Folge = Starte({"trace", Rätsel[k]}).Aus;
         const std::string Stufe = Zeile[k].substr(0, Zeile[k].find(' '));
         ++Stufen[Stufe];
-        EXPECT_EQ(Zeile[k], Stufe + " " + AusDemVerlauf(Verlauf)) << Rätsel[k];
-        const bool Voll = Zeilen(Verlauf).end()[-2].find('0') == std::string::npos;  // the grid line
+        EXPECT_EQ(Zeile[k], Stufe + " " + AusDerSchrittfolge(Folge)) << Rätsel[k];
+        const bool Voll = Zeilen(Folge).end()[-2].find('0') == std::string::npos;  // the grid line
         const int Schwerste = std::stoi(Zeile[k].substr(Zeile[k].find("=R") + 2));
         std::string Soll;
         if (Voll) Soll = Schwerste <= 7 ? "leicht" : Schwerste <= 17 ? "mittel" : "schwer";
