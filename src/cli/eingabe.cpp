@@ -1,10 +1,8 @@
 #include "cli/eingabe.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -12,12 +10,11 @@
 
 #include "cli/zeilenleser.h"
 #include "files/systemfehler.h"
+#include "model/ziffern.h"
 
 namespace zahlino::cli {
 
 namespace {
-
-bool RätselZeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 std::string_view Getrimmt(std::string_view s) {
     constexpr std::string_view Leer = " \t\r\n\v\f";
@@ -30,11 +27,7 @@ std::string_view Getrimmt(std::string_view s) {
 
 bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen) {
     if (s.size() != 81 || Zellzeichenende(s.data(), s.data() + 81) != s.data() + 81) return false;
-    Zahlen[0] = 0;
-    for (int i = 1; i <= 81; ++i) {
-        const char c = s[static_cast<std::size_t>(i - 1)];
-        Zahlen[i] = c == '.' ? i16{0} : static_cast<i16>(c - '0');
-    }
+    Zahlen = AlsZahlen(ZiffernAus(s.data()));
     return true;
 }
 
@@ -86,9 +79,9 @@ std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen) {
         return "Datei " + DateinameFürMeldung(Pfad) + " lässt sich nicht öffnen: " + Systemgrund(ec) + ".";
     if (Argument.size() == 81) {
         for (std::size_t k = 0; k < Argument.size(); ++k)
-            if (!RätselZeichen(Argument[k]))
+            if (!IstZellzeichen(Argument[k]))
                 return "Rätsel aus 81 Zeichen: Zeichen " + std::to_string(k + 1) +
-                       " ist weder Ziffer noch Punkt.";
+                       " ist weder eine Ziffer noch . * oder _.";
     }
     return "Datei " + std::string(Argument) +
            " nicht gefunden (und keine Zeichenkette aus 81 Zeichen).";

@@ -8,7 +8,8 @@
 
 namespace zahlino::cli {
 
-// True when s is 81 characters of '0'-'9' and '.', and then fills Zahlen ('0' and '.' give 0).
+// True when s is 81 cell characters, and then fills Zahlen: '1'-'9' a digit, '0', '.', '*'
+// and '_' an empty cell (IstZellzeichen, model/ziffern.h).
 bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
 
 // Reads the PUZZLE argument: an existing path is a puzzle file; otherwise an 81-character

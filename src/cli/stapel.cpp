@@ -489,7 +489,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
     if (Grund.empty() && !aus.Schreiben(1)) Grund = Schreibfehlertext(aus.Fehlernummer());
     if (Terminal) Fortschritt(a, true);
     if (!Grund.empty()) return Fehler(Unlesbar, Grund);
-    if (a.Gelesen.load() == 0) return Fehler(Unlesbar, Quelle + ": kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).");
+    if (a.Gelesen.load() == 0) return Fehler(Unlesbar, Quelle + ": kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).");
 
     const double Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
     (void)AllesSchreiben(2, Übersicht(a, Sekunden));

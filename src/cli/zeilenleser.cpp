@@ -8,15 +8,14 @@
 #include <unistd.h>
 
 #include "files/systemfehler.h"
+#include "model/ziffern.h"
 
 namespace zahlino::cli {
 
 namespace {
 
-bool RätselZeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-
 // The end of the run of characters from p on (before e) that are (Gesucht) or are not cell
-// characters. A collection's lines are read sixteen characters at a time where the processor
+// characters (IstZellzeichen, model/ziffern.h). A collection's lines are read sixteen characters at a time where the processor
 // compares them side by side.
 template <bool Gesucht>
 const char* LaufEnde(const char* p, const char* e) {
@@ -26,14 +25,15 @@ const char* LaufEnde(const char* p, const char* e) {
         Zeichen16 v;
         std::memcpy(&v, p, sizeof v);
         // char is signed here: bytes from 0x80 on compare below '0'.
-        const Zeichen16 ja = reinterpret_cast<Zeichen16>(((v >= '0') & (v <= '9')) | (v == '.'));
+        const Zeichen16 ja =
+            reinterpret_cast<Zeichen16>(((v >= '0') & (v <= '9')) | (v == '.') | (v == '*') | (v == '_'));
         const auto m = static_cast<unsigned>(__builtin_ia32_pmovmskb128(ja));
         const unsigned anders = Gesucht ? ~m & 0xFFFFu : m;
         if (anders != 0) return p + std::countr_zero(anders);
         p += 16;
     }
 #endif
-    while (p < e && RätselZeichen(*p) == Gesucht) ++p;
+    while (p < e && IstZellzeichen(*p) == Gesucht) ++p;
     return p;
 }
 

@@ -65,8 +65,9 @@ private:
     std::uint64_t Nummer = 0;
 };
 
-// The puzzle of one line of a collection: the first maximal run of exactly 81 cell characters
-// (shorter and longer runs are not puzzles). Returns its start, or nullptr.
+// The puzzle of one line of a collection: the first maximal run of exactly 81 cell characters,
+// '1'-'9' and '0', '.', '*' or '_' for an empty cell (IstZellzeichen, model/ziffern.h); shorter
+// and longer runs are not puzzles. Returns its start, or nullptr.
 const char* RätselInZeile(const char* Anfang, const char* Ende);
 
 // The end of the run of cell characters that starts at p (p itself when *p is none), before e.

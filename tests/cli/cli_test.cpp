@@ -509,7 +509,7 @@ TEST_F(Werkzeug, BatchZeilenUndReihenfolge) {
     const Lauf leer = Starte({"batch", "-"}, "keine Rätsel hier\n");
     ErwarteFehler(leer, 1, "keine Rätsel");
     EXPECT_EQ(leer.Fehler,
-              "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).\n");
+              "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).\n");
 }
 
 // Enough puzzles that the workers go round their ring of result blocks several times.
@@ -531,6 +531,34 @@ TEST_F(Werkzeug, BatchVieleRätselInReihenfolge) {
             }
     for (const std::string j : {"2", "4"})
         EXPECT_EQ(Starte({"batch", "-j", j, (Ordner / "viele.txt").string()}).Aus, eins.Aus) << "-j " << j;
+}
+
+// An empty cell of a puzzle line is '0', '.', '*' or '_': in the PUZZLE argument, on standard
+// input and on the lines of batch, where each of them belongs to the run of 81 characters.
+TEST_F(Werkzeug, EmptyCellsAreZeroDotStarOrUnderscoreEverywhere) {
+    std::string Gemischt = Schwer;
+    int k = 0;
+    for (char& c : Gemischt)
+        if (c == '.') c = "0.*_"[k++ % 4];
+    const Lauf Soll = Starte({"solve", Schwer});
+    ASSERT_EQ(Soll.Code, 0);
+    for (const Lauf& l : {Starte({"solve", Gemischt}), Starte({"solve", "-"}, Gemischt + "\n"),
+                          Starte({"solve", "-"}, "Rätsel: " + Gemischt + "\n")}) {
+        EXPECT_EQ(l.Code, 0) << l.Fehler;
+        EXPECT_EQ(l.Aus, Soll.Aus);
+    }
+    // A '*' or '_' right beside the run makes it 82 characters long: no puzzle.
+    const std::string Text = Gemischt + "\nid*" + Gemischt + "\nx" + Gemischt + "_\na:" + Gemischt + ":4.5\r\n";
+    const fs::path f = Datei("gemischt.txt", Text);
+    for (const std::string j : {"1", "3"}) {
+        const Lauf b = Starte({"batch", "-j", j, f.string()});
+        EXPECT_EQ(b.Code, 0) << b.Fehler;
+        EXPECT_EQ(b.Aus, Soll.Aus + Soll.Aus) << "-j " << j;
+        EXPECT_EQ(b.Fehler.rfind("2 Rätsel, 2 gelöst, 0 ungelöst, 2 Zeilen ohne Rätsel übersprungen, ", 0), 0u) << b.Fehler;
+    }
+    const Lauf c = Starte({"batch", "--check", "--format", "json", "-j", "1", f.string()});
+    ASSERT_EQ(Zeilen(c.Aus).size(), 2u) << c.Fehler;
+    EXPECT_EQ(Zeilen(c.Aus)[0].rfind("{\"line\":1,\"puzzle\":\"" + Gemischt + "\",\"result\":\"unique\"", 0), 0u) << c.Aus;
 }
 
 // ---- check, rate, generate, save ---------------------------------------------------------------

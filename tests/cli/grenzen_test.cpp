@@ -479,7 +479,7 @@ TEST_F(Grenzen, ÜberlangeZeileWirdÜbersprungen) {
     });
     EXPECT_EQ(e.Code, 1);
     EXPECT_EQ(e.Fehler, "zahlino-cli: Zeile 1 ist länger als 1 MiB und wird übersprungen.\n"
-                        "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).\n");
+                        "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).\n");
     EXPECT_LT(e.SpitzeKB, 32 * 1024);
 }
 
