@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/zeilenleser.h"
 #include "files/puzzledatei.h"
 
 namespace zahlino::cli {
@@ -22,10 +23,21 @@ bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
 std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
 
 // The first bytes of standard input, as far as the puzzle readers need them: up to the end of
-// the input, but never more than the MiB the file reader looks at and the few bytes after it;
-// it stops early once the first 81 whole numbers are complete (a writer that keeps its end of a
-// pipe open is not waited for). Ganz tells whether Inhalt is all of the input. Returns "" or the
-// German reason of a read error.
+// the input, but never more than StandardeingabeGrenze bytes; it stops early once the input
+// holds a puzzle that no byte after it can change: the first 81 whole numbers are complete, or
+// a puzzle line with its line end has come (a writer that keeps its end of a pipe open is not
+// waited for). Ganz tells whether Inhalt is all of the input. Returns "" or the German reason
+// of a read error.
 std::string StandardeingabeLesen(std::string& Inhalt, bool& Ganz);
+// The same from any source, in its reads (a test, a fuzzer).
+std::string EingabeLesen(const Lesequelle& Quelle, std::string& Inhalt, bool& Ganz);
+
+// The byte order mark, the MiB and the byte after it: all that the puzzle readers look at.
+inline constexpr std::size_t StandardeingabeGrenze = MaxDateigröße + 4;
+
+// The puzzle of what StandardeingabeLesen read: a puzzle string when that is all of the input
+// (blanks and line ends around it aside), otherwise a puzzle file's text (RätselDateiLesen).
+// Returns "" or the reason, after "Standardeingabe: ".
+std::string EingabeAuswerten(std::string_view Inhalt, bool Ganz, Zahlenfeld& Zahlen);
 
 }  // namespace zahlino::cli

@@ -221,6 +221,80 @@ TEST_F(Werkzeug, UnlesbaresRätselGibtEins) {
         ErwarteFehler(Starte({"trace", "-"}, Text), 1, "Standardeingabe: " + Fall);
 }
 
+// A refusal reads the same whatever the puzzle's source: after "Datei „name“: " and after
+// "Standardeingabe: " stands the same reason.
+TEST_F(Werkzeug, AReasonReadsTheSameFromAFileAndFromStandardInput) {
+    std::string Achtzig;
+    for (int i = 0; i < 80; ++i) Achtzig += "0\n";
+    const std::vector<std::string> Texte{"", "\n\n", Achtzig, Achtzig + "40000\n", "1 2 x 4\n", Klassiker.substr(0, 80) + "\n",
+                                         "-\n", "Über 9\n"};
+    for (const std::string& t : Texte) {
+        const std::string Kopf = "zahlino-cli: Datei „r.txt“: ";
+        const Lauf d = Starte({"solve", Datei("r.txt", t).string()}), e = Starte({"solve", "-"}, t);
+        ErwarteFehler(d, 1, t);
+        ErwarteFehler(e, 1, t);
+        ASSERT_EQ(d.Fehler.rfind(Kopf, 0), 0u) << d.Fehler;
+        EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: " + d.Fehler.substr(Kopf.size())) << t;
+    }
+}
+
+// The usage errors name what is missing or too much in plain words.
+TEST_F(Werkzeug, UsageErrorsNameWhatIsMissing) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> Fälle{
+        {{"batch"}, "keine Datei angegeben (zahlino-cli batch --help zeigt die Hilfe)"},
+        {{"batch", "--check", "a", "b"}, "mehr als eine Datei angegeben (zahlino-cli batch --help zeigt die Hilfe)"},
+        {{"solve"}, "kein Rätsel angegeben (zahlino-cli solve --help zeigt die Hilfe)"},
+        {{"trace", Klassiker, Klassiker}, "mehr als ein Rätsel angegeben (zahlino-cli trace --help zeigt die Hilfe)"},
+        {{"save", Klassiker}, "keine Datei angegeben (zahlino-cli save --help zeigt die Hilfe)"},
+        {{"save"}, "kein Rätsel und keine Datei angegeben (zahlino-cli save --help zeigt die Hilfe)"},
+        {{"save", Klassiker, "a.dat", "b.dat"},
+         "mehr als ein Rätsel und eine Datei angegeben (zahlino-cli save --help zeigt die Hilfe)"},
+        {{"generate", "--", "x"}, "generate nimmt kein RÄTSEL und keine DATEI, nur Optionen (\"x\") (zahlino-cli generate --help zeigt die Hilfe)"},
+    };
+    for (const auto& [a, Grund] : Fälle) {
+        const Lauf l = Starte(a);
+        ErwarteFehler(l, 2, a[0]);
+        EXPECT_EQ(l.Fehler, "zahlino-cli: " + Grund + "\n");
+    }
+    // "--" ends the options of generate as it does for every other command.
+    const Lauf g = Starte({"generate", "--seed", "5", "--level", "leicht", "--"});
+    EXPECT_EQ(g.Code, 0) << g.Fehler;
+    EXPECT_EQ(g.Aus, Starte({"generate", "--seed", "5", "--level", "leicht"}).Aus);
+    EXPECT_EQ(Zeilen(g.Aus).size(), 1u);
+}
+
+// save refuses a target that is no regular file with that reason, also when the name is a link
+// to a pipe like /dev/stdout.
+TEST_F(Werkzeug, SaveToAPipeSaysItIsNoRegularFile) {
+    int Rohr[2];
+    ASSERT_EQ(::pipe(Rohr), 0);
+    const fs::path err = Ordner / "stderr";
+    std::vector<std::string> av{ZAHLINO_CLI, "save", Klassiker, "/dev/stdout"};
+    std::vector<char*> argv;
+    for (auto& a : av) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int f = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(Rohr[1], 1);
+        ::dup2(f, 2);
+        ::close(Rohr[0]);
+        ::close(Rohr[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(Rohr[1]);
+    std::string Aus;
+    char b[256];
+    for (ssize_t n; (n = ::read(Rohr[0], b, sizeof b)) > 0;) Aus.append(b, static_cast<std::size_t>(n));
+    ::close(Rohr[0]);
+    int Status = 0;
+    ::waitpid(pid, &Status, 0);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1) << Status;
+    EXPECT_EQ(Aus, "");
+    EXPECT_EQ(Lesen(err), "zahlino-cli: Datei „stdout“ lässt sich nicht speichern: das ist keine gewöhnliche Datei.\n");
+}
+
 // ---- the three forms of a puzzle ---------------------------------------------------------------
 
 TEST_F(Werkzeug, DateiZeichenketteUndStandardeingabeGebenDasselbe) {
@@ -286,7 +360,7 @@ TEST_F(Werkzeug, RätseltextInDateiUndStandardeingabe) {
     EXPECT_EQ(d.Fehler, "zahlino-cli: Datei „fast.txt“: " + Grund + "\n");
     const Lauf e = Starte({"solve", "-"}, Fast);
     ErwarteFehler(e, 1, "fast, Standardeingabe");
-    EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: I" + Grund.substr(1) + "\n");
+    EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: " + Grund + "\n");
     const std::string Acht = NeunZeilen(Schwer).substr(0, 80);
     EXPECT_EQ(Starte({"step", Datei("acht.sdk", Acht).string()}).Fehler,
               "zahlino-cli: Datei „acht.sdk“: in Zeile 1 steht „..1...8..“, das ist keine ganze Zahl.\n");
