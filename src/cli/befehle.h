@@ -39,6 +39,7 @@ struct Erzeugungsauftrag {
     std::uint64_t Keim = 0;
     bool KeimGegeben = false;
     unsigned Arbeiter = 1;
+    long Höchstzüge = zahlino::Höchstzüge;  // draws per puzzle at most (lower in a test)
 };
 int Generieren(const Erzeugungsauftrag& a);  // generate
 
