@@ -30,26 +30,70 @@ std::string Kleinanfang(std::string s) {
     return s;
 }
 
+constexpr std::string_view Trennzeichen = " ,\t\n\v\f\r";  // of the whole numbers
+
 // Whether the bytes read so far decide the puzzle as a puzzle line: after blanks and line ends
 // they begin with 81 cell characters, then blanks or tabs and a line end, all in the first MiB;
 // and the whole numbers refuse the 81 characters as their first number, whatever follows
 // (only a run of digits alone could be one, "000…0" or up to 32767). Then the puzzle text
 // reader (files/raetseltext.h) takes this line, the first one of the text with a run of 81
 // cell characters, and nothing after it can change that; so does the string reader when
-// nothing else follows.
-bool RätselzeileFertig(std::string_view t) {
-    const std::size_t a = t.find_first_not_of(" \t\r\n\v\f");
-    if (a == std::string_view::npos || t.size() - a < 82) return false;
-    const char* z = t.data() + a;
-    if (Zellzeichenende(z, z + 81) != z + 81) return false;
-    std::size_t e = a + 81;
-    while (e < t.size() && (t[e] == ' ' || t[e] == '\t' || t[e] == '\v' || t[e] == '\f')) ++e;
-    if (e == t.size() || (t[e] != '\n' && t[e] != '\r') || e >= MaxDateigröße) return false;
-    std::string Probe(z, 81);
-    for (int k = 1; k < 81; ++k) Probe += " 0";
-    Zahlenfeld Zahlen{};
-    return !ZahlenLesen(std::string_view(Probe), Zahlen).empty();
-}
+// nothing else follows. It looks at each byte once over all the reads.
+class Zeilenprobe {
+public:
+    bool Fertig(std::string_view t) {
+        if (Nein) return false;
+        if (Anfang == std::string_view::npos) {
+            Pos = t.find_first_not_of(" \t\r\n\v\f", Pos);
+            if (Pos == std::string_view::npos) {
+                Pos = t.size();
+                return false;
+            }
+            Anfang = Pos;
+        }
+        if (Pos < Anfang + 81) {  // the 81 cell characters
+            const std::size_t Bis = std::min(t.size(), Anfang + 81);
+            Pos = static_cast<std::size_t>(Zellzeichenende(t.data() + Pos, t.data() + Bis) - t.data());
+            if (Pos < Bis) return Nicht();
+            if (Pos < Anfang + 81) return false;
+        }
+        while (Pos < t.size() && (t[Pos] == ' ' || t[Pos] == '\t' || t[Pos] == '\v' || t[Pos] == '\f')) ++Pos;
+        if (Pos == t.size()) return false;
+        if ((t[Pos] != '\n' && t[Pos] != '\r') || Pos >= MaxDateigröße) return Nicht();
+        std::string Probe(t.substr(Anfang, 81));
+        for (int k = 1; k < 81; ++k) Probe += " 0";
+        Zahlenfeld Zahlen{};
+        if (ZahlenLesen(std::string_view(Probe), Zahlen).empty()) return Nicht();
+        return true;
+    }
+
+private:
+    bool Nicht() {
+        Nein = true;
+        return false;
+    }
+    std::size_t Pos = 0, Anfang = std::string_view::npos;
+    bool Nein = false;  // what came can no longer be such a line
+};
+
+// Whether the bytes read so far decide the puzzle as whole numbers: the bytes up to the last
+// separator hold 81 good ones, and no byte after them can change it. The numbers are read
+// again only when a number has ended since the last time.
+class Zahlenprobe {
+public:
+    bool Fertig(std::string_view t, std::size_t Neu) {
+        const std::size_t s = t.substr(Neu).find_last_of(Trennzeichen);
+        if (s == std::string_view::npos) return false;
+        const std::size_t Ende = Neu + s + 1;
+        const bool Zahl = t.find_first_not_of(Trennzeichen, Geprüft) < Ende;
+        Geprüft = Ende;
+        Zahlenfeld z{};
+        return Zahl && ZahlenLesen(t.substr(0, Ende), z).empty();
+    }
+
+private:
+    std::size_t Geprüft = 0;  // the bytes the numbers were read from last
+};
 
 }  // namespace
 
@@ -62,6 +106,8 @@ bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen) {
 std::string EingabeLesen(const Lesequelle& Quelle, std::string& Inhalt, bool& Ganz) {
     Inhalt.clear();
     Ganz = false;
+    Zahlenprobe Zahlen;
+    Zeilenprobe Zeile;
     char Stück[1 << 16];
     while (Inhalt.size() < StandardeingabeGrenze) {
         const std::ptrdiff_t n = Quelle(Stück, std::min(sizeof Stück, StandardeingabeGrenze - Inhalt.size()));
@@ -73,14 +119,10 @@ std::string EingabeLesen(const Lesequelle& Quelle, std::string& Inhalt, bool& Ga
             if (errno == EINTR) continue;
             return "Standardeingabe: Lesefehler: " + Systemgrund(std::error_code(errno, std::generic_category())) + ".";
         }
+        const std::size_t Neu = Inhalt.size();
         Inhalt.append(Stück, static_cast<std::size_t>(n));
-        // The puzzle may be complete before the end of the input: when the bytes up to the last
-        // separator that came hold 81 good whole numbers, no byte after them can change it.
-        const std::size_t Ende = Inhalt.find_last_of(" ,\t\n\v\f\r");
-        Zahlenfeld z{};
-        if (Ende != std::string::npos && ZahlenLesen(std::string_view(Inhalt).substr(0, Ende + 1), z).empty())
-            break;
-        if (RätselzeileFertig(Inhalt)) break;
+        // The puzzle may be complete before the end of the input.
+        if (Zahlen.Fertig(Inhalt, Neu) || Zeile.Fertig(Inhalt)) break;
     }
     return {};
 }
