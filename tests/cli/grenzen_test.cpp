@@ -395,9 +395,14 @@ TEST_F(Grenzen, StandardInputAnswersOnceThePuzzleLineIsComplete) {
         const auto Dauer = std::chrono::steady_clock::now() - Beginn;
         EXPECT_EQ(e.Code, f.Code) << f.Name << ": " << e.Fehler;
         EXPECT_EQ(e.Aus, f.Aus) << f.Name;
-        if (f.Code == 1) EXPECT_EQ(Zeilenzahl(e.Fehler), 1) << f.Name << ": " << e.Fehler;
-        if (f.BisZumEnde) EXPECT_GE(Dauer, std::chrono::seconds(2)) << f.Name << ": did not wait for the end";
-        else EXPECT_LT(Dauer, std::chrono::milliseconds(1500)) << f.Name << ": waited for the end of the input";
+        if (f.Code == 1) {
+            EXPECT_EQ(Zeilenzahl(e.Fehler), 1) << f.Name << ": " << e.Fehler;
+        }
+        if (f.BisZumEnde) {
+            EXPECT_GE(Dauer, std::chrono::seconds(2)) << f.Name << ": did not wait for the end";
+        } else {
+            EXPECT_LT(Dauer, std::chrono::milliseconds(1500)) << f.Name << ": waited for the end of the input";
+        }
     }
 }
 
@@ -541,7 +546,9 @@ TEST_F(Grenzen, BatchMemoryStaysBoundedWhateverJSays) {
                                                                {"batch", "--format", "json", "-j", "1024", "-"}}) {
         const Ergebnis e = Starte(a, Text(Sammlung));
         EXPECT_EQ(e.Code, 0) << a.back() << ": " << e.Fehler;
-        if (a.back() != "-") EXPECT_EQ(e.Aus, Soll.Aus);
+        if (a.back() != "-") {
+            EXPECT_EQ(e.Aus, Soll.Aus);
+        }
         EXPECT_EQ(Zeilen(e.Aus).size(), 200u) << a.back();
         EXPECT_LT(e.SpitzeKB, 40 * 1024) << a.back();
     }
