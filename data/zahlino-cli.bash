@@ -40,6 +40,10 @@ _zahlino_cli() {
             COMPREPLY=($(compgen -W "none rotate180 mirror" -- "$cur"))
             return
             ;;
+        --format)
+            COMPREPLY=($(compgen -W "text json" -- "$cur"))
+            return
+            ;;
     esac
 
     local optionen=""

@@ -7,8 +7,9 @@
 #      benchmarks and the replay driver of tools/replay are built and started once, briefly;
 #   2. all tests, the window's included (offscreen), built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (build-asan/); any sanitizer report fails the run;
-#   3. with clang++, the two fuzz targets (build-fuzz/): the puzzle-file reader and the step
-#      engine with the editing handlers, 30 seconds each.
+#   3. with clang++, the three fuzz targets (build-fuzz/): the puzzle-file reader, the step
+#      engine with the editing handlers, and the tool's input (batch's line reader and the
+#      bounded reader of standard input), 30 seconds each.
 #
 #   bash scripts/test.sh
 #
@@ -66,7 +67,7 @@ if command -v clang++ >/dev/null 2>&1 && [[ -f fuzz/CMakeLists.txt ]]; then
   echo "== fuzz targets, built with clang++: $build-fuzz"
   CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZAHLINO_FUZZ=ON -DZAHLINO_GUI=OFF -DZAHLINO_TESTS=OFF -DZAHLINO_BENCH=OFF
-  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei fuzz_engine
+  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei fuzz_engine fuzz_eingabe
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   # fuzzen <target> <seed corpus>: runs the target for $seconds s; the seeds are only read, new
@@ -85,6 +86,7 @@ if command -v clang++ >/dev/null 2>&1 && [[ -f fuzz/CMakeLists.txt ]]; then
   }
   fuzzen fuzz_puzzledatei fuzz/corpus
   fuzzen fuzz_engine fuzz/corpus_engine
+  fuzzen fuzz_eingabe fuzz/corpus_eingabe
 else
   echo "== no clang++ (or no fuzz/): fuzzing skipped"
 fi

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
@@ -22,7 +23,7 @@ void Beschreibung(Puffer& p, const Schritt& s, long n, bool Hinweis) {
 }
 
 // The board of one command; a Formular is too large for the stack of every platform.
-std::unique_ptr<Formular> Brett(const std::string& Rätsel, std::string& Grund) {
+std::unique_ptr<Formular> FormularAus(const std::string& Rätsel, std::string& Grund) {
     Zahlenfeld z{};
     Grund = RätselLesen(Rätsel, z);
     if (!Grund.empty()) return nullptr;
@@ -46,7 +47,7 @@ int Fehler(int Code, const std::string& Grund) {
 
 int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     Puffer p;
     for (long n = 1; n <= Anzahl; ++n) {
@@ -59,9 +60,9 @@ int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl) {
     return Ausgeben(p);
 }
 
-int Verlauf(const std::string& Rätsel) {
+int Schrittfolge(const std::string& Rätsel) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     Puffer p;
     for (long n = 1; n <= TraceGrenze; ++n) {
@@ -91,9 +92,9 @@ int Verlauf(const std::string& Rätsel) {
     return Ausgeben(p);
 }
 
-int Lösen(const std::string& Rätsel, bool Hübsch, Format Art) {
+int Probiersuche(const std::string& Rätsel, bool Hübsch, Format Art) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
     f->zähler = {};
     f->cmdRekursiv_Click();
@@ -155,8 +156,15 @@ int Bewerten(const std::string& Rätsel, Format Art) {
 
 int Speichern(const std::string& Rätsel, const std::string& Datei) {
     std::string Grund;
-    auto f = Brett(Rätsel, Grund);
+    auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
+    // A name that leads to something other than a regular file or a folder is refused with that
+    // reason, also through a link the save cannot follow by its text: /dev/stdout leads through
+    // /proc/self/fd/1 to "pipe:[…]", which names no file.
+    struct stat st {};
+    if (::stat(Datei.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return Fehler(Unlesbar, "Datei " + DateinameFürMeldung(std::filesystem::path(Datei)) +
+                                    " lässt sich nicht speichern: das ist keine gewöhnliche Datei.");
     Grund = f->Speichern(std::filesystem::path(Datei));
     if (!Grund.empty()) return Fehler(Unlesbar, Grund);
     return Erfolg;

@@ -21,15 +21,15 @@ inline constexpr int Falsch = 2;
 int Fehler(int Code, const std::string& Grund);
 
 int Schritte(const std::string& Rätsel, bool Hinweis, long Anzahl);  // step
-int Verlauf(const std::string& Rätsel);                              // trace
-int Lösen(const std::string& Rätsel, bool Hübsch, Format Art = Format::Text);  // solve
+int Schrittfolge(const std::string& Rätsel);                         // trace
+int Probiersuche(const std::string& Rätsel, bool Hübsch, Format Art = Format::Text);  // solve
 int Prüfen(const std::string& Rätsel, Format Art = Format::Text);              // check
 int Bewerten(const std::string& Rätsel, Format Art = Format::Text);            // rate
 int Speichern(const std::string& Rätsel, const std::string& Datei);  // save
 
 // What batch does for each puzzle: solve, check or rate.
-enum class Stapelart : std::uint8_t { Lösen, Prüfen, Bewerten };
-int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art = Stapelart::Lösen,
+enum class Stapelart : std::uint8_t { Probiersuche, Prüfen, Bewerten };
+int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art = Stapelart::Probiersuche,
            Format Ausgabe = Format::Text);  // batch
 
 struct Erzeugungsauftrag {
@@ -39,6 +39,7 @@ struct Erzeugungsauftrag {
     std::uint64_t Keim = 0;
     bool KeimGegeben = false;
     unsigned Arbeiter = 1;
+    long Höchstzüge = zahlino::Höchstzüge;  // draws per puzzle at most (lower in a test)
 };
 int Generieren(const Erzeugungsauftrag& a);  // generate
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "cli/zeilenleser.h"
 #include "files/puzzledatei.h"
 
 namespace zahlino::cli {
 
-// True when s is 81 characters of '0'-'9' and '.', and then fills Zahlen ('0' and '.' give 0).
+// True when s is 81 cell characters, and then fills Zahlen: '1'-'9' a digit, '0', '.', '*'
+// and '_' an empty cell (IstZellzeichen, model/ziffern.h).
 bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
 
 // Reads the PUZZLE argument: an existing path is a puzzle file; otherwise an 81-character
@@ -21,14 +23,21 @@ bool ZeichenketteLesen(std::string_view s, Zahlenfeld& Zahlen);
 std::string RätselLesen(std::string_view Argument, Zahlenfeld& Zahlen);
 
 // The first bytes of standard input, as far as the puzzle readers need them: up to the end of
-// the input, but never more than the MiB the file reader looks at and the few bytes after it;
-// it stops early once the first 81 whole numbers are complete (a writer that keeps its end of a
-// pipe open is not waited for). Ganz tells whether Inhalt is all of the input. Returns "" or the
-// German reason of a read error.
+// the input, but never more than StandardeingabeGrenze bytes; it stops early once the input
+// holds a puzzle that no byte after it can change: the first 81 whole numbers are complete, or
+// a puzzle line with its line end has come (a writer that keeps its end of a pipe open is not
+// waited for). Ganz tells whether Inhalt is all of the input. Returns "" or the German reason
+// of a read error.
 std::string StandardeingabeLesen(std::string& Inhalt, bool& Ganz);
+// The same from any source, in its reads (a test, a fuzzer).
+std::string EingabeLesen(const Lesequelle& Quelle, std::string& Inhalt, bool& Ganz);
 
-// The puzzle of one line of a collection: the first maximal run of exactly 81 characters from
-// "0-9." (shorter and longer runs are not puzzles). Returns its start, or nullptr.
-const char* RätselInZeile(const char* Anfang, const char* Ende);
+// The byte order mark, the MiB and the byte after it: all that the puzzle readers look at.
+inline constexpr std::size_t StandardeingabeGrenze = MaxDateigröße + 4;
+
+// The puzzle of what StandardeingabeLesen read: a puzzle string when that is all of the input
+// (blanks and line ends around it aside), otherwise a puzzle file's text (RätselDateiLesen).
+// Returns "" or the reason, after "Standardeingabe: ".
+std::string EingabeAuswerten(std::string_view Inhalt, bool Ganz, Zahlenfeld& Zahlen);
 
 }  // namespace zahlino::cli

@@ -23,10 +23,12 @@ namespace zahlino::cli {
 
 namespace {
 
+constexpr std::uint8_t Gefunden = 1, Keines = 2;  // a puzzle's outcome in Lauf::Fertig
+
 struct Lauf {
     const Erzeugungsauftrag* Auftrag = nullptr;
     std::vector<Ziffern81> Rätsel;
-    std::vector<std::uint8_t> Fertig;  // guarded by m
+    std::vector<std::uint8_t> Fertig;  // per puzzle, guarded by m: 0 not yet, else Fertig or Keines
     std::mutex m;
     std::condition_variable Gemeldet;
     std::atomic<std::size_t> Nächster{0};
@@ -40,12 +42,13 @@ void Arbeiten(Lauf& l) {
     for (;;) {
         const std::size_t k = l.Nächster.fetch_add(1, std::memory_order_relaxed);
         if (k >= l.Rätsel.size() || l.Abbruch.load(std::memory_order_relaxed)) return;
-        const Erzeugnis e = Erzeugen(b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch);
+        const Erzeugnis e = Erzeugen(b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch, a.Höchstzüge);
+        if (!e.Gefunden && e.Versuche == 0) return;  // stopped
         l.Versuche.fetch_add(e.Versuche, std::memory_order_relaxed);
         {
             std::lock_guard g(l.m);
             l.Rätsel[k] = e.Rätsel;
-            l.Fertig[k] = 1;
+            l.Fertig[k] = e.Gefunden ? Gefunden : Keines;
         }
         l.Gemeldet.notify_one();
     }
@@ -128,6 +131,17 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
         if (Schreibfehler) {
             l.Abbruch = true;
             break;
+        }
+        if (l.Fertig[k] == Keines) {
+            // The puzzles before it are out, the same with any number of workers.
+            l.Abbruch = true;
+            for (auto& t : Fäden) t.join();
+            Fäden.clear();
+            if (Terminal) Melden("\r\x1b[K");
+            if (!aus.Schreiben(1)) return Fehler(Unlesbar, Schreibfehlertext(aus.Fehlernummer()));
+            return Fehler(Unlesbar, "nach " + std::to_string(a.Höchstzüge) + " Versuchen kein Rätsel der Stufe " +
+                                        std::string(Stufenname(a.Ziel)) + " gefunden (Rätsel " + std::to_string(k + 1) +
+                                        ", Keim " + std::to_string(a.Keim) + ").");
         }
         ZiffernSchreiben(l.Rätsel[k], z);
         aus << std::string_view(z, 82);

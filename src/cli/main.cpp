@@ -41,7 +41,7 @@ constexpr std::string_view HilfeTool =
     "RÄTSEL ist eines von:\n"
     "  eine Rätseldatei: ganze Zahlen, getrennt durch Leerzeichen, Kommas oder Zeilenenden;\n"
     "    die ersten 81 gelten, Feld für Feld zeilenweise, 0 für ein leeres Feld\n"
-    "  81 Zeichen: die Ziffern Feld für Feld zeilenweise, 0 oder . für ein leeres Feld\n"
+    "  81 Zeichen: die Ziffern Feld für Feld zeilenweise, 0, ., * oder _ für ein leeres Feld\n"
     "  -  liest das Rätsel (in einer der beiden Formen) von der Standardeingabe\n"
     "Ein Name, der eine vorhandene Datei ist, gilt als Datei. Gelesen wird nur, was das Rätsel\n"
     "braucht: die ganzen Zahlen bis zur 81., eine Rätselzeile oder ein Gitter im ersten MiB.\n"
@@ -114,10 +114,11 @@ constexpr std::string_view HilfeBatch =
     "\n"
     "Löst jedes Rätsel einer Sammlung wie solve (mit --check: prüft es wie check, mit --rate:\n"
     "bewertet es wie rate) und schreibt je Rätsel dessen Zeile, in der Reihenfolge der Datei.\n"
-    "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen aus 0-9 und . auf der\n"
-    "Zeile; weitere Felder davor oder dahinter, getrennt durch Leerzeichen, Tabulatoren, Kommas\n"
-    "oder Doppelpunkte, stören nicht. Zeilen ohne einen solchen Lauf werden übersprungen, eine\n"
-    "Zeile über 1 MiB mit einer Warnung. Zeilen enden mit LF, CR LF oder CR.\n"
+    "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen aus 1-9 und 0 . * _ (für\n"
+    "ein leeres Feld) auf der Zeile; weitere Felder davor oder dahinter, getrennt durch\n"
+    "Leerzeichen, Tabulatoren, Kommas oder Doppelpunkte, stören nicht. Zeilen ohne einen\n"
+    "solchen Lauf werden übersprungen, eine Zeile über 1 MiB mit einer Warnung. Zeilen enden\n"
+    "mit LF, CR LF oder CR.\n"
     "- als DATEI liest die Standardeingabe. Die Sammlung wird gelesen, wie sie kommt (auch aus\n"
     "einer Pipe), mit gleich wenig Speicher bei jeder Größe.\n"
     "\n"
@@ -125,11 +126,14 @@ constexpr std::string_view HilfeBatch =
     "Rätsel, die Zahl je Ergebnis (gelöst, ungelöst; eindeutig, mehrdeutig, unlösbar; je Stufe),\n"
     "die übersprungenen Zeilen, die nicht leer sind (wenn es welche gibt), Laufzeit, Rätsel je\n"
     "Sekunde. Rückgabewert 0, wenn jede Zeile geschrieben wurde; 1 ohne Übersicht, wenn die\n"
-    "Sammlung kein Rätsel enthält, nicht lesbar ist oder die Ausgabe nicht geschrieben werden kann.\n"
+    "Sammlung kein Rätsel enthält, nicht lesbar ist oder die Ausgabe nicht geschrieben werden kann;\n"
+    "130 (SIGINT) oder 143 (SIGTERM), wenn ein Signal den Lauf beendet hat: die Ausgabe endet mit\n"
+    "der letzten ganzen Zeile, die Übersicht zählt, was geschrieben wurde.\n"
     "\n"
     "  --check   check statt solve\n"
     "  --rate    rate statt solve\n"
-    "  -j N      N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n"
+    "  -j N      N Arbeitsfäden (Vorgabe: alle Prozessorkerne; nie mehr als Kerne, und nicht\n"
+    "            mehr, als eine Datei Blöcke zu 64 Rätseln hat)\n"
     "  --format json\n"
     "            je Rätsel ein JSON-Objekt in einer Zeile: \"line\" (die Zeilennummer in der\n"
     "            Sammlung, ab 1), \"puzzle\" (die 81 Zeichen, wie sie dort stehen), dann die\n"
@@ -181,7 +185,8 @@ constexpr std::string_view HilfeGenerate =
     "lässt sich weglassen, ohne dass es mehrdeutig wird) und wird von rate mit L bewertet.\n"
     "Derselbe Keim mit denselben Optionen gibt dieselben Rätsel, bei jeder Zahl von\n"
     "Arbeitsfäden. Auf der Fehlerausgabe: ohne --seed der gewählte Keim, der Fortschritt (nur an\n"
-    "einem Terminal) und am Ende eine Übersicht.\n"
+    "einem Terminal) und am Ende eine Übersicht. Findet sich ein Rätsel nicht in 1000000\n"
+    "Versuchen, endet der Lauf nach den Rätseln davor mit einer Meldung (Rückgabewert 1).\n"
     "\n"
     "  --level L      leicht, mittel, schwer, sehr-schwer oder extrem (Vorgabe: mittel)\n"
     "  --count N      N Rätsel (1 bis 1000000; Vorgabe 1)\n"
@@ -234,11 +239,20 @@ bool HilfeVerlangt(int argc, char** argv) {
     return false;
 }
 
+// What a command takes besides its options, in the words of its usage errors: none of it
+// given ("kein Rätsel"), and more of it than it takes ("mehr als ein Rätsel").
+struct Operanden {
+    std::string_view Keiner, MehrAls;
+};
+constexpr Operanden EinRätsel{"kein Rätsel", "mehr als ein Rätsel"};
+constexpr Operanden EineDatei{"keine Datei", "mehr als eine Datei"};
+constexpr Operanden RätselUndDatei{"kein Rätsel und keine Datei", "mehr als ein Rätsel und eine Datei"};
+
 // Parses args[2..]: the flags of the list, the option Opt with a number, at most Höchstens
 // operands, and with MitFormat the option --format text|json (also --format=json). Returns ""
 // or the reason of a usage error.
 std::string Zerlegen(int argc, char** argv, std::initializer_list<std::string_view> Flags,
-                     std::string_view Opt, long von, long bis, std::string_view Operandname,
+                     std::string_view Opt, long von, long bis, const Operanden& Worte,
                      Argumente& a, std::size_t Höchstens = 1, bool MitFormat = false) {
     bool NurOperanden = false;
     if (HilfeVerlangt(argc, argv)) {
@@ -290,13 +304,10 @@ std::string Zerlegen(int argc, char** argv, std::initializer_list<std::string_vi
             }
             return "unbekannte Option \"" + std::string(s) + "\"";
         }
-        if (a.Operanden.size() == Höchstens) {
-            if (Höchstens == 1) return "mehr als ein " + std::string(Operandname) + " angegeben";
-            return "mehr als " + std::to_string(Höchstens) + " Angaben: " + std::string(Operandname);
-        }
+        if (a.Operanden.size() == Höchstens) return std::string(Worte.MehrAls) + " angegeben";
         a.Operanden.emplace_back(s);
     }
-    if (a.Operanden.empty()) return "kein " + std::string(Operandname) + " angegeben";
+    if (a.Operanden.empty()) return std::string(Worte.Keiner) + " angegeben";
     return {};
 }
 
@@ -305,13 +316,20 @@ unsigned Fädenzahl(const Argumente& a) {
     return n == 0 ? 1 : n;
 }
 
-// generate's options: --level, --count, --seed, --symmetry (each also as --name=value) and -j.
+// generate's options: --level, --count, --seed, --symmetry (each also as --name=value) and -j;
+// "--" ends them.
 std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
-    bool FädenGegeben = false;
+    bool FädenGegeben = false, NurOperanden = false;
     for (int k = 2; k < argc; ++k) {
         std::string_view s = argv[k];
         std::string_view Wert;
         bool WertDa = false;
+        // After "--" come operands only, as for every command; generate takes none.
+        if (!NurOperanden && s == "--") {
+            NurOperanden = true;
+            continue;
+        }
+        if (NurOperanden) return "generate nimmt kein RÄTSEL und keine DATEI, nur Optionen (\"" + std::string(s) + "\")";
         if (s.substr(0, 2) == "--") {
             if (const auto g = s.find('='); g != std::string_view::npos) {
                 Wert = s.substr(g + 1);
@@ -377,37 +395,37 @@ static int Ausführen(int argc, char** argv) {
     Argumente a;
     std::string Grund;
     if (Befehl == "step") {
-        Grund = Zerlegen(argc, argv, {"--hint"}, "-n", 0, 1000000, "RÄTSEL", a);
+        Grund = Zerlegen(argc, argv, {"--hint"}, "-n", 0, 1000000, EinRätsel, a);
         if (a.Hilfe) return Hilfe(HilfeStep);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
         return Schritte(a.Operanden[0], a.Schalter & 1, a.ZahlGegeben ? a.Zahlwert : 1);
     }
     if (Befehl == "trace") {
-        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a);
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, EinRätsel, a);
         if (a.Hilfe) return Hilfe(HilfeTrace);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Verlauf(a.Operanden[0]);
+        return Schrittfolge(a.Operanden[0]);
     }
     if (Befehl == "solve") {
-        Grund = Zerlegen(argc, argv, {"--pretty"}, {}, 0, 0, "RÄTSEL", a, 1, true);
+        Grund = Zerlegen(argc, argv, {"--pretty"}, {}, 0, 0, EinRätsel, a, 1, true);
         if (a.Hilfe) return Hilfe(HilfeSolve);
         if (Grund.empty() && (a.Schalter & 1) && a.Ausgabe == Format::Json)
             Grund = "--pretty und --format json schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        return Lösen(a.Operanden[0], a.Schalter & 1, a.Ausgabe);
+        return Probiersuche(a.Operanden[0], a.Schalter & 1, a.Ausgabe);
     }
     if (Befehl == "check" || Befehl == "rate") {
-        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a, 1, true);
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, EinRätsel, a, 1, true);
         if (a.Hilfe) return Hilfe(Befehl == "check" ? HilfeCheck : HilfeRate);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
         return Befehl == "check" ? Prüfen(a.Operanden[0], a.Ausgabe) : Bewerten(a.Operanden[0], a.Ausgabe);
     }
     if (Befehl == "batch") {
-        Grund = Zerlegen(argc, argv, {"--check", "--rate"}, "-j", 1, 1024, "DATEI", a, 1, true);
+        Grund = Zerlegen(argc, argv, {"--check", "--rate"}, "-j", 1, 1024, EineDatei, a, 1, true);
         if (a.Hilfe) return Hilfe(HilfeBatch);
         if (Grund.empty() && a.Schalter == 3) Grund = "--check und --rate schließen einander aus";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Lösen;
+        const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Probiersuche;
         return Stapel(a.Operanden[0], Fädenzahl(a), Art, a.Ausgabe);
     }
     if (Befehl == "generate") {
@@ -418,9 +436,9 @@ static int Ausführen(int argc, char** argv) {
         return Generieren(e);
     }
     if (Befehl == "save") {
-        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, "RÄTSEL", a, 2);
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, RätselUndDatei, a, 2);
         if (a.Hilfe) return Hilfe(HilfeSave);
-        if (Grund.empty() && a.Operanden.size() < 2) Grund = "keine DATEI angegeben";
+        if (Grund.empty() && a.Operanden.size() < 2) Grund = "keine Datei angegeben";
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
         return Speichern(a.Operanden[0], a.Operanden[1]);
     }

@@ -1,8 +1,8 @@
 // batch: the search, the check or the rating over a collection, one puzzle per line, on N
 // worker threads.
 //
-// The input streams: a line reader holds at most two MiB of it, whatever its size, and a pipe
-// or a FIFO is read as it comes. With one worker the main thread reads, solves and writes. With
+// The input streams: a line reader (cli/zeilenleser.h) holds at most two MiB of it, whatever
+// its size, and a pipe or a FIFO is read as it comes. With one worker the main thread reads, solves and writes. With
 // more, a reader thread copies the puzzles into blocks of a ring, the workers take blocks in
 // order and write each result line into the block's slot, and the main thread writes the blocks
 // out in input order as they complete; a slot is filled again only after it was written out, so
@@ -23,6 +23,7 @@
 #include <mutex>
 #include <new>
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
 #include "cli/eingabe.h"
+#include "cli/zeilenleser.h"
 #include "files/systemfehler.h"
 
 namespace zahlino::cli {
@@ -41,132 +43,11 @@ namespace {
 constexpr std::size_t Blockgröße = 64;       // puzzles per block
 constexpr std::size_t Ausgänge = 7;          // outcomes counted: solved and not; the three of a
                                              // check; the seven of a rating
-constexpr std::size_t MaxZeile = 1u << 20;   // a longer line is skipped
-constexpr std::size_t Lesestück = 1u << 20;  // bytes asked of one read
 
 std::string Systemtext(int e) { return Systemgrund(std::error_code(e != 0 ? e : EIO, std::generic_category())); }
 
-// The lines of a file descriptor, ended by LF, CR or CR LF, from a buffer of MaxZeile +
-// Lesestück bytes. A line longer than MaxZeile is reported once and its bytes are dropped up to
-// its end, however far that is.
-class Zeilenleser {
-public:
-    enum class Stand : std::uint8_t { Zeile, Überlang, Leer, Ende };
-
-    Zeilenleser(int fd, const std::atomic<bool>* Abbruch)
-        : fd(fd), Abbruch(Abbruch), Speicher(new char[MaxZeile + Lesestück]) {}
-
-    // The next line from what is buffered: Zeile with [Anfang, Anfang + Länge), Überlang for a
-    // line that is too long, Leer when a read is needed first (Nachlesen), Ende at the end.
-    Stand Nächste(const char*& Anfang, std::size_t& Länge) {
-        for (;;) {
-            if (Verwerfen) {
-                const std::size_t z = Zeilenende();
-                if (z == Kein) {
-                    Anf = Ende_;
-                    return Eof ? Stand::Ende : Stand::Leer;
-                }
-                Verwerfen = false;
-                NachCR = Speicher[z] == '\r';
-                Anf = z + 1;
-                continue;
-            }
-            if (NachCR) {
-                if (Anf == Ende_ && !Eof) return Stand::Leer;
-                if (Anf < Ende_ && Speicher[Anf] == '\n') ++Anf;
-                NachCR = false;
-            }
-            const std::size_t z = Zeilenende();
-            if (z == Kein && !Eof && Ende_ - Anf <= MaxZeile) return Stand::Leer;
-            if (z == Kein && Anf == Ende_) return Stand::Ende;
-            ++Nummer;
-            const std::size_t bis = z == Kein ? Ende_ : z;
-            if (bis - Anf > MaxZeile) {
-                if (z == Kein) {
-                    Verwerfen = true;
-                    Anf = Ende_;
-                } else {
-                    NachCR = Speicher[z] == '\r';
-                    Anf = z + 1;
-                }
-                return Stand::Überlang;
-            }
-            Anfang = Speicher.get() + Anf;
-            Länge = bis - Anf;
-            if (z != Kein) NachCR = Speicher[z] == '\r';
-            Anf = z == Kein ? Ende_ : z + 1;
-            return Stand::Zeile;
-        }
-    }
-
-    // Reads once more, after Nächste gave Leer. Returns "" or the reason of a read error; an
-    // abort while waiting for input ends the input.
-    std::string Nachlesen() {
-        if (Anf > 0) {
-            std::memmove(Speicher.get(), Speicher.get() + Anf, Ende_ - Anf);
-            Ende_ -= Anf;
-            Anf = 0;
-            LF = CR = Kein;
-            LFbis = CRbis = 0;
-        }
-        for (;;) {
-            if (Abbruch) {
-                // A worker thread reads: it looks at the abort between waits for a slow pipe.
-                pollfd p{fd, POLLIN, 0};
-                const int r = ::poll(&p, 1, 100);
-                if (Abbruch->load()) {
-                    Eof = true;
-                    return {};
-                }
-                if (r == 0 || (r < 0 && errno == EINTR)) continue;
-            }
-            const ssize_t n = ::read(fd, Speicher.get() + Ende_, MaxZeile + Lesestück - Ende_);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                Eof = true;
-                return Systemtext(errno);
-            }
-            if (n == 0) Eof = true;
-            Ende_ += static_cast<std::size_t>(n);
-            return {};
-        }
-    }
-
-    std::uint64_t Zeilennummer() const { return Nummer; }
-
-private:
-    static constexpr std::size_t Kein = SIZE_MAX;
-
-    // The first CR or LF at or after Anf, or Kein. Each byte is searched once for each of the two,
-    // so a file that uses only one of them costs no more than one that uses both.
-    std::size_t Suchen(char c, std::size_t& Pos, std::size_t& Bis) {
-        if (Pos != Kein && Pos >= Anf) return Pos;
-        const std::size_t von = std::max(Anf, Bis);
-        const void* t = von < Ende_ ? std::memchr(Speicher.get() + von, c, Ende_ - von) : nullptr;
-        Pos = t ? static_cast<std::size_t>(static_cast<const char*>(t) - Speicher.get()) : Kein;
-        Bis = t ? Pos + 1 : Ende_;
-        return Pos;
-    }
-    std::size_t Zeilenende() { return std::min(Suchen('\n', LF, LFbis), Suchen('\r', CR, CRbis)); }
-
-    int fd;
-    const std::atomic<bool>* Abbruch;
-    std::unique_ptr<char[]> Speicher;
-    std::size_t Anf = 0, Ende_ = 0;
-    std::size_t LF = Kein, CR = Kein, LFbis = 0, CRbis = 0;
-    bool Eof = false, NachCR = false, Verwerfen = false;
-    std::uint64_t Nummer = 0;
-};
-
-// A line without a puzzle that counts as skipped: one with more than blanks and tabs.
-bool Übersprungen(const char* a, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k)
-        if (a[k] != ' ' && a[k] != '\t') return true;
-    return false;
-}
-
 struct Auftrag {
-    Stapelart Art = Stapelart::Lösen;
+    Stapelart Art = Stapelart::Probiersuche;
     Format Aus = Format::Text;
     std::size_t Zeilenplatz = 192;  // bytes per result line, its end included
     std::size_t Ring = 0;           // blocks in the ring
@@ -176,6 +57,8 @@ struct Auftrag {
     std::vector<std::size_t> Anzahl;           // per ring slot: puzzles in it
     std::vector<char> Zeilen;                  // Ring * Blockgröße * Zeilenplatz
     std::vector<std::uint16_t> Längen;         // Ring * Blockgröße
+    std::vector<std::uint8_t> Ergebnisse;      // Ring * Blockgröße: the outcome of each puzzle
+    std::vector<std::size_t> Übersprungenbis;  // Ring * Blockgröße: lines skipped before it
     std::vector<std::size_t> Fertig;           // per ring slot: number of the block in it + 1
     std::mutex m;
     std::condition_variable Gefüllt_;          // a block was filled, or the input ended
@@ -190,7 +73,6 @@ struct Auftrag {
     std::atomic<std::size_t> Erledigt{0};      // puzzles done, for the progress line
     std::atomic<std::size_t> Gelesen{0};       // puzzles read
     std::size_t Übersprungene = 0;             // lines skipped, written by the reader
-    std::array<std::atomic<std::size_t>, Ausgänge> Ausgang{};  // puzzles per outcome
 
     // Stops the run for this reason (the first one counts) and wakes every thread.
     void Abbrechen(const std::string& Warum) {
@@ -222,23 +104,23 @@ std::string Ausnahmegrund(std::exception_ptr e) {
 struct Werkbank {
     std::unique_ptr<Formular> f;
     std::unique_ptr<Bewerter> b;
-    std::array<std::size_t, Ausgänge> Ausgang{};
 
     explicit Werkbank(Stapelart Art) {
-        if (Art == Stapelart::Lösen) f = std::make_unique<Formular>();
+        if (Art == Stapelart::Probiersuche) f = std::make_unique<Formular>();
         if (Art == Stapelart::Bewerten) b = std::make_unique<Bewerter>();
-    }
-    void Melden(Auftrag& a) {
-        for (std::size_t k = 0; k < Ausgänge; ++k) {
-            a.Ausgang[k].fetch_add(Ausgang[k], std::memory_order_relaxed);
-            Ausgang[k] = 0;
-        }
     }
 };
 
-// One puzzle of the collection: its result line, appended to p, and its outcome counted. A
-// solve counts solved (0) and unsolved (1); a check its Prüfergebnis; a rating its Stufe.
-void Rätsellösen(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, std::uint64_t Zeile, Puffer& p) {
+// What the summary counts: the puzzles written, per outcome, and the lines skipped.
+struct Zählung {
+    std::size_t Rätsel = 0;
+    std::array<std::size_t, Ausgänge> Ausgang{};
+    std::size_t Übersprungene = 0;
+};
+
+// One puzzle of the collection: its result line, appended to p. Returns its outcome: a solve
+// solved (0) or unsolved (1); a check its Prüfergebnis; a rating its Stufe.
+std::size_t Ergebniszeile(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, std::uint64_t Zeile, Puffer& p) {
     // JSON: the line and the puzzle as given lead the object.
     char v[128];
     std::string_view Vorspann;
@@ -248,7 +130,7 @@ void Rätsellösen(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, 
         Vorspann = std::string_view(v, static_cast<std::size_t>(std::max(n, 0)));
     }
     std::size_t k;
-    if (Art == Stapelart::Lösen) {
+    if (Art == Stapelart::Probiersuche) {
         Formular& f = *w.f;
         Zahlenfeld z{};
         ZeichenketteLesen(std::string_view(Rätsel, 81), z);
@@ -266,7 +148,7 @@ void Rätsellösen(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, 
         k = static_cast<std::size_t>(b.stufe);
     }
     p << '\n';
-    ++w.Ausgang[k];
+    return k;
 }
 
 void Arbeiten(Auftrag& a) {
@@ -285,13 +167,13 @@ void Arbeiten(Auftrag& a) {
             for (std::size_t r = 0; r < a.Anzahl[Slot]; ++r) {
                 const std::size_t Stelle = Slot * Blockgröße + r;
                 p.Leeren();
-                Rätsellösen(w, a.Art, a.Aus, a.Rätsel.data() + Stelle * 81, a.Zeilennummern[Stelle], p);
+                a.Ergebnisse[Stelle] = static_cast<std::uint8_t>(
+                    Ergebniszeile(w, a.Art, a.Aus, a.Rätsel.data() + Stelle * 81, a.Zeilennummern[Stelle], p));
                 const std::size_t n = std::min(p.Größe(), a.Zeilenplatz);
                 std::copy_n(p.Inhalt().data(), n, a.Zeilen.data() + Stelle * a.Zeilenplatz);
                 a.Längen[Stelle] = static_cast<std::uint16_t>(n);
                 a.Erledigt.fetch_add(1, std::memory_order_relaxed);
             }
-            w.Melden(a);
             {
                 std::lock_guard l(a.m);
                 a.Fertig[Slot] = k + 1;
@@ -331,7 +213,7 @@ void Einlesen(Auftrag& a, int fd, const std::string& Quelle) {
             const char* Anfang = nullptr;
             std::size_t Länge = 0;
             const auto s = z.Nächste(Anfang, Länge);
-            if (s == Zeilenleser::Stand::Zeile) {
+            if (s == Zeilenleser::Zeilenart::Zeile) {
                 const char* r = RätselInZeile(Anfang, Anfang + Länge);
                 if (!r) {
                     if (Übersprungen(Anfang, Länge)) ++a.Übersprungene;
@@ -346,12 +228,13 @@ void Einlesen(Auftrag& a, int fd, const std::string& Quelle) {
                 const std::size_t Stelle = (k % a.Ring) * Blockgröße + n;
                 std::memcpy(a.Rätsel.data() + Stelle * 81, r, 81);
                 a.Zeilennummern[Stelle] = z.Zeilennummer();
+                a.Übersprungenbis[Stelle] = a.Übersprungene;
                 a.Gelesen.fetch_add(1, std::memory_order_relaxed);
                 if (++n == Blockgröße) Übergeben();
-            } else if (s == Zeilenleser::Stand::Überlang) {
+            } else if (s == Zeilenleser::Zeilenart::Überlang) {
                 Überlangmelden(z.Zeilennummer());
                 ++a.Übersprungene;
-            } else if (s == Zeilenleser::Stand::Leer) {
+            } else if (s == Zeilenleser::Zeilenart::Nachlesen) {
                 if (n > 0) Übergeben();
                 if (const std::string Grund = z.Nachlesen(); !Grund.empty()) {
                     a.Abbrechen(Quelle + ": Lesefehler: " + Grund + ".");
@@ -385,23 +268,22 @@ void Fortschritt(const Auftrag& a, bool Ende) {
 }
 
 // The summary: the count of puzzles, per outcome, the skipped lines, the time and the rate.
-std::string Übersicht(const Auftrag& a, double Sekunden) {
-    const std::size_t Alle = a.Gelesen.load();
-    std::array<std::size_t, Ausgänge> n{};
-    for (std::size_t k = 0; k < Ausgänge; ++k) n[k] = a.Ausgang[k].load();
+std::string Übersicht(const Zählung& c, Stapelart Art, double Sekunden) {
+    const std::size_t Alle = c.Rätsel;
+    const auto& n = c.Ausgang;
     std::string z = std::to_string(Alle) + " Rätsel";
-    if (a.Art == Stapelart::Lösen) {
+    if (Art == Stapelart::Probiersuche) {
         z += ", " + std::to_string(n[0]) + " gelöst, " + std::to_string(n[1]) + " ungelöst";
-    } else if (a.Art == Stapelart::Prüfen) {
+    } else if (Art == Stapelart::Prüfen) {
         z += ", " + std::to_string(n[0]) + " eindeutig, " + std::to_string(n[1]) + " mehrdeutig, " +
              std::to_string(n[2]) + " unlösbar";
     } else {
         for (std::size_t k = 0; k < Ausgänge; ++k)
             z.append(", ").append(std::to_string(n[k])).append(" ").append(Stufenname(static_cast<Stufe>(k)));
     }
-    if (a.Übersprungene > 0)
-        z += ", " + std::to_string(a.Übersprungene) +
-             (a.Übersprungene == 1 ? " Zeile ohne Rätsel übersprungen" : " Zeilen ohne Rätsel übersprungen");
+    if (c.Übersprungene > 0)
+        z += ", " + std::to_string(c.Übersprungene) +
+             (c.Übersprungene == 1 ? " Zeile ohne Rätsel übersprungen" : " Zeilen ohne Rätsel übersprungen");
     char t[64];
     std::snprintf(t, sizeof t, ", %.3f s, %.0f Rätsel/s\n", Sekunden,
                   Sekunden > 0 ? static_cast<double>(Alle) / Sekunden : 0.0);
@@ -459,6 +341,52 @@ struct Fädenhüter {
     }
 };
 
+// The signal that stops a run, SIGINT or SIGTERM (0 while none came), and the flag that the
+// readers and the writer look at. A handler may store to them: they are free of locks.
+std::atomic<int> Signalnummer{0};
+std::atomic<bool> Signalhalt{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+void Anhalten(int Signal) {
+    Signalnummer.store(Signal);
+    Signalhalt.store(true);
+}
+
+// SIGINT and SIGTERM stop a run of batch after its last whole line, for as long as it runs.
+// The handler interrupts a wait (no SA_RESTART) and is taken away once it ran, so that a second
+// signal ends the tool at once.
+struct Signalwache {
+    struct sigaction Alt[2] {};
+    Signalwache() {
+        struct sigaction s {};
+        s.sa_handler = Anhalten;
+        sigemptyset(&s.sa_mask);
+        s.sa_flags = SA_RESETHAND;
+        ::sigaction(SIGINT, &s, &Alt[0]);
+        ::sigaction(SIGTERM, &s, &Alt[1]);
+    }
+    ~Signalwache() {
+        ::sigaction(SIGINT, &Alt[0], nullptr);
+        ::sigaction(SIGTERM, &Alt[1], nullptr);
+    }
+    Signalwache(const Signalwache&) = delete;
+    Signalwache& operator=(const Signalwache&) = delete;
+};
+
+// The most workers that a run can use. Each worker keeps a board and 8 blocks of the ring (the
+// puzzles and their result lines, about 18 KB, or 38 KB in JSON): the workers are capped at
+// the processor cores, beyond which they only take turns, and for a regular file at the
+// blocks it can hold; so the memory stays bounded whatever -j says.
+unsigned Fädenobergrenze(int fd) {
+    const unsigned Kerne = std::thread::hardware_concurrency();
+    std::size_t n = Kerne == 0 ? 1 : Kerne;
+    struct stat st {};
+    // A puzzle line takes 82 bytes with its line end; /proc gives its files the size 0.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        n = std::min(n, static_cast<std::size_t>(st.st_size) / (82 * Blockgröße) + 1);
+    return static_cast<unsigned>(n);
+}
+
 }  // namespace
 
 int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Ausgabe) {
@@ -466,6 +394,8 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
     Deskriptor d;
     std::string Quelle;
     if (const std::string Grund = Öffnen(Datei, d, Quelle); !Grund.empty()) return Fehler(Unlesbar, Grund);
+    Arbeiter = std::min(Arbeiter, Fädenobergrenze(d.fd));
+    const Signalwache Wache;
 
     Auftrag a;
     a.Art = Art;
@@ -483,6 +413,7 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
         }
     };
     std::string Grund;
+    Zählung c;  // what has gone into the output buffer
 
     // The workers are started first and the reader last, so that a system that starts fewer
     // threads than asked (a limit of processes or of memory) gets the run with the workers it
@@ -496,6 +427,8 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
         a.Anzahl.assign(a.Ring, 0);
         a.Zeilen.resize(a.Ring * Blockgröße * a.Zeilenplatz);
         a.Längen.resize(a.Ring * Blockgröße);
+        a.Ergebnisse.resize(a.Ring * Blockgröße);
+        a.Übersprungenbis.resize(a.Ring * Blockgröße);
         a.Fertig.assign(a.Ring, 0);
         h.Fäden.reserve(Arbeiter + 1);
         try {
@@ -516,33 +449,33 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
     }
 
     if (!Parallel) {
-        // One worker: the main thread reads, solves and writes, with no ring and no thread.
+        // One worker: the main thread reads, solves and writes, with no ring and no thread. A
+        // signal ends the input: the reader looks at it between waits for a slow pipe.
         Werkbank w(Art);
-        Zeilenleser z(d.fd, nullptr);
-        std::size_t Anzahl = 0;
-        for (bool weiter = true; weiter && Grund.empty();) {
+        Zeilenleser z(d.fd, &Signalhalt);
+        for (bool weiter = true; weiter && Grund.empty() && !Signalhalt.load(std::memory_order_relaxed);) {
             const char* Anfang = nullptr;
             std::size_t Länge = 0;
             switch (z.Nächste(Anfang, Länge)) {
-            case Zeilenleser::Stand::Zeile:
+            case Zeilenleser::Zeilenart::Zeile:
                 if (const char* r = RätselInZeile(Anfang, Anfang + Länge)) {
-                    Rätsellösen(w, Art, Ausgabe, r, z.Zeilennummer(), aus);
-                    ++Anzahl;
+                    ++c.Ausgang[Ergebniszeile(w, Art, Ausgabe, r, z.Zeilennummer(), aus)];
+                    ++c.Rätsel;
                     if (aus.Größe() >= (1 << 20) && !aus.Schreiben(1)) Grund = Schreibfehlertext(aus.Fehlernummer());
-                    if (Anzahl % Blockgröße == 0) {
-                        a.Erledigt.store(Anzahl, std::memory_order_relaxed);
-                        a.Gelesen.store(Anzahl, std::memory_order_relaxed);
+                    if (c.Rätsel % Blockgröße == 0) {
+                        a.Erledigt.store(c.Rätsel, std::memory_order_relaxed);
+                        a.Gelesen.store(c.Rätsel, std::memory_order_relaxed);
                         Zeigen();
                     }
                 } else if (Übersprungen(Anfang, Länge)) {
-                    ++a.Übersprungene;
+                    ++c.Übersprungene;
                 }
                 break;
-            case Zeilenleser::Stand::Überlang:
+            case Zeilenleser::Zeilenart::Überlang:
                 Überlangmelden(z.Zeilennummer());
-                ++a.Übersprungene;
+                ++c.Übersprungene;
                 break;
-            case Zeilenleser::Stand::Leer:
+            case Zeilenleser::Zeilenart::Nachlesen:
                 // What is done goes out before the wait for more input.
                 if (aus.Größe() > 0 && !aus.Schreiben(1)) {
                     Grund = Schreibfehlertext(aus.Fehlernummer());
@@ -550,19 +483,19 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
                 }
                 if (const std::string g = z.Nachlesen(); !g.empty()) Grund = Quelle + ": Lesefehler: " + g + ".";
                 break;
-            case Zeilenleser::Stand::Ende: weiter = false; break;
+            case Zeilenleser::Zeilenart::Ende: weiter = false; break;
             }
         }
-        w.Melden(a);
-        a.Gelesen.store(Anzahl);
     } else {
-        for (std::size_t k = 0;; ++k) {
+        // The blocks go out in their order as they complete; a signal stops the run after the
+        // last block that is out.
+        for (std::size_t k = 0; !Signalhalt.load(std::memory_order_relaxed); ++k) {
             const std::size_t Slot = k % a.Ring;
             bool Da = false;
             {
                 std::unique_lock l(a.m);
                 for (;;) {
-                    if (a.Abbruch) break;
+                    if (a.Abbruch || Signalhalt.load(std::memory_order_relaxed)) break;
                     if (a.Fertig[Slot] == k + 1) {
                         Da = true;
                         break;
@@ -591,7 +524,10 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
             for (std::size_t r = 0; r < a.Anzahl[Slot]; ++r) {
                 const std::size_t Stelle = Slot * Blockgröße + r;
                 aus << std::string_view(a.Zeilen.data() + Stelle * a.Zeilenplatz, a.Längen[Stelle]);
+                ++c.Ausgang[a.Ergebnisse[Stelle]];
+                c.Übersprungene = a.Übersprungenbis[Stelle];
             }
+            c.Rätsel += a.Anzahl[Slot];
             {
                 std::lock_guard l(a.m);
                 a.Geschrieben = k + 1;
@@ -605,14 +541,23 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
         a.Abbrechen({});  // wakes the reader, should it still wait for input or a slot
         h.Beenden();
         Grund = a.Grund;
+        // After the last puzzle, the reader may have skipped more lines; not so once stopped.
+        if (!Signalhalt.load()) c.Übersprungene = a.Übersprungene;
     }
+    // Only whole lines are in the buffer: a stopped run ends with the last of them.
     if (Grund.empty() && !aus.Schreiben(1)) Grund = Schreibfehlertext(aus.Fehlernummer());
     if (Terminal) Fortschritt(a, true);
     if (!Grund.empty()) return Fehler(Unlesbar, Grund);
-    if (a.Gelesen.load() == 0) return Fehler(Unlesbar, Quelle + ": kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).");
 
     const double Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - Beginn).count();
-    (void)AllesSchreiben(2, Übersicht(a, Sekunden));
+    if (const int Signal = Signalnummer.load(); Signal != 0) {
+        std::string z = Übersicht(c, Art, Sekunden);
+        z.pop_back();
+        Fehler(0, std::string("abgebrochen durch ") + (Signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + z);
+        return 128 + Signal;
+    }
+    if (c.Rätsel == 0) return Fehler(Unlesbar, Quelle + ": kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).");
+    (void)AllesSchreiben(2, Übersicht(c, Art, Sekunden));
     return Erfolg;
 }
 

@@ -66,17 +66,23 @@ Ziffern81 Ziehen(Zufall& z, Symmetrie s) {
 }
 
 Erzeugnis Erzeugen(Bewerter& b, Stufe Ziel, Symmetrie s, std::uint64_t Keim, std::uint64_t Nummer,
-                   const std::atomic<bool>* Abbruch) {
+                   const std::atomic<bool>* Abbruch, long Züge) {
     if (Ziel > Stufe::Extrem) return Erzeugnis{};  // never drawn: every draw is unique
     Zufall z(Rätselkeim(Keim, Nummer));
     Erzeugnis e;
-    for (;;) {
+    while (e.Versuche < Züge) {
         if (Abbruch && Abbruch->load(std::memory_order_relaxed)) return Erzeugnis{};
         e.Rätsel = Ziehen(z, s);
         ++e.Versuche;
         e.Wertung = b.KetteBewerten(e.Rätsel);
-        if (e.Wertung.stufe == Ziel) return e;
+        if (e.Wertung.stufe == Ziel) {
+            e.Gefunden = true;
+            return e;
+        }
     }
+    Erzeugnis Keines;
+    Keines.Versuche = e.Versuche;
+    return Keines;
 }
 
 }  // namespace zahlino

@@ -6,7 +6,7 @@
 // cells (or symmetric pairs of cells) in random order, each taken out when the puzzle stays
 // unique without it. A cell that cannot go at its turn cannot go later either (taking out more
 // only adds solutions), so one pass leaves a minimal puzzle. Draws are repeated until one is at
-// the level.
+// the level, up to a bound far above what any level needs.
 #pragma once
 
 #include <atomic>
@@ -31,8 +31,12 @@ bool SymmetrieLesen(std::string_view Name, Symmetrie& s);
 struct Erzeugnis {
     Ziffern81 Rätsel{};
     Bewertung Wertung;
-    long Versuche = 0;  // draws made, this one included
+    long Versuche = 0;       // draws made, this one included
+    bool Gefunden = false;   // a puzzle at the level; false: none within the bound, or stopped
 };
+
+// The draws of one puzzle at most. The rarest level takes some hundreds on average.
+inline constexpr long Höchstzüge = 1000000;
 
 // The seed of puzzle Nummer of a run with this seed.
 std::uint64_t Rätselkeim(std::uint64_t Keim, std::uint64_t Nummer);
@@ -41,9 +45,10 @@ std::uint64_t Rätselkeim(std::uint64_t Keim, std::uint64_t Nummer);
 Ziffern81 Ziehen(Zufall& z, Symmetrie s);
 
 // Puzzle Nummer of the run: draws from its stream until one is rated at the level, one of the
-// five from Leicht to Extrem (for Mehrdeutig or Unlösbar it returns at once with Versuche 0).
-// When Abbruch is given and becomes true, it returns early with Versuche 0.
+// five from Leicht to Extrem, and returns it with Gefunden. After Züge draws without one it
+// returns with Gefunden false, Versuche Züge and no puzzle. For Mehrdeutig or Unlösbar it
+// returns at once with Versuche 0; so it does when Abbruch is given and becomes true.
 Erzeugnis Erzeugen(Bewerter& b, Stufe Ziel, Symmetrie s, std::uint64_t Keim, std::uint64_t Nummer,
-                   const std::atomic<bool>* Abbruch = nullptr);
+                   const std::atomic<bool>* Abbruch = nullptr, long Züge = Höchstzüge);
 
 }  // namespace zahlino

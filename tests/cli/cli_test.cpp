@@ -221,6 +221,80 @@ TEST_F(Werkzeug, UnlesbaresRätselGibtEins) {
         ErwarteFehler(Starte({"trace", "-"}, Text), 1, "Standardeingabe: " + Fall);
 }
 
+// A refusal reads the same whatever the puzzle's source: after "Datei „name“: " and after
+// "Standardeingabe: " stands the same reason.
+TEST_F(Werkzeug, AReasonReadsTheSameFromAFileAndFromStandardInput) {
+    std::string Achtzig;
+    for (int i = 0; i < 80; ++i) Achtzig += "0\n";
+    const std::vector<std::string> Texte{"", "\n\n", Achtzig, Achtzig + "40000\n", "1 2 x 4\n", Klassiker.substr(0, 80) + "\n",
+                                         "-\n", "Über 9\n"};
+    for (const std::string& t : Texte) {
+        const std::string Kopf = "zahlino-cli: Datei „r.txt“: ";
+        const Lauf d = Starte({"solve", Datei("r.txt", t).string()}), e = Starte({"solve", "-"}, t);
+        ErwarteFehler(d, 1, t);
+        ErwarteFehler(e, 1, t);
+        ASSERT_EQ(d.Fehler.rfind(Kopf, 0), 0u) << d.Fehler;
+        EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: " + d.Fehler.substr(Kopf.size())) << t;
+    }
+}
+
+// The usage errors name what is missing or too much in plain words.
+TEST_F(Werkzeug, UsageErrorsNameWhatIsMissing) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> Fälle{
+        {{"batch"}, "keine Datei angegeben (zahlino-cli batch --help zeigt die Hilfe)"},
+        {{"batch", "--check", "a", "b"}, "mehr als eine Datei angegeben (zahlino-cli batch --help zeigt die Hilfe)"},
+        {{"solve"}, "kein Rätsel angegeben (zahlino-cli solve --help zeigt die Hilfe)"},
+        {{"trace", Klassiker, Klassiker}, "mehr als ein Rätsel angegeben (zahlino-cli trace --help zeigt die Hilfe)"},
+        {{"save", Klassiker}, "keine Datei angegeben (zahlino-cli save --help zeigt die Hilfe)"},
+        {{"save"}, "kein Rätsel und keine Datei angegeben (zahlino-cli save --help zeigt die Hilfe)"},
+        {{"save", Klassiker, "a.dat", "b.dat"},
+         "mehr als ein Rätsel und eine Datei angegeben (zahlino-cli save --help zeigt die Hilfe)"},
+        {{"generate", "--", "x"}, "generate nimmt kein RÄTSEL und keine DATEI, nur Optionen (\"x\") (zahlino-cli generate --help zeigt die Hilfe)"},
+    };
+    for (const auto& [a, Grund] : Fälle) {
+        const Lauf l = Starte(a);
+        ErwarteFehler(l, 2, a[0]);
+        EXPECT_EQ(l.Fehler, "zahlino-cli: " + Grund + "\n");
+    }
+    // "--" ends the options of generate as it does for every other command.
+    const Lauf g = Starte({"generate", "--seed", "5", "--level", "leicht", "--"});
+    EXPECT_EQ(g.Code, 0) << g.Fehler;
+    EXPECT_EQ(g.Aus, Starte({"generate", "--seed", "5", "--level", "leicht"}).Aus);
+    EXPECT_EQ(Zeilen(g.Aus).size(), 1u);
+}
+
+// save refuses a target that is no regular file with that reason, also when the name is a link
+// to a pipe like /dev/stdout.
+TEST_F(Werkzeug, SaveToAPipeSaysItIsNoRegularFile) {
+    int Rohr[2];
+    ASSERT_EQ(::pipe(Rohr), 0);
+    const fs::path err = Ordner / "stderr";
+    std::vector<std::string> av{ZAHLINO_CLI, "save", Klassiker, "/dev/stdout"};
+    std::vector<char*> argv;
+    for (auto& a : av) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int f = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(Rohr[1], 1);
+        ::dup2(f, 2);
+        ::close(Rohr[0]);
+        ::close(Rohr[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(Rohr[1]);
+    std::string Aus;
+    char b[256];
+    for (ssize_t n; (n = ::read(Rohr[0], b, sizeof b)) > 0;) Aus.append(b, static_cast<std::size_t>(n));
+    ::close(Rohr[0]);
+    int Status = 0;
+    ::waitpid(pid, &Status, 0);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1) << Status;
+    EXPECT_EQ(Aus, "");
+    EXPECT_EQ(Lesen(err), "zahlino-cli: Datei „stdout“ lässt sich nicht speichern: das ist keine gewöhnliche Datei.\n");
+}
+
 // ---- the three forms of a puzzle ---------------------------------------------------------------
 
 TEST_F(Werkzeug, DateiZeichenketteUndStandardeingabeGebenDasselbe) {
@@ -286,7 +360,7 @@ TEST_F(Werkzeug, RätseltextInDateiUndStandardeingabe) {
     EXPECT_EQ(d.Fehler, "zahlino-cli: Datei „fast.txt“: " + Grund + "\n");
     const Lauf e = Starte({"solve", "-"}, Fast);
     ErwarteFehler(e, 1, "fast, Standardeingabe");
-    EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: I" + Grund.substr(1) + "\n");
+    EXPECT_EQ(e.Fehler, "zahlino-cli: Standardeingabe: " + Grund + "\n");
     const std::string Acht = NeunZeilen(Schwer).substr(0, 80);
     EXPECT_EQ(Starte({"step", Datei("acht.sdk", Acht).string()}).Fehler,
               "zahlino-cli: Datei „acht.sdk“: in Zeile 1 steht „..1...8..“, das ist keine ganze Zahl.\n");
@@ -509,7 +583,7 @@ TEST_F(Werkzeug, BatchZeilenUndReihenfolge) {
     const Lauf leer = Starte({"batch", "-"}, "keine Rätsel hier\n");
     ErwarteFehler(leer, 1, "keine Rätsel");
     EXPECT_EQ(leer.Fehler,
-              "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).\n");
+              "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).\n");
 }
 
 // Enough puzzles that the workers go round their ring of result blocks several times.
@@ -531,6 +605,34 @@ TEST_F(Werkzeug, BatchVieleRätselInReihenfolge) {
             }
     for (const std::string j : {"2", "4"})
         EXPECT_EQ(Starte({"batch", "-j", j, (Ordner / "viele.txt").string()}).Aus, eins.Aus) << "-j " << j;
+}
+
+// An empty cell of a puzzle line is '0', '.', '*' or '_': in the PUZZLE argument, on standard
+// input and on the lines of batch, where each of them belongs to the run of 81 characters.
+TEST_F(Werkzeug, EmptyCellsAreZeroDotStarOrUnderscoreEverywhere) {
+    std::string Gemischt = Schwer;
+    int k = 0;
+    for (char& c : Gemischt)
+        if (c == '.') c = "0.*_"[k++ % 4];
+    const Lauf Soll = Starte({"solve", Schwer});
+    ASSERT_EQ(Soll.Code, 0);
+    for (const Lauf& l : {Starte({"solve", Gemischt}), Starte({"solve", "-"}, Gemischt + "\n"),
+                          Starte({"solve", "-"}, "Rätsel: " + Gemischt + "\n")}) {
+        EXPECT_EQ(l.Code, 0) << l.Fehler;
+        EXPECT_EQ(l.Aus, Soll.Aus);
+    }
+    // A '*' or '_' right beside the run makes it 82 characters long: no puzzle.
+    const std::string Text = Gemischt + "\nid*" + Gemischt + "\nx" + Gemischt + "_\na:" + Gemischt + ":4.5\r\n";
+    const fs::path f = Datei("gemischt.txt", Text);
+    for (const std::string j : {"1", "3"}) {
+        const Lauf b = Starte({"batch", "-j", j, f.string()});
+        EXPECT_EQ(b.Code, 0) << b.Fehler;
+        EXPECT_EQ(b.Aus, Soll.Aus + Soll.Aus) << "-j " << j;
+        EXPECT_EQ(b.Fehler.rfind("2 Rätsel, 2 gelöst, 0 ungelöst, 2 Zeilen ohne Rätsel übersprungen, ", 0), 0u) << b.Fehler;
+    }
+    const Lauf c = Starte({"batch", "--check", "--format", "json", "-j", "1", f.string()});
+    ASSERT_EQ(Zeilen(c.Aus).size(), 2u) << c.Fehler;
+    EXPECT_EQ(Zeilen(c.Aus)[0].rfind("{\"line\":1,\"puzzle\":\"" + Gemischt + "\",\"result\":\"unique\"", 0), 0u) << c.Aus;
 }
 
 // ---- check, rate, generate, save ---------------------------------------------------------------
@@ -604,8 +706,8 @@ TEST_F(Werkzeug, CheckZeileUndRückgabewert) {
 
 // hardest and steps as the trace shows them: the highest rule of its place and strike lines, the
 // count of its numbered lines.
-std::string AusDemVerlauf(const std::string& Verlauf) {
-    const auto z = Zeilen(Verlauf);
+std::string AusDerSchrittfolge(const std::string& Folge) {
+    const auto z = Zeilen(Folge);
     int Schwerste = 0;
     const std::regex Zeile(R"(\d+ R(\d+) \d+ (place|strike) \d+)");
     for (std::size_t k = 0; k + 2 < z.size(); ++k) {
@@ -635,7 +737,7 @@ TEST_F(Werkzeug, RateStufeWieTraceUndSolve) {
         const Lauf l = Starte({"rate", f.Rätsel});
         EXPECT_EQ(l.Code, f.Code) << f.Rätsel;
         EXPECT_EQ(l.Fehler, "");
-        EXPECT_EQ(l.Aus, f.Stufe + " " + AusDemVerlauf(Starte({"trace", f.Rätsel}).Aus) + "\n") << f.Rätsel;
+        EXPECT_EQ(l.Aus, f.Stufe + " " + AusDerSchrittfolge(Starte({"trace", f.Rätsel}).Aus) + "\n") << f.Rätsel;
         // The levels beyond the steps: what solve makes of the puzzle.
         const bool Gelöst = Starte({"solve", f.Rätsel}).Aus.find(" solved ") != std::string::npos;
         if (f.Stufe == "sehr-schwer" || f.Stufe == "extrem") {
@@ -659,11 +761,11 @@ TEST_F(Werkzeug, BatchRateFolgtTraceUndSolve) {
     ASSERT_EQ(Zeile.size(), Rätsel.size());
     std::map<std::string, int> Stufen;
     for (std::size_t k = 0; k < Rätsel.size(); ++k) {
-        const std::string Verlauf = Starte({"trace", Rätsel[k]}).Aus;
+        const std::string Folge = Starte({"trace", Rätsel[k]}).Aus;
         const std::string Stufe = Zeile[k].substr(0, Zeile[k].find(' '));
         ++Stufen[Stufe];
-        EXPECT_EQ(Zeile[k], Stufe + " " + AusDemVerlauf(Verlauf)) << Rätsel[k];
-        const bool Voll = Zeilen(Verlauf).end()[-2].find('0') == std::string::npos;  // the grid line
+        EXPECT_EQ(Zeile[k], Stufe + " " + AusDerSchrittfolge(Folge)) << Rätsel[k];
+        const bool Voll = Zeilen(Folge).end()[-2].find('0') == std::string::npos;  // the grid line
         const int Schwerste = std::stoi(Zeile[k].substr(Zeile[k].find("=R") + 2));
         std::string Soll;
         if (Voll) Soll = Schwerste <= 7 ? "leicht" : Schwerste <= 17 ? "mittel" : "schwer";

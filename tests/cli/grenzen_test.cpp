@@ -310,13 +310,13 @@ TEST_F(Grenzen, StandardeingabeLiestNurWasDasRätselBraucht) {
     };
     const std::vector<Fall> Fälle{
         {"endlose Nullbytes", {"solve", "-"}, Endlos(std::string(1, '\0')), 1, "",
-         "zahlino-cli: Standardeingabe: Zu wenige Zahlen im ersten MiB (0 statt 81).\n"},
+         "zahlino-cli: Standardeingabe: zu wenige Zahlen im ersten MiB (0 statt 81).\n"},
         {"endlose Wörter", {"trace", "-"}, Endlos("kein Rätsel "), 1, "",
-         "zahlino-cli: Standardeingabe: In Zeile 1 steht „kein“, das ist keine ganze Zahl.\n"},
+         "zahlino-cli: Standardeingabe: in Zeile 1 steht „kein“, das ist keine ganze Zahl.\n"},
         {"endlose Zeilen ohne Rätsel", {"check", "-"}, Endlos("# nichts\n"), 1, "",
-         "zahlino-cli: Standardeingabe: In Zeile 1 steht „#“, das ist keine ganze Zahl.\n"},
+         "zahlino-cli: Standardeingabe: in Zeile 1 steht „#“, das ist keine ganze Zahl.\n"},
         {"endlose Zahlen, zu wenige im ersten MiB", {"rate", "-"}, Endlos("0"), 1, "",
-         "zahlino-cli: Standardeingabe: Zu wenige Zahlen im ersten MiB (…"},
+         "zahlino-cli: Standardeingabe: zu wenige Zahlen im ersten MiB (…"},
         // The rest after the 81st number is ignored, however long, whatever it is.
         {"81 Zahlen, dann endlos Müll", {"solve", "-"}, [&](int fd) {
              if (Senden(fd, Zahlen)) Endlos("x\1")(fd);
@@ -332,7 +332,7 @@ TEST_F(Grenzen, StandardeingabeLiestNurWasDasRätselBraucht) {
          },
          0, SolveKlassiker, ""},
         {"Rätselzeile hinter dem ersten MiB", {"solve", "-"}, Text(std::string(MiB + 10, '\n') + Klassiker + "\n"), 1, "",
-         "zahlino-cli: Standardeingabe: Zu wenige Zahlen im ersten MiB (0 statt 81).\n"},
+         "zahlino-cli: Standardeingabe: zu wenige Zahlen im ersten MiB (0 statt 81).\n"},
         {"Rätselzeile im ersten MiB, dann endlos", {"solve", "-"},
          [&](int fd) {
              if (Senden(fd, "# Sammlung\n" + Klassiker + " x\n")) Endlos("y")(fd);
@@ -352,6 +352,57 @@ TEST_F(Grenzen, StandardeingabeLiestNurWasDasRätselBraucht) {
         }
         EXPECT_LT(e.SpitzeKB, 32 * 1024) << f.Name;
         EXPECT_LT(std::chrono::steady_clock::now() - Beginn, std::chrono::seconds(20)) << f.Name;
+    }
+}
+
+// solve - and check - answer as soon as a puzzle line on standard input is complete, its line
+// end included, however long the writer then keeps the pipe open. A line that more bytes may
+// still make another puzzle, or none, is read to the end of the input.
+TEST_F(Grenzen, StandardInputAnswersOnceThePuzzleLineIsComplete) {
+    std::string Gemischt = Klassiker;
+    int k = 0;
+    for (char& c : Gemischt)
+        if (c == '.') c = "0*_."[k++ % 4];
+    const std::string Lösung = Starte({"solve", Klassiker}).Aus, Prüfung = Starte({"check", Klassiker}).Aus;
+    ASSERT_FALSE(Lösung.empty());
+    struct Fall {
+        std::string Name, Befehl;
+        std::vector<std::string> Stücke;  // written in turn, a tenth of a second apart
+        std::string Aus;
+        int Code;
+        bool BisZumEnde = false;  // the answer comes only at the end of the input
+    };
+    const std::vector<Fall> Fälle{
+        {"LF", "solve", {Klassiker + "\n"}, Lösung, 0},
+        {"CR LF", "check", {Klassiker + "\r\n"}, Prüfung, 0},
+        {"CR", "solve", {Klassiker + "\r"}, Lösung, 0},
+        {"blanks around, every empty-cell character", "check", {" \t" + Gemischt + " \n"}, Prüfung, 0},
+        {"after empty lines, in pieces", "solve", {"\n\r\n  ", Klassiker.substr(0, 50), Klassiker.substr(50), "\n"}, Lösung, 0},
+        // The 82nd character comes late: the line is no puzzle; a later line might hold one.
+        {"a character more, late", "solve", {Klassiker, "7\n"}, "", 1, true},
+        // 81 zeros are also the whole number 0, which 80 more numbers may follow.
+        {"81 zeros", "check", {std::string(81, '0') + "\n"}, Starte({"check", std::string(81, '0')}).Aus, 3, true},
+    };
+    for (const Fall& f : Fälle) {
+        const auto Beginn = std::chrono::steady_clock::now();
+        const Ergebnis e = Starte({f.Befehl, "-"}, [&f](int fd) {
+            for (const std::string& t : f.Stücke) {
+                if (!Senden(fd, t)) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(2));  // the pipe stays open
+        });
+        const auto Dauer = std::chrono::steady_clock::now() - Beginn;
+        EXPECT_EQ(e.Code, f.Code) << f.Name << ": " << e.Fehler;
+        EXPECT_EQ(e.Aus, f.Aus) << f.Name;
+        if (f.Code == 1) {
+            EXPECT_EQ(Zeilenzahl(e.Fehler), 1) << f.Name << ": " << e.Fehler;
+        }
+        if (f.BisZumEnde) {
+            EXPECT_GE(Dauer, std::chrono::seconds(2)) << f.Name << ": did not wait for the end";
+        } else {
+            EXPECT_LT(Dauer, std::chrono::milliseconds(1500)) << f.Name << ": waited for the end of the input";
+        }
     }
 }
 
@@ -479,8 +530,113 @@ TEST_F(Grenzen, ÜberlangeZeileWirdÜbersprungen) {
     });
     EXPECT_EQ(e.Code, 1);
     EXPECT_EQ(e.Fehler, "zahlino-cli: Zeile 1 ist länger als 1 MiB und wird übersprungen.\n"
-                        "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 0-9 und .).\n");
+                        "zahlino-cli: Standardeingabe: kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).\n");
     EXPECT_LT(e.SpitzeKB, 32 * 1024);
+}
+
+// Whatever -j says, the memory stays bounded: a thousand workers asked for on 200 lines took
+// 160 MB.
+TEST_F(Grenzen, BatchMemoryStaysBoundedWhateverJSays) {
+    std::string Sammlung;
+    for (int k = 0; k < 200; ++k) Sammlung += Umbenannt(k % 2 ? Schwer : Klassiker, k % 9) + "\n";
+    const fs::path f = Datei("zweihundert.txt", Sammlung);
+    const Ergebnis Soll = Starte({"batch", "-j", "1", f.string()});
+    ASSERT_EQ(Soll.Code, 0) << Soll.Fehler;
+    for (const auto& a : std::vector<std::vector<std::string>>{{"batch", "-j", "1024", f.string()},
+                                                               {"batch", "--format", "json", "-j", "1024", "-"}}) {
+        const Ergebnis e = Starte(a, Text(Sammlung));
+        EXPECT_EQ(e.Code, 0) << a.back() << ": " << e.Fehler;
+        if (a.back() != "-") {
+            EXPECT_EQ(e.Aus, Soll.Aus);
+        }
+        EXPECT_EQ(Zeilen(e.Aus).size(), 200u) << a.back();
+        EXPECT_LT(e.SpitzeKB, 40 * 1024) << a.back();
+    }
+}
+
+// batch stopped by SIGINT or SIGTERM, while it writes into a slow pipe or while it waits for
+// input: its output ends with the last whole line, it exits 130 or 143, and its one line on
+// stderr counts the puzzles it wrote.
+TEST_F(Grenzen, BatchStoppedBySignalEndsWithTheLastWholeLine) {
+    const std::string Zeile = Starte({"solve", Klassiker}).Aus;
+    ASSERT_EQ(Zeile.size(), 108u);
+    for (const std::string j : {"1", "4"})
+        for (const int Signal : {SIGINT, SIGTERM})
+            for (const bool Wartet : {false, true}) {
+                const std::string Fall = "-j " + j + ", signal " + std::to_string(Signal) + (Wartet ? ", waiting" : ", writing");
+                int Ein[2], Aus[2];
+                ASSERT_EQ(::pipe(Ein), 0);
+                ASSERT_EQ(::pipe(Aus), 0);
+                const pid_t Schreiber = ::fork();
+                if (Schreiber == 0) {
+                    ::signal(SIGPIPE, SIG_IGN);
+                    ::close(Ein[0]);
+                    ::close(Aus[0]);
+                    ::close(Aus[1]);
+                    if (Wartet) {
+                        std::string z;
+                        for (int k = 0; k < 10; ++k) z += Klassiker + "\n";
+                        Senden(Ein[1], z);
+                        ::pause();
+                    }
+                    Endlos(Klassiker + "\n")(Ein[1]);
+                    ::_exit(0);
+                }
+                const fs::path err = Ordner / "stderr";
+                std::vector<std::string> av{ZAHLINO_CLI, "batch", "-j", j, "-"};
+                std::vector<char*> argv;
+                for (auto& a : av) argv.push_back(a.data());
+                argv.push_back(nullptr);
+                const pid_t Werkzeug = ::fork();
+                if (Werkzeug == 0) {
+                    const int f = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                    ::dup2(Ein[0], 0);
+                    ::dup2(Aus[1], 1);
+                    ::dup2(f, 2);
+                    for (const int fd : {Ein[0], Ein[1], Aus[0], Aus[1]}) ::close(fd);
+                    ::execv(argv[0], argv.data());
+                    ::_exit(127);
+                }
+                ::close(Ein[0]);
+                ::close(Ein[1]);
+                ::close(Aus[1]);
+                std::string Gelesen;
+                char b[4096];
+                const auto Lesen_ = [&] {
+                    const ssize_t n = ::read(Aus[0], b, sizeof b);
+                    if (n > 0) Gelesen.append(b, static_cast<std::size_t>(n));
+                    return n > 0;
+                };
+                // Waiting: all ten lines are out before the wait. Writing: a good part of the
+                // output has come, and the tool is left blocked on the full pipe for a while.
+                const std::size_t Genug = Wartet ? 10 * Zeile.size() : 3 * MiB;
+                while (Gelesen.size() < Genug && Lesen_()) {
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                ::kill(Werkzeug, Signal);
+                const auto Beginn = std::chrono::steady_clock::now();
+                while (Lesen_()) {
+                }
+                ::close(Aus[0]);
+                int Status = 0;
+                ::waitpid(Werkzeug, &Status, 0);
+                const auto Dauer = std::chrono::steady_clock::now() - Beginn;
+                ::kill(Schreiber, SIGKILL);
+                ::waitpid(Schreiber, nullptr, 0);
+
+                ASSERT_TRUE(WIFEXITED(Status)) << Fall << ": killed by signal " << WTERMSIG(Status);
+                EXPECT_EQ(WEXITSTATUS(Status), 128 + Signal) << Fall;
+                EXPECT_LT(Dauer, std::chrono::seconds(5)) << Fall;
+                ASSERT_GE(Gelesen.size(), Genug) << Fall;
+                EXPECT_EQ(Gelesen.size() % Zeile.size(), 0u) << Fall << ": ends in the middle of a line";
+                EXPECT_EQ(Gelesen.substr(Gelesen.size() - Zeile.size()), Zeile) << Fall;
+                const std::string Fehler = Lesen(err);
+                const std::string Name = Signal == SIGINT ? "SIGINT" : "SIGTERM";
+                const std::string Anfang = "zahlino-cli: abgebrochen durch " + Name + ": " +
+                                           std::to_string(Gelesen.size() / Zeile.size()) + " Rätsel, ";
+                EXPECT_EQ(Fehler.rfind(Anfang, 0), 0u) << Fall << ": " << Fehler;
+                EXPECT_EQ(Zeilenzahl(Fehler), 1) << Fall << ": " << Fehler;
+            }
 }
 
 // ---- failures: one German line, exit 1 ------------------------------------------------------------

@@ -144,6 +144,7 @@ vervollstaendigung() {
     t "--count --help --level --seed --symmetry -j " zahlino-cli generate "" || f=1
     t "schwer sehr-schwer " zahlino-cli generate --level s || f=1
     t "mirror none rotate180 " zahlino-cli generate --count 3 --symmetry "" || f=1
+    t "json text " zahlino-cli batch --check --format "" || f=1
     t "raetsel.dat " zahlino-cli save "" r || f=1
     complete -p zahlino-cli | grep -q _zahlino_cli || { echo "FEHLER: nicht für zahlino-cli eingetragen" >&2; f=1; }
     exit $f
