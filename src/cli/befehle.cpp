@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <sys/stat.h>
 
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
@@ -158,13 +157,6 @@ int Speichern(const std::string& Rätsel, const std::string& Datei) {
     std::string Grund;
     auto f = FormularAus(Rätsel, Grund);
     if (!f) return Fehler(Unlesbar, Grund);
-    // A name that leads to something other than a regular file or a folder is refused with that
-    // reason, also through a link the save cannot follow by its text: /dev/stdout leads through
-    // /proc/self/fd/1 to "pipe:[…]", which names no file.
-    struct stat st {};
-    if (::stat(Datei.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        return Fehler(Unlesbar, "Datei " + DateinameFürMeldung(std::filesystem::path(Datei)) +
-                                    " lässt sich nicht speichern: das ist keine gewöhnliche Datei.");
     Grund = f->Speichern(std::filesystem::path(Datei));
     if (!Grund.empty()) return Fehler(Unlesbar, Grund);
     return Erfolg;

@@ -171,6 +171,10 @@ std::string DateiSpeichern(const fs::path& Datei, std::string_view Inhalt, const
                                         "the symbolic link points to no existing file"));
                 return Fehler(e);
             }
+            // What the link leads to is judged before its path is looked for: a pipe or a device
+            // (/dev/stdout leads through /proc/self/fd/1 to "pipe:[…]") has no path to replace.
+            if (!S_ISREG(alt.st_mode) && !S_ISDIR(alt.st_mode))
+                return Meldung(Wahl(s, "das ist keine gewöhnliche Datei", "that is not a regular file"));
             std::error_code ec;
             fs::path echt = fs::canonical(Datei, ec);
             if (ec) return Meldung(Systemgrund(ec, s));

@@ -35,6 +35,7 @@ class QShortcut;
 class QStatusBar;
 class QToolBar;
 
+
 namespace zahlino {
 enum class Stufe : std::uint8_t;  // solver/bewertung.h
 struct Erzeugnis;                 // solver/erzeuger.h
@@ -98,6 +99,9 @@ public:
     // Called on the worker thread before it generates, with the flag that cancelling sets. Tests
     // hold the work here so as not to depend on how long it takes.
     std::function<void(const std::atomic<bool>& abbruch)> vorDemErzeugen;
+    // When set, runs on the worker thread in place of the generator (tests: a generator that
+    // finds nothing within its bound).
+    std::function<Erzeugnis(Stufe s, std::uint64_t keim)> erzeugerErsatz;
 
 protected:
     void closeEvent(QCloseEvent*) override;

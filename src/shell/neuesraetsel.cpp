@@ -25,10 +25,11 @@ void Hauptfenster::neuesRätsel(Stufe s) {
     const std::uint64_t keim = (std::uint64_t{zufall()} << 32) ^ zufall();
     Erzeugung* lauf = e.get();
     try {
-        e->arbeiter = std::thread([this, lauf, s, keim, halt = vorDemErzeugen, nummer = e->nummer] {
+        e->arbeiter = std::thread([this, lauf, s, keim, halt = vorDemErzeugen, statt = erzeugerErsatz, nummer = e->nummer] {
             if (halt) halt(lauf->abbruch);
             Bewerter bewerter;
-            const Erzeugnis ergebnis = Erzeugen(bewerter, s, Symmetrie::Keine, keim, 0, &lauf->abbruch);
+            const Erzeugnis ergebnis =
+                statt ? statt(s, keim) : Erzeugen(bewerter, s, Symmetrie::Keine, keim, 0, &lauf->abbruch);
             QMetaObject::invokeMethod(this, [this, nummer, ergebnis] { erzeugt(nummer, ergebnis); },
                                       Qt::QueuedConnection);
         });
@@ -70,8 +71,18 @@ void Hauptfenster::erzeugt(unsigned nummer, const Erzeugnis& e) {
         QTimer::singleShot(20, this, [this, nummer, e] { erzeugt(nummer, e); });
         return;
     }
+    const QString stufe = erzeugung_->stufe;
     erzeugungBeenden();
     if (e.Versuche == 0) return;
+    if (!e.Gefunden) {
+        // The bound of draws: far above what any level needs, so it says that something is wrong.
+        app_.Mitteilen(tr("Neues Rätsel: nach %1 Versuchen keines (%2) gefunden; das Brett bleibt, wie es war.")
+                           .arg(e.Versuche)
+                           .arg(stufe)
+                           .toStdString());
+        abgleichen();
+        return;
+    }
     ausführen([this, &e] { app_.RätselErzeugt(e); });
     brettFokus();
 }

@@ -94,6 +94,10 @@ TEST_F(Speichern, RefusesWhatIsNoRegularWritableFileAndLeavesItAlone) {
     Schreiben("nurandere.dat", "bleibt auch");
     fs::permissions(dir / "nurandere.dat", fs::perms::owner_read | fs::perms::group_all | fs::perms::others_all);
     fs::create_symlink("fest.dat", dir / "zufest.dat");
+    // A link to a pipe without a name, as /dev/stdout is when the output goes into a pipe.
+    int Rohr[2];
+    ASSERT_EQ(::pipe(Rohr), 0);
+    const std::string Ende = std::to_string(Rohr[1]);
     const std::vector<std::string> vorher = Inhalt();
 
     const std::string Gerät = "das ist keine gewöhnliche Datei";
@@ -108,6 +112,7 @@ TEST_F(Speichern, RefusesWhatIsNoRegularWritableFileAndLeavesItAlone) {
         {dir / "zumrohr.dat", Nicht("zumrohr.dat", Gerät)},
         {dir / "null.dat", Nicht("null.dat", Gerät)},
         {"/dev/null", Nicht("null", Gerät)},
+        {"/proc/self/fd/" + Ende, Nicht(Ende, Gerät)},
         {dir / "kaputt.dat", Nicht("kaputt.dat", Nirgends)},
         {dir / "unsinn.dat", Nicht("unsinn.dat", Nirgends)},
         {dir / "schleife1.dat", Nicht("schleife1.dat", Schleife)},
@@ -121,6 +126,8 @@ TEST_F(Speichern, RefusesWhatIsNoRegularWritableFileAndLeavesItAlone) {
     for (const auto& fall : Fälle) {
         EXPECT_EQ(DateiSpeichern(fall.Pfad, Neu, dir), fall.Meldung) << fall.Pfad;
     }
+    ::close(Rohr[0]);
+    ::close(Rohr[1]);
     EXPECT_EQ(Inhalt(), vorher);
     EXPECT_EQ(Lesen("echt.dat"), "bleibt");
     EXPECT_EQ(Lesen("fest.dat"), "bleibt auch");

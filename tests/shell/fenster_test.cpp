@@ -47,6 +47,9 @@
 #include "shell/infofenster.h"
 #include "shell/uebersetzer.h"
 #include "shell/zellenfeld.h"
+#ifndef Q_MOC_RUN  // moc reads no identifiers with umlauts
+#include "solver/erzeuger.h"
+#endif
 #ifndef Q_MOC_RUN  // moc does not read names with umlauts
 #include "solver/bewertung.h"
 #include "solver/loeser.h"
@@ -361,6 +364,7 @@ private slots:
     void mistakeSearchMarksTheFirstWrongDigit();
     void newPuzzleIsGeneratedAndLoaded();
     void cancelledGenerationChangesNothing();
+    void generationThatFindsNothingSaysSo();
     void generatedPuzzleWaitsForTheOpenCommand();
 
     void languageFollowsTheFirstUiLanguage_data();
@@ -1828,6 +1832,25 @@ void FensterTest::newPuzzleIsGeneratedAndLoaded() {
         taste(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(zahlino::ZiffernAus(f().Modell()), z);
     }
+}
+
+void FensterTest::generationThatFindsNothingSaysSo() {
+    // A generator that reaches its bound of draws: the board stays, the second field says why.
+    w->erzeugerErsatz = [](zahlino::Stufe, std::uint64_t) {
+        zahlino::Erzeugnis e;
+        e.Versuche = zahlino::Höchstzüge;
+        return e;
+    };
+    laden(MitRaten);
+    const auto vorher = Zellen(f());
+    const auto einträge = a().Verlauf().Rückschritte();
+    teil<QAction>("mnuNeuSchwer")->trigger();
+    QTRY_VERIFY(!w->erzeugtGerade());
+    QCOMPARE(zusatz(), QStringLiteral("Neues Rätsel: nach 1000000 Versuchen keines (schwer) gefunden; das Brett "
+                                      "bleibt, wie es war."));
+    QVERIFY(Zellen(f()) == vorher);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
+    QVERIFY(teil<QMenu>("mnuNeuesRätsel")->isEnabled());
 }
 
 void FensterTest::cancelledGenerationChangesNothing() {

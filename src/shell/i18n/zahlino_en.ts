@@ -119,6 +119,10 @@
         <translation>New puzzle cancelled.</translation>
     </message>
     <message>
+        <source>Neues Rätsel: nach %1 Versuchen keines (%2) gefunden; das Brett bleibt, wie es war.</source>
+        <translation>New puzzle: none (%2) found after %1 attempts; the board stays as it was.</translation>
+    </message>
+    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
