@@ -286,6 +286,7 @@ void Hauptfenster::werkzeugleisteAnlegen() {
             QAction* a = menüAktion(pos);
             if (a != nullptr) {
                 a->setIcon(QIcon(bild));
+                a->setIconVisibleInMenu(false);  // the menu shows its item as it always has
                 a->setIconText(text(k.Beschreibung));
                 Toolbar1->addAction(a);
             } else {

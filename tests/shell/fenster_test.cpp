@@ -818,9 +818,22 @@ void FensterTest::stepHintSearchAndNew() {
     }
     QVERIFY(anzeige()->isChecked());
     prüfeLabels();
-    // So does the toolbar's "neu".
+    // So does the toolbar's "neu", which is the menu's "Neu" as one action: with the button's
+    // picture and description, without a picture in the menu.
     klick(40);
     QTest::mouseClick(toolbarKnopf(2), Qt::LeftButton);
+    QCOMPARE(f().lblFeld(40).Caption, u"");
+    for (int pos = 2; pos <= 4; ++pos) {
+        QAction* a = knopf(pos);
+        QVERIFY(toolbarKnopf(pos) != nullptr);
+        QVERIFY(teil<QMenu>("mnuDatei")->actions().contains(a));
+        QVERIFY(!a->icon().isNull() && !a->isIconVisibleInMenu());
+        QVERIFY(a->isEnabled());
+    }
+    QCOMPARE(knopf(2)->text(), QStringLiteral("&Neu"));
+    QCOMPARE(knopf(2)->iconText(), QStringLiteral("neu"));
+    klick(40);
+    knopf(2)->trigger();  // as the menu triggers it
     QCOMPARE(f().lblFeld(40).Caption, u"");
 }
 
