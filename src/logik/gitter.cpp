@@ -1,0 +1,56 @@
+#include "logik/gitter.h"
+
+#include "model/brett.h"
+
+namespace zahlino::logik {
+
+Gitter Gitter::Aus(const Ziffern81& Rätsel) {
+    Gitter g;
+    for (int i = 1; i <= 81; ++i) g.kand_[static_cast<std::size_t>(i)] = AlleZiffern;
+    g.leer_ = 81;
+    for (int i = 1; i <= 81; ++i)
+        if (const int d = Rätsel[static_cast<std::size_t>(i - 1)]; d >= 1 && d <= 9 && g.Hat(i, d)) g.Setzen(i, d);
+    // A given its peers rule out (a clash) still stands as a digit; its cell has no candidates.
+    for (int i = 1; i <= 81; ++i)
+        if (const int d = Rätsel[static_cast<std::size_t>(i - 1)]; d >= 1 && d <= 9 && g.Ziffer(i) == 0) {
+            g.ziffer_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(d);
+            g.kand_[static_cast<std::size_t>(i)] = 0;
+            --g.leer_;
+        }
+    return g;
+}
+
+Gitter Gitter::Aus(const Brett& b) {
+    Gitter g;
+    for (int i = 1; i <= 81; ++i) {
+        g.ziffer_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b.Ziffer(i));
+        g.kand_[static_cast<std::size_t>(i)] = b.Ziffer(i) != 0 ? Maske{0} : static_cast<Maske>(b.Kandidaten(i) & AlleZiffern);
+        g.leer_ += b.Ziffer(i) == 0;
+    }
+    return g;
+}
+
+Maske Gitter::Stellen(int u, int d) const {
+    Maske m = 0;
+    const Maske bit = ZifferBit(d);
+    for (int p = 0; p < 9; ++p)
+        if (kand_[Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]] & bit) m |= static_cast<Maske>(1u << p);
+    return m;
+}
+
+Ziffern81 Gitter::Ziffern() const {
+    Ziffern81 z{};
+    for (int i = 1; i <= 81; ++i) z[static_cast<std::size_t>(i - 1)] = ziffer_[static_cast<std::size_t>(i)];
+    return z;
+}
+
+void Gitter::Setzen(int Zelle, int d) {
+    const auto i = static_cast<std::size_t>(Zelle);
+    if (ziffer_[i] != 0) return;
+    ziffer_[i] = static_cast<std::uint8_t>(d);
+    kand_[i] = 0;
+    --leer_;
+    for (const std::uint8_t n : Nachbarn[i]) kand_[n] &= static_cast<Maske>(~ZifferBit(d));
+}
+
+}  // namespace zahlino::logik

@@ -1,0 +1,28 @@
+// The path of the logical engine: at every point the easiest move of the table (the lowest
+// rating; among equal ones the first of the table's order and of its finder's order) is made,
+// until the grid is full or no technique of the table finds a move. The path's rating is the
+// highest rating of its moves.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "logik/gitter.h"
+#include "logik/zug.h"
+
+namespace zahlino::logik {
+
+// The easiest move at this point, or none.
+std::optional<Zug> Leichtester(const Gitter& g);
+
+struct Pfad {
+    std::vector<Zug> Züge;
+    bool Gelöst = false;  // the grid is full at the end
+    int Zehntel = 0;      // the highest rating of the moves, 0 without any
+    Technik Schwerste = Technik::LetztesFeld;  // the technique of the first move with that rating
+};
+
+// Follows the path from g (at most 81 * 9 moves: each one places or strikes at least once).
+Pfad Gehen(Gitter g);
+
+}  // namespace zahlino::logik

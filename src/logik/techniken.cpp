@@ -1,0 +1,350 @@
+// The finders of the table, by family: singles, locked candidates, naked and hidden subsets,
+// fish. Each move carries its evidence; none changes the grid.
+#include "logik/techniken.h"
+
+#include <algorithm>
+
+#include "model/bits.h"
+
+namespace zahlino::logik {
+
+namespace {
+
+using Einheitsliste = std::vector<std::uint8_t>;
+
+int ZelleAn(int u, int p) { return Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]; }
+
+Zug Neuer(Technik t) {
+    Zug z;
+    z.technik = t;
+    z.Zehntel = Eintrag(t).Zehntel;
+    return z;
+}
+
+bool Voll(const std::vector<Zug>& Züge, std::size_t Höchstens) { return Züge.size() >= Höchstens; }
+
+// ---- singles ---------------------------------------------------------------------------------
+
+void LetztesFeld(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    for (int u = 0; u < 27 && !Voll(Züge, Höchstens); ++u) {
+        int leer = 0, Zelle = 0;
+        Maske da = 0;
+        for (int p = 0; p < 9; ++p) {
+            const int i = ZelleAn(u, p);
+            if (g.Ziffer(i) == 0) ++leer, Zelle = i;
+            else da |= ZifferBit(g.Ziffer(i));
+        }
+        if (leer != 1) continue;
+        const Maske fehlt = static_cast<Maske>(AlleZiffern & ~da);
+        if (!EinBit(fehlt) || (g.Kandidaten(Zelle) & fehlt) == 0) continue;
+        Zug z = Neuer(Technik::LetztesFeld);
+        z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(NiedrigstesBit(fehlt))});
+        z.Grund = {{static_cast<std::uint8_t>(u)}, {static_cast<std::uint8_t>(Zelle)}, fehlt, {static_cast<std::uint8_t>(u)}};
+        Züge.push_back(std::move(z));
+    }
+}
+
+void VersteckterEiner(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, bool Blöcke) {
+    for (int u = Blöcke ? 18 : 0; u < (Blöcke ? 27 : 18) && !Voll(Züge, Höchstens); ++u)
+        for (int d = 1; d <= 9 && !Voll(Züge, Höchstens); ++d) {
+            const Maske s = g.Stellen(u, d);
+            if (!EinBit(s)) continue;
+            const int Zelle = ZelleAn(u, NiedrigstesBit(s));
+            Zug z = Neuer(Blöcke ? Technik::VersteckterEinerBlock : Technik::VersteckterEinerLinie);
+            z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)});
+            z.Grund = {{static_cast<std::uint8_t>(u)}, {static_cast<std::uint8_t>(Zelle)}, ZifferBit(d),
+                       {static_cast<std::uint8_t>(u)}};
+            Züge.push_back(std::move(z));
+        }
+}
+
+void VersteckterEinerBlock(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    VersteckterEiner(g, Züge, Höchstens, true);
+}
+void VersteckterEinerLinie(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    VersteckterEiner(g, Züge, Höchstens, false);
+}
+
+void NackterEiner(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    for (int i = 1; i <= 81 && !Voll(Züge, Höchstens); ++i) {
+        if (g.Ziffer(i) != 0 || !EinBit(g.Kandidaten(i))) continue;
+        Zug z = Neuer(Technik::NackterEiner);
+        z.Setzungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(NiedrigstesBit(g.Kandidaten(i)))});
+        const Zellenlage& l = Lage[static_cast<std::size_t>(i)];
+        z.Grund = {{l.Einheit[0], l.Einheit[1], l.Einheit[2]}, {static_cast<std::uint8_t>(i)}, g.Kandidaten(i),
+                   {l.Einheit[0], l.Einheit[1], l.Einheit[2]}};
+        Züge.push_back(std::move(z));
+    }
+}
+
+// ---- locked candidates -----------------------------------------------------------------------
+
+// The cells of unit u at the positions of mask s, in increasing order.
+std::vector<std::uint8_t> Zellen(int u, Maske s) {
+    std::vector<std::uint8_t> z;
+    for (int p = 0; p < 9; ++p)
+        if (s & (1u << p)) z.push_back(static_cast<std::uint8_t>(ZelleAn(u, p)));
+    std::sort(z.begin(), z.end());
+    return z;
+}
+
+// Digit d of unit Quelle lies only where Quelle meets Ziel: it goes from the rest of Ziel.
+void Verriegelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik t, int Quelle, int Ziel, int d) {
+    const Maske s = g.Stellen(Quelle, d);
+    if (s == 0) return;
+    const std::vector<std::uint8_t> Muster = Zellen(Quelle, s);
+    for (const std::uint8_t i : Muster) {
+        const Zellenlage& l = Lage[i];
+        if (l.Einheit[0] != Ziel && l.Einheit[1] != Ziel && l.Einheit[2] != Ziel) return;
+    }
+    Zug z = Neuer(t);
+    for (int p = 0; p < 9; ++p) {
+        const int i = ZelleAn(Ziel, p);
+        if (g.Hat(i, d) && std::find(Muster.begin(), Muster.end(), i) == Muster.end())
+            z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
+    }
+    if (z.Streichungen.empty() || Voll(Züge, Höchstens)) return;
+    std::sort(z.Streichungen.begin(), z.Streichungen.end(), [](const Kandidat& a, const Kandidat& b) { return a.Zelle < b.Zelle; });
+    z.Grund = {{static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)}, Muster, ZifferBit(d),
+               {static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)}};
+    Züge.push_back(std::move(z));
+}
+
+void Zeigend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    for (int b = 18; b < 27; ++b)
+        for (int d = 1; d <= 9; ++d)
+            for (int linie = 0; linie < 18; ++linie) {
+                // only the three rows and three columns through the box
+                const int erste = ZelleAn(b, 0);
+                const Zellenlage& l = Lage[static_cast<std::size_t>(erste)];
+                const bool kreuzt = linie < 9 ? (linie >= l.Einheit[0] && linie < l.Einheit[0] + 3)
+                                              : (linie >= l.Einheit[1] && linie < l.Einheit[1] + 3);
+                if (kreuzt) Verriegelt(g, Züge, Höchstens, Technik::Zeigend, b, linie, d);
+            }
+}
+
+void Beanspruchend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    for (int linie = 0; linie < 18; ++linie)
+        for (int d = 1; d <= 9; ++d)
+            for (int k = 0; k < 3; ++k) {
+                // the three boxes the line crosses
+                const int i = ZelleAn(linie, 3 * k);
+                Verriegelt(g, Züge, Höchstens, Technik::Beanspruchend, linie, Lage[static_cast<std::size_t>(i)].Einheit[2], d);
+            }
+}
+
+// ---- subsets ---------------------------------------------------------------------------------
+
+// Calls f for every set of n positions out of the mask m, as a mask, in increasing order.
+template <class F>
+void Auswahlen(Maske m, int n, F&& f, Maske gewählt = 0, int ab = 0) {
+    if (n == 0) {
+        f(gewählt);
+        return;
+    }
+    for (int p = ab; p < 16; ++p)
+        if (m & (1u << p)) Auswahlen(m, n - 1, f, static_cast<Maske>(gewählt | (1u << p)), p + 1);
+}
+
+void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
+    for (int u = 0; u < 27; ++u) {
+        Maske frei = 0;  // positions of empty cells with 2..n candidates
+        int leer = 0;
+        for (int p = 0; p < 9; ++p) {
+            const int i = ZelleAn(u, p);
+            if (g.Ziffer(i) != 0) continue;
+            ++leer;
+            const int k = Ziffernzahl(g.Kandidaten(i));
+            if (k >= 2 && k <= n) frei |= static_cast<Maske>(1u << p);
+        }
+        if (leer <= n) continue;  // the subset would be the whole rest of the unit
+        Auswahlen(frei, n, [&](Maske wahl) {
+            if (Voll(Züge, Höchstens)) return;
+            Maske Ziffern = 0;
+            for (int p = 0; p < 9; ++p)
+                if (wahl & (1u << p)) Ziffern |= g.Kandidaten(ZelleAn(u, p));
+            if (Ziffernzahl(Ziffern) != n) return;
+            Zug z = Neuer(t);
+            for (int p = 0; p < 9; ++p) {
+                if (wahl & (1u << p)) continue;
+                const int i = ZelleAn(u, p);
+                for (int d = 1; d <= 9; ++d)
+                    if ((Ziffern & ZifferBit(d)) && g.Hat(i, d))
+                        z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
+            }
+            if (z.Streichungen.empty()) return;
+            std::sort(z.Streichungen.begin(), z.Streichungen.end(),
+                      [](const Kandidat& a, const Kandidat& b) { return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer; });
+            z.Grund = {{static_cast<std::uint8_t>(u)}, Zellen(u, wahl), Ziffern, {static_cast<std::uint8_t>(u)}};
+            Züge.push_back(std::move(z));
+        });
+    }
+}
+
+void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
+    for (int u = 0; u < 27; ++u) {
+        Maske offen = 0;  // digits the unit lacks that have 1..n places in it
+        int fehlend = 0;
+        for (int d = 1; d <= 9; ++d) {
+            const Maske s = g.Stellen(u, d);
+            if (s == 0) continue;
+            ++fehlend;
+            if (Bitzahl(s) <= n) offen |= ZifferBit(d);
+        }
+        if (fehlend <= n) continue;
+        Auswahlen(offen, n, [&](Maske Ziffern) {
+            if (Voll(Züge, Höchstens)) return;
+            Maske Stellen = 0;
+            for (int d = 1; d <= 9; ++d)
+                if (Ziffern & ZifferBit(d)) Stellen |= g.Stellen(u, d);
+            if (Bitzahl(Stellen) != n) return;
+            Zug z = Neuer(t);
+            for (int p = 0; p < 9; ++p) {
+                if (!(Stellen & (1u << p))) continue;
+                const int i = ZelleAn(u, p);
+                for (int d = 1; d <= 9; ++d)
+                    if (!(Ziffern & ZifferBit(d)) && g.Hat(i, d))
+                        z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
+            }
+            if (z.Streichungen.empty()) return;
+            std::sort(z.Streichungen.begin(), z.Streichungen.end(),
+                      [](const Kandidat& a, const Kandidat& b) { return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer; });
+            z.Grund = {{static_cast<std::uint8_t>(u)}, Zellen(u, Stellen), Ziffern, {static_cast<std::uint8_t>(u)}};
+            Züge.push_back(std::move(z));
+        });
+    }
+}
+
+void NacktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 2, Technik::NacktesPaar); }
+void NacktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 3, Technik::NacktesTripel); }
+void NacktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 4, Technik::NacktesQuartett); }
+void VerstecktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 2, Technik::VerstecktesPaar); }
+void VerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 3, Technik::VerstecktesTripel); }
+void VerstecktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 4, Technik::VerstecktesQuartett); }
+
+// ---- fish ------------------------------------------------------------------------------------
+
+// n base lines of one kind (rows, or columns) hold digit d only in n cover lines of the other
+// kind: d goes from the rest of the cover lines.
+void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
+    for (int d = 1; d <= 9; ++d)
+        for (int Art = 0; Art < 2; ++Art) {
+            const int Basis0 = Art * 9, Decke0 = (1 - Art) * 9;
+            Maske Kandidaten = 0;  // base lines with 2..n places of d
+            std::array<Maske, 9> Stellen{};
+            for (int k = 0; k < 9; ++k) {
+                Stellen[static_cast<std::size_t>(k)] = g.Stellen(Basis0 + k, d);
+                const int b = Bitzahl(Stellen[static_cast<std::size_t>(k)]);
+                if (b >= 2 && b <= n) Kandidaten |= static_cast<Maske>(1u << k);
+            }
+            Auswahlen(Kandidaten, n, [&](Maske Basis) {
+                if (Voll(Züge, Höchstens)) return;
+                Maske Decke = 0;
+                for (int k = 0; k < 9; ++k)
+                    if (Basis & (1u << k)) Decke |= Stellen[static_cast<std::size_t>(k)];
+                if (Bitzahl(Decke) != n) return;
+                Zug z = Neuer(t);
+                std::vector<std::uint8_t> Muster;
+                for (int c = 0; c < 9; ++c) {
+                    if (!(Decke & (1u << c))) continue;
+                    for (int k = 0; k < 9; ++k) {
+                        const int i = ZelleAn(Decke0 + c, k);  // position k of a cover line is base line k
+                        if (!g.Hat(i, d)) continue;
+                        if (Basis & (1u << k)) Muster.push_back(static_cast<std::uint8_t>(i));
+                        else z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
+                    }
+                }
+                if (z.Streichungen.empty()) return;
+                std::sort(Muster.begin(), Muster.end());
+                std::sort(z.Streichungen.begin(), z.Streichungen.end(), [](const Kandidat& a, const Kandidat& b) { return a.Zelle < b.Zelle; });
+                Einheitsliste Einheiten, Region;
+                for (int k = 0; k < 9; ++k)
+                    if (Basis & (1u << k)) Einheiten.push_back(static_cast<std::uint8_t>(Basis0 + k));
+                Region = Einheiten;
+                for (int c = 0; c < 9; ++c)
+                    if (Decke & (1u << c)) Einheiten.push_back(static_cast<std::uint8_t>(Decke0 + c));
+                z.Grund = {Einheiten, Muster, ZifferBit(d), Region};
+                Züge.push_back(std::move(z));
+            });
+        }
+}
+
+// ---- direct kinds ----------------------------------------------------------------------------
+
+// The moves of Basis whose strikes leave a hidden single at once (a digit with one place left in
+// a unit where it had more), with that single placed as well: the first such single in the
+// order of units and digits. The single counts in a box for the locked candidates, and in the
+// subset's own unit for the hidden subsets; so the scale's raters count it (the calibration
+// puzzles agree best so).
+void Direkt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik Basis, Technik t) {
+    std::vector<Zug> Grundzüge;
+    Eintrag(Basis).finden(g, Grundzüge, static_cast<std::size_t>(-1));
+    const bool Teilmenge = Basis == Technik::VerstecktesPaar || Basis == Technik::VerstecktesTripel;
+    for (Zug& z : Grundzüge) {
+        if (Voll(Züge, Höchstens)) return;
+        Gitter danach = g;
+        Anwenden(danach, z);
+        bool gefunden = false;
+        for (int u = 0; u < 27 && !gefunden; ++u)
+            for (int d = 1; d <= 9 && !gefunden; ++d) {
+                if (Teilmenge ? u != z.Grund.Einheiten[0] : u < 18) continue;
+                const Maske s = danach.Stellen(u, d);
+                if (!EinBit(s) || EinBit(g.Stellen(u, d))) continue;
+                const int Zelle = ZelleAn(u, NiedrigstesBit(s));
+                z.technik = t;
+                z.Zehntel = Eintrag(t).Zehntel;
+                z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)});
+                z.Grund.Felder.push_back(static_cast<std::uint8_t>(Zelle));
+                gefunden = true;
+            }
+        if (gefunden) Züge.push_back(std::move(z));
+    }
+}
+
+void DirektZeigend(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Direkt(g, z, h, Technik::Zeigend, Technik::DirektZeigend); }
+void DirektBeanspruchend(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    Direkt(g, z, h, Technik::Beanspruchend, Technik::DirektBeanspruchend);
+}
+void DirektVerstecktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    Direkt(g, z, h, Technik::VerstecktesPaar, Technik::DirektVerstecktesPaar);
+}
+void DirektVerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    Direkt(g, z, h, Technik::VerstecktesTripel, Technik::DirektVerstecktesTripel);
+}
+
+void XWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Fisch(g, z, h, 2, Technik::XWing); }
+void Schwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Fisch(g, z, h, 3, Technik::Schwertfisch); }
+void Qualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Fisch(g, z, h, 4, Technik::Qualle); }
+
+}  // namespace
+
+const std::array<Technikeintrag, Technikzahl> Techniken{{
+    {Technik::LetztesFeld, "letztes freies Feld", "Full House", 10, LetztesFeld},
+    {Technik::VersteckterEinerBlock, "einziger Platz im Block", "Hidden Single (block)", 12, VersteckterEinerBlock},
+    {Technik::VersteckterEinerLinie, "einziger Platz in Zeile oder Spalte", "Hidden Single (line)", 15, VersteckterEinerLinie},
+    {Technik::DirektZeigend, "Block zeigt auf eine Linie, mit einzigem Platz", "Direct Pointing", 17, DirektZeigend},
+    {Technik::DirektBeanspruchend, "Linie beansprucht einen Block, mit einzigem Platz", "Direct Claiming", 19,
+     DirektBeanspruchend},
+    {Technik::DirektVerstecktesPaar, "verstecktes Paar, mit einzigem Platz", "Direct Hidden Pair", 20, DirektVerstecktesPaar},
+    {Technik::NackterEiner, "einzige Möglichkeit eines Feldes", "Naked Single", 23, NackterEiner},
+    {Technik::DirektVerstecktesTripel, "verstecktes Tripel, mit einzigem Platz", "Direct Hidden Triple", 25,
+     DirektVerstecktesTripel},
+    {Technik::Zeigend, "Block zeigt auf eine Linie", "Pointing", 26, Zeigend},
+    {Technik::Beanspruchend, "Linie beansprucht einen Block", "Claiming", 28, Beanspruchend},
+    {Technik::NacktesPaar, "nacktes Paar", "Naked Pair", 30, NacktesPaar},
+    {Technik::XWing, "X-Wing", "X-Wing", 32, XWing},
+    {Technik::VerstecktesPaar, "verstecktes Paar", "Hidden Pair", 34, VerstecktesPaar},
+    {Technik::NacktesTripel, "nacktes Tripel", "Naked Triple", 36, NacktesTripel},
+    {Technik::Schwertfisch, "Schwertfisch", "Swordfish", 38, Schwertfisch},
+    {Technik::VerstecktesTripel, "verstecktes Tripel", "Hidden Triple", 40, VerstecktesTripel},
+    {Technik::NacktesQuartett, "nacktes Quartett", "Naked Quad", 50, NacktesQuartett},
+    {Technik::Qualle, "Qualle", "Jellyfish", 52, Qualle},
+    {Technik::VerstecktesQuartett, "verstecktes Quartett", "Hidden Quad", 54, VerstecktesQuartett},
+}};
+
+void Anwenden(Gitter& g, const Zug& z) {
+    for (const Kandidat& k : z.Setzungen) g.Setzen(k.Zelle, k.Ziffer);
+    for (const Kandidat& k : z.Streichungen) g.Streichen(k.Zelle, k.Ziffer);
+}
+
+}  // namespace zahlino::logik

@@ -1,0 +1,31 @@
+// The table of techniques of the logical engine, in the order of their rating on the common
+// difficulty scale (1.0 for the last empty cell of a unit up to 5.4 for a hidden quad), and the
+// finder of each. A finder looks at the grid as it stands and appends the moves it finds, at
+// most Höchstens of them, in a fixed order: units 0..26 (rows, columns, boxes), digits 1..9,
+// cells in increasing order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "logik/gitter.h"
+#include "logik/zug.h"
+
+namespace zahlino::logik {
+
+using Finder = void (*)(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+
+struct Technikeintrag {
+    Technik technik;
+    const char* Name;      // German
+    const char* Englisch;  // as solvers name it
+    int Zehntel;           // the rating: 23 for 2.3
+    Finder finden;
+};
+
+extern const std::array<Technikeintrag, Technikzahl> Techniken;
+
+inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
+
+}  // namespace zahlino::logik

@@ -1,0 +1,74 @@
+// A move of the logical engine as a value: what it places and strikes, which technique found it
+// with what rating, and the evidence enough to draw it and to say it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "logik/gitter.h"
+
+namespace zahlino::logik {
+
+// The techniques, in the order of the table (logik/techniken.h).
+enum class Technik : std::uint8_t {
+    LetztesFeld,           // full house: the last empty cell of a unit
+    VersteckterEinerBlock, // hidden single in a box
+    VersteckterEinerLinie, // hidden single in a row or column
+    DirektZeigend,         // a pointing that at once leaves a hidden single, which it places
+    DirektBeanspruchend,   // the same for a claiming
+    DirektVerstecktesPaar, // the same for a hidden pair
+    NackterEiner,          // naked single
+    DirektVerstecktesTripel,
+    Zeigend,               // pointing: a box's digit confined to one line
+    Beanspruchend,         // claiming: a line's digit confined to one box
+    NacktesPaar,
+    XWing,
+    VerstecktesPaar,
+    NacktesTripel,
+    Schwertfisch,
+    VerstecktesTripel,
+    NacktesQuartett,
+    Qualle,                // Jellyfish
+    VerstecktesQuartett,
+};
+inline constexpr int Technikzahl = 19;
+
+// A candidate: digit d in cell Zelle.
+struct Kandidat {
+    std::uint8_t Zelle = 0;  // 1..81
+    std::uint8_t Ziffer = 0; // 1..9
+    bool operator==(const Kandidat&) const = default;
+};
+
+// Why a move holds.
+//   direct kinds       as their technique, and Felder ends with the cell of the hidden single
+//                      they place
+//   singles            the unit (a naked single: the cell's row, column and box); the cell
+//   locked candidates  the unit the digit is confined in, then the unit it is struck from;
+//                      the cells that hold the digit there
+//   subsets            the unit; the two to four cells of the pattern; their digits
+//   fish               the base lines, then the cover lines; the cells of the pattern (the
+//                      corners); the digit
+// Einheiten lists the units in that order; Region is what a first hint points at: the units
+// where the pattern lies.
+struct Beleg {
+    std::vector<std::uint8_t> Einheiten;  // 0..26
+    std::vector<std::uint8_t> Felder;     // 1..81, increasing
+    Maske Ziffern = 0;
+    std::vector<std::uint8_t> Region;     // 0..26
+    bool operator==(const Beleg&) const = default;
+};
+
+struct Zug {
+    Technik technik = Technik::LetztesFeld;
+    int Zehntel = 0;  // the rating in tenths: 23 for 2.3
+    std::vector<Kandidat> Setzungen;
+    std::vector<Kandidat> Streichungen;
+    Beleg Grund;
+    bool operator==(const Zug&) const = default;
+};
+
+// Carries a move out on the grid: its placements, then its strikes.
+void Anwenden(Gitter& g, const Zug& z);
+
+}  // namespace zahlino::logik

@@ -1,0 +1,208 @@
+// The logical engine: its candidate grid, the table of techniques in the order of their rating,
+// each finder on a pattern made for it (and where it must not fire), every move along the paths
+// of real puzzles checked against the solution, and the path's rating.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logik/pfad.h"
+#include "logik/techniken.h"
+#include "model/brett.h"
+#include "solver/loeser.h"
+
+using namespace zahlino;
+using namespace zahlino::logik;
+
+namespace {
+
+const std::string Klassiker = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const std::string KlassikerLösung = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+// A grid without givens, then candidates struck: Ohne(cells, digits) strikes every digit of the
+// list from every cell of the list.
+struct Muster {
+    Gitter g = Gitter::Aus(Ziffern81{});
+    Muster& Ohne(const std::vector<int>& Zellen, const std::vector<int>& Ziffern) {
+        for (const int i : Zellen)
+            for (const int d : Ziffern) g.Streichen(i, d);
+        return *this;
+    }
+};
+
+std::vector<int> Bereich(int von, int bis) {
+    std::vector<int> v;
+    for (int i = von; i <= bis; ++i) v.push_back(i);
+    return v;
+}
+std::vector<int> Spalte(int c, const std::vector<int>& Zeilen) {
+    std::vector<int> v;
+    for (const int r : Zeilen) v.push_back(FeldVon(r, c));
+    return v;
+}
+
+std::vector<Zug> Finden(Technik t, const Gitter& g) {
+    std::vector<Zug> z;
+    Eintrag(t).finden(g, z, static_cast<std::size_t>(-1));
+    return z;
+}
+
+std::vector<Kandidat> Kandidaten(const std::vector<int>& Zellen, const std::vector<int>& Ziffern) {
+    std::vector<Kandidat> k;
+    for (const int i : Zellen)
+        for (const int d : Ziffern) k.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
+    return k;
+}
+
+}  // namespace
+
+TEST(Logik, TableIsInTheOrderOfTheRatingsAndIndexedByTechnique) {
+    // The easiest move is the first technique's that finds one: the table must rise strictly.
+    for (int k = 0; k < Technikzahl; ++k) {
+        EXPECT_EQ(static_cast<int>(Techniken[static_cast<std::size_t>(k)].technik), k);
+        if (k > 0) {
+            EXPECT_LT(Techniken[static_cast<std::size_t>(k - 1)].Zehntel, Techniken[static_cast<std::size_t>(k)].Zehntel) << k;
+        }
+    }
+    EXPECT_EQ(Eintrag(Technik::LetztesFeld).Zehntel, 10);
+    EXPECT_EQ(Eintrag(Technik::NackterEiner).Zehntel, 23);
+    EXPECT_EQ(Eintrag(Technik::XWing).Zehntel, 32);
+    EXPECT_EQ(Eintrag(Technik::VerstecktesQuartett).Zehntel, 54);
+}
+
+TEST(Logik, GridFromDigitsAndFromABoardWithItsExclusions) {
+    const Ziffern81 z = ZiffernAus(Klassiker.c_str());
+    const Gitter g = Gitter::Aus(z);
+    EXPECT_EQ(g.Ziffern(), z);
+    EXPECT_EQ(g.Leere(), 51);
+    EXPECT_EQ(g.Kandidaten(3), ZifferBit(1) | ZifferBit(2) | ZifferBit(4));  // row 1, column 3
+    EXPECT_EQ(g.Kandidaten(1), 0);
+    EXPECT_EQ(g.Stellen(0, 5), 0);  // row 1 holds its 5
+    // A board gives its digits and the candidates its exclusions leave.
+    std::array<Beschriftung, 82> Captions{};
+    for (int i = 1; i <= 81; ++i) Captions[static_cast<std::size_t>(i)] = Beschriftung::Zahl(z[static_cast<std::size_t>(i - 1)]);
+    std::array<i16, 82> Ausschlüsse{};
+    Ausschlüsse[3] = static_cast<i16>(1 << 4);
+    const Gitter h = Gitter::Aus(Brett::Neuaufbau(Captions, Ausschlüsse));
+    EXPECT_EQ(h.Ziffern(), z);
+    EXPECT_EQ(h.Kandidaten(3), ZifferBit(1) | ZifferBit(2));
+}
+
+TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
+    struct Fall {
+        const char* Name;
+        Technik technik;
+        std::function<Gitter()> Aufbau;
+        bool Feuert;
+        std::vector<Kandidat> Streichungen;  // of the first move
+        std::vector<std::uint8_t> Einheiten, Felder;
+    };
+    const std::vector<Fall> Fälle = {
+        {"naked pair in row 1", Technik::NacktesPaar, [] { return Muster().Ohne({1, 2}, Bereich(3, 9)).g; }, true,
+         Kandidaten(Bereich(3, 9), {1, 2}), {0}, {1, 2}},
+        {"no pair: a third digit in the second cell", Technik::NacktesPaar,
+         [] { return Muster().Ohne({1}, Bereich(3, 9)).Ohne({2}, Bereich(4, 9)).g; }, false, {}, {}, {}},
+        {"hidden pair in row 1", Technik::VerstecktesPaar, [] { return Muster().Ohne(Bereich(3, 9), {1, 2}).g; }, true,
+         Kandidaten({1, 2}, Bereich(3, 9)), {0}, {1, 2}},
+        {"pointing: box 1 holds its 7 in row 1", Technik::Zeigend,
+         [] { return Muster().Ohne({10, 11, 12, 19, 20, 21}, {7}).g; }, true, Kandidaten(Bereich(4, 9), {7}), {18, 0}, {1, 2, 3}},
+        {"claiming: row 1 holds its 7 in box 1", Technik::Beanspruchend, [] { return Muster().Ohne(Bereich(4, 9), {7}).g; },
+         true, Kandidaten({10, 11, 12, 19, 20, 21}, {7}), {0, 18}, {1, 2, 3}},
+        // Rows 1 and 9 hold their 5 only in columns 2 and 8: the last row is a base line.
+        {"X-Wing in rows 1 and 9", Technik::XWing,
+         [] { return Muster().Ohne({1, 3, 4, 5, 6, 7, 9, 73, 75, 76, 77, 78, 79, 81}, {5}).g; }, true,
+         Kandidaten({11, 17, 20, 26, 29, 35, 38, 44, 47, 53, 56, 62, 65, 71}, {5}), {0, 8, 10, 16}, {2, 8, 74, 80}},
+        {"no X-Wing: row 9 has a third place", Technik::XWing,
+         [] { return Muster().Ohne({1, 3, 4, 5, 6, 7, 9, 73, 75, 76, 78, 79, 81}, {5}).g; }, false, {}, {}, {}},
+        // Columns 1, 5 and 9 hold their 3 only in rows 1, 4 and 7 (two each).
+        {"Swordfish in columns", Technik::Schwertfisch,
+         [] {
+             return Muster()
+                 .Ohne(Spalte(1, {2, 3, 5, 6, 7, 8, 9}), {3})
+                 .Ohne(Spalte(5, {1, 2, 3, 5, 6, 8, 9}), {3})
+                 .Ohne(Spalte(9, {2, 3, 4, 5, 6, 8, 9}), {3})
+                 .g;
+         },
+         true, Kandidaten({2, 3, 4, 6, 7, 8, 29, 30, 31, 33, 34, 35, 56, 57, 58, 60, 61, 62}, {3}),
+         {9, 13, 17, 0, 3, 6}, {1, 9, 28, 32, 59, 63}},
+    };
+    for (const Fall& f : Fälle) {
+        SCOPED_TRACE(f.Name);
+        const std::vector<Zug> z = Finden(f.technik, f.Aufbau());
+        if (!f.Feuert) {
+            EXPECT_TRUE(z.empty());
+            continue;
+        }
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z[0].technik, f.technik);
+        EXPECT_TRUE(z[0].Setzungen.empty());
+        EXPECT_EQ(z[0].Streichungen, f.Streichungen);
+        EXPECT_EQ(z[0].Grund.Einheiten, f.Einheiten);
+        EXPECT_EQ(z[0].Grund.Felder, f.Felder);
+    }
+}
+
+TEST(Logik, NothingFiresOnAGridWithoutGivensNorOnAFullOne) {
+    const Gitter leer = Gitter::Aus(Ziffern81{});
+    const Gitter voll = Gitter::Aus(ZiffernAus(KlassikerLösung.c_str()));
+    for (const Technikeintrag& t : Techniken) {
+        EXPECT_TRUE(Finden(t.technik, leer).empty()) << t.Englisch;
+        EXPECT_TRUE(Finden(t.technik, voll).empty()) << t.Englisch;
+    }
+    EXPECT_FALSE(Leichtester(leer));
+    EXPECT_TRUE(Gehen(voll).Gelöst);
+    EXPECT_TRUE(Gehen(voll).Züge.empty());
+}
+
+TEST(Logik, SinglesSolveTheClassicAndTheLastCellIsAFullHouse) {
+    const Pfad p = Gehen(Gitter::Aus(ZiffernAus(Klassiker.c_str())));
+    ASSERT_TRUE(p.Gelöst);
+    EXPECT_EQ(p.Züge.size(), 51u);
+    EXPECT_LE(p.Zehntel, 23);
+    Gitter g = Gitter::Aus(ZiffernAus(Klassiker.c_str()));
+    for (const Zug& z : p.Züge) Anwenden(g, z);
+    EXPECT_EQ(AlsText(g.Ziffern()), KlassikerLösung);
+
+    std::string EinFeld = KlassikerLösung;
+    EinFeld[40] = '0';
+    const std::optional<Zug> z = Leichtester(Gitter::Aus(ZiffernAus(EinFeld.c_str())));
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->technik, Technik::LetztesFeld);
+    EXPECT_EQ(z->Zehntel, 10);
+    EXPECT_EQ(z->Setzungen, (std::vector<Kandidat>{{41, static_cast<std::uint8_t>(KlassikerLösung[40] - '0')}}));
+}
+
+TEST(Logik, EveryMoveOfEveryFinderAlongThePathsKeepsTheSolution) {
+    // At every point of every path, each finder's every move: its placements are the solution's
+    // digits, its strikes are candidates of the grid and none is the solution's digit.
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/sample_solutions.txt");
+    int Rätsel = 0, Züge = 0;
+    for (std::string Zeile; std::getline(ein, Zeile);) {
+        std::istringstream z(Zeile);
+        std::string p, l;
+        if (!(z >> p >> l) || p.size() != 81 || l.size() != 81) continue;
+        SCOPED_TRACE(p);
+        ++Rätsel;
+        Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
+        for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
+            for (const Technikeintrag& t : Techniken)
+                for (const Zug& m : Finden(t.technik, g)) {
+                    ++Züge;
+                    EXPECT_FALSE(m.Setzungen.empty() && m.Streichungen.empty()) << t.Englisch;
+                    for (const Kandidat& k : m.Setzungen) EXPECT_EQ(l[k.Zelle - 1] - '0', k.Ziffer) << t.Englisch;
+                    for (const Kandidat& k : m.Streichungen) {
+                        EXPECT_NE(l[k.Zelle - 1] - '0', k.Ziffer) << t.Englisch;
+                        EXPECT_TRUE(g.Hat(k.Zelle, k.Ziffer)) << t.Englisch;
+                    }
+                }
+            const std::optional<Zug> m = Leichtester(g);
+            if (!m) break;
+            Anwenden(g, *m);
+        }
+    }
+    EXPECT_GT(Rätsel, 40);  // the fixture file was read
+    EXPECT_GT(Züge, 0);
+}
