@@ -38,6 +38,10 @@ public:
     bool Hat(int Zelle, int d) const { return (Kandidaten(Zelle) & ZifferBit(d)) != 0; }
     // The positions (0..8) of unit u whose cell still has d as a candidate.
     Maske Stellen(int u, int d) const;
+    // Whether the puzzle is known to have exactly one solution: the uniqueness techniques hold
+    // only then. Whoever makes the grid says so, after the complete solver has found it so.
+    bool Eindeutig() const { return eindeutig_; }
+    void EindeutigSetzen(bool e) { eindeutig_ = e; }
     // True when every cell holds a digit.
     bool Voll() const { return leer_ == 0; }
     int Leere() const { return leer_; }
@@ -54,6 +58,7 @@ private:
     std::array<std::uint8_t, 82> ziffer_{};
     std::array<Maske, 82> kand_{};
     int leer_ = 0;
+    bool eindeutig_ = false;
 };
 
 }  // namespace zahlino::logik

@@ -5,14 +5,19 @@
 namespace zahlino::logik {
 
 std::optional<Zug> Leichtester(const Gitter& g) {
-    // The table is in the order of the ratings, which are fixed per technique: the first
-    // technique that finds a move finds the easiest.
+    // The table is in the order of the techniques' lowest ratings: once a move is found, only
+    // the techniques that could still rate lower need to be asked. A technique whose moves all
+    // rate the same is asked for its first move only.
+    std::optional<Zug> Bester;
     std::vector<Zug> Züge;
     for (const Technikeintrag& t : Techniken) {
-        t.finden(g, Züge, 1);
-        if (!Züge.empty()) return std::move(Züge.front());
+        if (Bester && t.Zehntel >= Bester->Zehntel) break;
+        Züge.clear();
+        t.finden(g, Züge, Bester ? static_cast<std::size_t>(-1) : 1);
+        for (Zug& z : Züge)
+            if (!Bester || z.Zehntel < Bester->Zehntel) Bester = std::move(z);
     }
-    return std::nullopt;
+    return Bester;
 }
 
 Pfad Gehen(Gitter g) {

@@ -337,9 +337,13 @@ const std::array<Technikeintrag, Technikzahl> Techniken{{
     {Technik::NacktesTripel, "nacktes Tripel", "Naked Triple", 36, NacktesTripel},
     {Technik::Schwertfisch, "Schwertfisch", "Swordfish", 38, Schwertfisch},
     {Technik::VerstecktesTripel, "verstecktes Tripel", "Hidden Triple", 40, VerstecktesTripel},
+    {Technik::XYWing, "XY-Wing", "XY-Wing", 42, XYWing},
+    {Technik::XYZWing, "XYZ-Wing", "XYZ-Wing", 44, XYZWing},
+    {Technik::Rechteck, "eindeutiges Rechteck", "Unique Rectangle", 45, Rechteck},
     {Technik::NacktesQuartett, "nacktes Quartett", "Naked Quad", 50, NacktesQuartett},
     {Technik::Qualle, "Qualle", "Jellyfish", 52, Qualle},
     {Technik::VerstecktesQuartett, "verstecktes Quartett", "Hidden Quad", 54, VerstecktesQuartett},
+    {Technik::Bug, "bivalentes Grab", "Bivalue Universal Grave", 56, Bug},
 }};
 
 void Anwenden(Gitter& g, const Zug& z) {

@@ -1,8 +1,12 @@
-// The table of techniques of the logical engine, in the order of their rating on the common
-// difficulty scale (1.0 for the last empty cell of a unit up to 5.4 for a hidden quad), and the
-// finder of each. A finder looks at the grid as it stands and appends the moves it finds, at
-// most Höchstens of them, in a fixed order: units 0..26 (rows, columns, boxes), digits 1..9,
-// cells in increasing order.
+// The table of techniques of the logical engine, in the order of their lowest rating on the
+// common difficulty scale (1.0 for the last empty cell of a unit up to 5.6 for a bivalue
+// universal grave), and the finder of each. A finder looks at the grid as it stands and appends
+// the moves it finds, at most Höchstens of them, in a fixed order: units 0..26 (rows, columns,
+// boxes), digits 1..9, cells in increasing order. A move's rating is at least its technique's;
+// some techniques (unique rectangles, the grave) rate their moves higher by what they need.
+//
+// The uniqueness techniques hold only for a puzzle with exactly one solution: their finders ask
+// the grid's Eindeutig() and find nothing without it.
 #pragma once
 
 #include <array>
@@ -20,11 +24,17 @@ struct Technikeintrag {
     Technik technik;
     const char* Name;      // German
     const char* Englisch;  // as solvers name it
-    int Zehntel;           // the rating: 23 for 2.3
+    int Zehntel;           // the lowest rating of its moves: 23 for 2.3
     Finder finden;
 };
 
 extern const std::array<Technikeintrag, Technikzahl> Techniken;
+
+// The finders of the other files.
+void XYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);        // logik/fluegel.cpp
+void XYZWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/fluegel.cpp
+void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);      // logik/eindeutigkeit.cpp
+void Bug(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);           // logik/eindeutigkeit.cpp
 
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 

@@ -27,11 +27,15 @@ enum class Technik : std::uint8_t {
     NacktesTripel,
     Schwertfisch,
     VerstecktesTripel,
+    XYWing,                // a bivalue pivot and two pincers (logik/fluegel.cpp)
+    XYZWing,               // a trivalue pivot and two pincers (logik/fluegel.cpp)
+    Rechteck,              // unique rectangles, types 1 to 4 and hidden (logik/eindeutigkeit.cpp)
     NacktesQuartett,
     Qualle,                // Jellyfish
     VerstecktesQuartett,
+    Bug,                   // bivalue universal grave (logik/eindeutigkeit.cpp)
 };
-inline constexpr int Technikzahl = 19;
+inline constexpr int Technikzahl = 23;
 
 // A candidate: digit d in cell Zelle.
 struct Kandidat {
@@ -61,7 +65,7 @@ struct Beleg {
 
 struct Zug {
     Technik technik = Technik::LetztesFeld;
-    int Zehntel = 0;  // the rating in tenths: 23 for 2.3
+    int Zehntel = 0;  // the rating in tenths: 23 for 2.3; at least the technique's own
     std::vector<Kandidat> Setzungen;
     std::vector<Kandidat> Streichungen;
     Beleg Grund;
