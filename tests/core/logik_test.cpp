@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logik/pfad.h"
+#include "logik/satz.h"
 #include "logik/techniken.h"
 #include "model/brett.h"
 #include "solver/loeser.h"
@@ -205,4 +206,42 @@ TEST(Logik, EveryMoveOfEveryFinderAlongThePathsKeepsTheSolution) {
     }
     EXPECT_GT(Rätsel, 40);  // the fixture file was read
     EXPECT_GT(Züge, 0);
+}
+
+TEST(Logik, SentencesSayWhatEachFamilyDoesAndWhy) {
+    std::string EinFeld = KlassikerLösung;
+    EinFeld[40] = '0';
+    const auto Erster = [](Technik t, const Gitter& g) { return Finden(t, g).at(0); };
+    const struct {
+        const char* Name;
+        Zug z;
+        std::string Deutsch, Englisch;
+    } Fälle[] = {
+        {"full house", Erster(Technik::LetztesFeld, Gitter::Aus(ZiffernAus(EinFeld.c_str()))),
+          "setzt 5 in Zeile 5, Spalte 5, weil es das letzte freie Feld von Zeile 5 ist",
+         "places 5 in row 5, column 5, because it is the last empty cell of row 5"},
+        {"naked pair", Erster(Technik::NacktesPaar, Muster().Ohne({1, 2}, Bereich(3, 9)).g),
+         "streicht die 1 und 2 aus Zeile 1, Spalten 3 bis 9, weil in Zeile 1 die Felder in Spalte 1 und Spalte 2 nur 1 "
+         "und 2 zulassen",
+         "removes the 1 and 2 from row 1, columns 3 to 9, because in row 1 the cells in column 1 and column 2 allow only 1 "
+         "and 2"},
+        {"hidden pair", Erster(Technik::VerstecktesPaar, Muster().Ohne(Bereich(3, 9), {1, 2}).g),
+         "streicht die 3, 4, 5, 6, 7, 8 und 9 aus Zeile 1, Spalten 1 und 2, weil in Zeile 1 die 1 und 2 nur in Spalte 1 "
+         "und Spalte 2 stehen können",
+         "removes the 3, 4, 5, 6, 7, 8 and 9 from row 1, columns 1 and 2, because in row 1 the 1 and 2 can go only in "
+         "column 1 and column 2"},
+        {"pointing", Erster(Technik::Zeigend, Muster().Ohne({10, 11, 12, 19, 20, 21}, {7}).g),
+         "streicht die 7 aus Zeile 1, Spalten 4 bis 9, weil die 7 in Block 1 nur in Zeile 1 stehen kann",
+         "removes the 7 from row 1, columns 4 to 9, because in box 1 the 7 can go only in row 1"},
+        {"X-Wing", Erster(Technik::XWing, Muster().Ohne({1, 3, 4, 5, 6, 7, 9, 73, 75, 76, 77, 78, 79, 81}, {5}).g),
+         "streicht die 5 aus Spalten 2 und 8, Zeilen 2 bis 8, weil die 5 in Zeile 1 und Zeile 9 nur in Spalte 2 und "
+         "Spalte 8 stehen kann",
+         "removes the 5 from columns 2 and 8, rows 2 to 8, because in row 1 and row 9 the 5 can go only in column 2 and "
+         "column 8"},
+    };
+    for (const auto& f : Fälle) {
+        SCOPED_TRACE(f.Name);
+        EXPECT_EQ(Satz(f.z), f.Deutsch);
+        EXPECT_EQ(Satz(f.z, Sprache::Englisch), f.Englisch);
+    }
 }
