@@ -11,11 +11,14 @@ std::optional<Zug> Leichtester(const Gitter& g) {
     std::optional<Zug> Bester;
     std::vector<Zug> Züge;
     for (const Technikeintrag& t : Techniken) {
-        if (Bester && t.Zehntel >= Bester->Zehntel) break;
+        if (Bester && t.Zehntel > Bester->Zehntel) break;
         Züge.clear();
-        t.finden(g, Züge, Bester ? static_cast<std::size_t>(-1) : 1);
+        // The first move is the easiest of a technique whose moves all rate alike.
+        t.finden(g, Züge, Bester || t.technik >= Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
         for (Zug& z : Züge)
-            if (!Bester || z.Zehntel < Bester->Zehntel) Bester = std::move(z);
+            if (!Bester || z.Zehntel < Bester->Zehntel ||
+                (z.Zehntel == Bester->Zehntel && z.Länge > 0 && Bester->Länge > 0 && z.Länge < Bester->Länge))
+                Bester = std::move(z);
     }
     return Bester;
 }

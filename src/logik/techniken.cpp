@@ -23,6 +23,16 @@ Zug Neuer(Technik t) {
 
 bool Voll(const std::vector<Zug>& Züge, std::size_t Höchstens) { return Züge.size() >= Höchstens; }
 
+Beleg Belegt(std::vector<std::uint8_t> Einheiten, std::vector<std::uint8_t> Felder, Maske Ziffern,
+             std::vector<std::uint8_t> Region) {
+    Beleg b;
+    b.Einheiten = std::move(Einheiten);
+    b.Felder = std::move(Felder);
+    b.Ziffern = Ziffern;
+    b.Region = std::move(Region);
+    return b;
+}
+
 // ---- singles ---------------------------------------------------------------------------------
 
 void LetztesFeld(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
@@ -39,7 +49,7 @@ void LetztesFeld(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchsten
         if (!EinBit(fehlt) || (g.Kandidaten(Zelle) & fehlt) == 0) continue;
         Zug z = Neuer(Technik::LetztesFeld);
         z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(NiedrigstesBit(fehlt))});
-        z.Grund = {{static_cast<std::uint8_t>(u)}, {static_cast<std::uint8_t>(Zelle)}, fehlt, {static_cast<std::uint8_t>(u)}};
+        z.Grund = Belegt({static_cast<std::uint8_t>(u)}, {static_cast<std::uint8_t>(Zelle)}, fehlt, {static_cast<std::uint8_t>(u)});
         Züge.push_back(std::move(z));
     }
 }
@@ -52,8 +62,8 @@ void VersteckterEiner(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höc
             const int Zelle = ZelleAn(u, NiedrigstesBit(s));
             Zug z = Neuer(Blöcke ? Technik::VersteckterEinerBlock : Technik::VersteckterEinerLinie);
             z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)});
-            z.Grund = {{static_cast<std::uint8_t>(u)}, {static_cast<std::uint8_t>(Zelle)}, ZifferBit(d),
-                       {static_cast<std::uint8_t>(u)}};
+            z.Grund = Belegt({static_cast<std::uint8_t>(u)}, {static_cast<std::uint8_t>(Zelle)}, ZifferBit(d),
+                       {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         }
 }
@@ -71,8 +81,8 @@ void NackterEiner(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
         Zug z = Neuer(Technik::NackterEiner);
         z.Setzungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(NiedrigstesBit(g.Kandidaten(i)))});
         const Zellenlage& l = Lage[static_cast<std::size_t>(i)];
-        z.Grund = {{l.Einheit[0], l.Einheit[1], l.Einheit[2]}, {static_cast<std::uint8_t>(i)}, g.Kandidaten(i),
-                   {l.Einheit[0], l.Einheit[1], l.Einheit[2]}};
+        z.Grund = Belegt({l.Einheit[0], l.Einheit[1], l.Einheit[2]}, {static_cast<std::uint8_t>(i)}, g.Kandidaten(i),
+                   {l.Einheit[0], l.Einheit[1], l.Einheit[2]});
         Züge.push_back(std::move(z));
     }
 }
@@ -105,8 +115,8 @@ void Verriegelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
     }
     if (z.Streichungen.empty() || Voll(Züge, Höchstens)) return;
     std::sort(z.Streichungen.begin(), z.Streichungen.end(), [](const Kandidat& a, const Kandidat& b) { return a.Zelle < b.Zelle; });
-    z.Grund = {{static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)}, Muster, ZifferBit(d),
-               {static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)}};
+    z.Grund = Belegt({static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)}, Muster, ZifferBit(d),
+               {static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)});
     Züge.push_back(std::move(z));
 }
 
@@ -175,7 +185,7 @@ void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
             if (z.Streichungen.empty()) return;
             std::sort(z.Streichungen.begin(), z.Streichungen.end(),
                       [](const Kandidat& a, const Kandidat& b) { return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer; });
-            z.Grund = {{static_cast<std::uint8_t>(u)}, Zellen(u, wahl), Ziffern, {static_cast<std::uint8_t>(u)}};
+            z.Grund = Belegt({static_cast<std::uint8_t>(u)}, Zellen(u, wahl), Ziffern, {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         });
     }
@@ -209,7 +219,7 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
             if (z.Streichungen.empty()) return;
             std::sort(z.Streichungen.begin(), z.Streichungen.end(),
                       [](const Kandidat& a, const Kandidat& b) { return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer; });
-            z.Grund = {{static_cast<std::uint8_t>(u)}, Zellen(u, Stellen), Ziffern, {static_cast<std::uint8_t>(u)}};
+            z.Grund = Belegt({static_cast<std::uint8_t>(u)}, Zellen(u, Stellen), Ziffern, {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         });
     }
@@ -263,7 +273,7 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
                 Region = Einheiten;
                 for (int c = 0; c < 9; ++c)
                     if (Decke & (1u << c)) Einheiten.push_back(static_cast<std::uint8_t>(Decke0 + c));
-                z.Grund = {Einheiten, Muster, ZifferBit(d), Region};
+                z.Grund = Belegt(Einheiten, Muster, ZifferBit(d), Region);
                 Züge.push_back(std::move(z));
             });
         }
@@ -344,7 +354,19 @@ const std::array<Technikeintrag, Technikzahl> Techniken{{
     {Technik::Qualle, "Qualle", "Jellyfish", 52, Qualle},
     {Technik::VerstecktesQuartett, "verstecktes Quartett", "Hidden Quad", 54, VerstecktesQuartett},
     {Technik::Bug, "bivalentes Grab", "Bivalue Universal Grave", 56, Bug},
+    {Technik::XKette, "X-Kette", "X-Chain", 66, XKette},
 }};
+
+int Längenzuschlag(int Knoten) {
+    const int n = Knoten - 2;
+    int Zuschlag = 0;
+    long Stufe = 4;
+    for (bool mal32 = true; n > Stufe; mal32 = !mal32) {
+        ++Zuschlag;
+        Stufe = mal32 ? Stufe * 3 / 2 : Stufe * 4 / 3;
+    }
+    return Zuschlag;
+}
 
 void Anwenden(Gitter& g, const Zug& z) {
     for (const Kandidat& k : z.Setzungen) g.Setzen(k.Zelle, k.Ziffer);

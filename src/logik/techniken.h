@@ -35,6 +35,11 @@ void XYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);  
 void XYZWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/fluegel.cpp
 void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);      // logik/eindeutigkeit.cpp
 void Bug(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);           // logik/eindeutigkeit.cpp
+void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);        // logik/ketten.cpp
+
+// A chain's rating above its base: a tenth for each term of 4, 6, 8, 12, 16, 24, 32, 48, …
+// (each ×3/2 and ×4/3 in turn) that the chain's nodes minus two exceed.
+int Längenzuschlag(int Knoten);
 
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 

@@ -34,8 +34,18 @@ enum class Technik : std::uint8_t {
     Qualle,                // Jellyfish
     VerstecktesQuartett,
     Bug,                   // bivalue universal grave (logik/eindeutigkeit.cpp)
+    XKette,                // a chain of one digit whose two ends cannot both be false (logik/ketten.cpp)
 };
-inline constexpr int Technikzahl = 23;
+inline constexpr int Technikzahl = 24;
+
+// A node of a chain: a candidate, or a group of cells of one unit for one digit.
+struct Knoten {
+    std::vector<std::uint8_t> Felder;  // 1..81, increasing
+    std::uint8_t Ziffer = 0;
+    bool operator==(const Knoten&) const = default;
+};
+// The link from a node to the next: strong (not both false), weak (not both true).
+enum class Verbindung : std::uint8_t { Stark, Schwach };
 
 // A candidate: digit d in cell Zelle.
 struct Kandidat {
@@ -60,12 +70,16 @@ struct Beleg {
     std::vector<std::uint8_t> Felder;     // 1..81, increasing
     Maske Ziffern = 0;
     std::vector<std::uint8_t> Region;     // 0..26
+    // A chain: its nodes in order and the link after each but the last.
+    std::vector<Knoten> Kette;
+    std::vector<Verbindung> Verbindungen;
     bool operator==(const Beleg&) const = default;
 };
 
 struct Zug {
     Technik technik = Technik::LetztesFeld;
     int Zehntel = 0;  // the rating in tenths: 23 for 2.3; at least the technique's own
+    int Länge = 0;    // a chain's nodes, 0 for a move without one: of two equally rated, the shorter counts
     std::vector<Kandidat> Setzungen;
     std::vector<Kandidat> Streichungen;
     Beleg Grund;

@@ -129,6 +129,14 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
          },
          true, Kandidaten({2, 3, 4, 6, 7, 8, 29, 30, 31, 33, 34, 35, 56, 57, 58, 60, 61, 62}, {3}),
          {9, 13, 17, 0, 3, 6}, {1, 9, 28, 32, 59, 63}},
+        // The 1 of column 1 only in rows 2 and 7, of column 5 only in rows 3 and 7: a skyscraper,
+        // the shortest chain of one digit.
+        {"X-chain of four nodes", Technik::XKette,
+         [] { return Muster().Ohne(Spalte(1, {1, 3, 4, 5, 6, 8, 9}), {1}).Ohne(Spalte(5, {1, 2, 4, 5, 6, 8, 9}), {1}).g; },
+         true, Kandidaten({13, 15, 20, 21}, {1}), {9, 13}, {10, 23, 55, 59}},
+        {"no X-chain: column 5 has a third place", Technik::XKette,
+         [] { return Muster().Ohne(Spalte(1, {1, 3, 4, 5, 6, 8, 9}), {1}).Ohne(Spalte(5, {1, 2, 4, 6, 8, 9}), {1}).g; },
+         false, {}, {}, {}},
     };
     for (const Fall& f : Fälle) {
         SCOPED_TRACE(f.Name);
@@ -144,6 +152,13 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
         EXPECT_EQ(z[0].Grund.Einheiten, f.Einheiten);
         EXPECT_EQ(z[0].Grund.Felder, f.Felder);
     }
+}
+
+TEST(Logik, ChainsRateHigherAsTheyGrowLong) {
+    // A tenth for each term of 4, 6, 8, 12, 16, 24, 32, … that the nodes minus two exceed.
+    const std::pair<int, int> Fälle[] = {{4, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 2}, {10, 2}, {11, 3}, {14, 3},
+                                         {15, 4}, {18, 4}, {19, 5}, {26, 5}, {27, 6}, {34, 6}, {35, 7}, {50, 7}, {51, 8}};
+    for (const auto& [Knoten, Zuschlag] : Fälle) EXPECT_EQ(Längenzuschlag(Knoten), Zuschlag) << Knoten;
 }
 
 TEST(Logik, NothingFiresOnAGridWithoutGivensNorOnAFullOne) {
@@ -238,6 +253,13 @@ TEST(Logik, SentencesSayWhatEachFamilyDoesAndWhy) {
          "Spalte 8 stehen kann",
          "removes the 5 from columns 2 and 8, rows 2 to 8, because in row 1 and row 9 the 5 can go only in column 2 and "
          "column 8"},
+        {"X-chain",
+         Erster(Technik::XKette,
+                Muster().Ohne(Spalte(1, {1, 3, 4, 5, 6, 8, 9}), {1}).Ohne(Spalte(5, {1, 2, 4, 5, 6, 8, 9}), {1}).g),
+         "streicht die 1 aus Zeile 2, Spalten 4 und 6; Zeile 3, Spalten 2 und 3, weil entweder Zeile 2, Spalte 1 die 1 "
+         "ist oder Zeile 3, Spalte 5 (Kette: Zeile 2, Spalte 1 = Zeile 7, Spalte 1 – Zeile 7, Spalte 5 = Zeile 3, Spalte 5)",
+         "removes the 1 from row 2, columns 4 and 6; row 3, columns 2 and 3, because either row 2, column 1 or row 3, "
+         "column 5 is the 1 (chain: row 2, column 1 = row 7, column 1 – row 7, column 5 = row 3, column 5)"},
     };
     for (const auto& f : Fälle) {
         SCOPED_TRACE(f.Name);
