@@ -223,6 +223,38 @@ TEST(Logik, EveryMoveOfEveryFinderAlongThePathsKeepsTheSolution) {
     EXPECT_GT(Züge, 0);
 }
 
+TEST(Logik, EveryFinderKeepsTheSolutionOnGridsWithStrayStrikes) {
+    // Grids no path reaches: the givens, then some candidates that are not the solution's struck
+    // at random (the uniqueness techniques off, as such a grid says nothing of the puzzle's
+    // solutions beyond the one kept). No finder may take the solution's digit away.
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/sample_solutions.txt");
+    std::uint64_t Zustand = 2412;
+    const auto Zufall = [&Zustand](int n) {
+        Zustand = Zustand * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((Zustand >> 33) % static_cast<std::uint64_t>(n));
+    };
+    int Gitter_ = 0;
+    for (std::string Zeile; std::getline(ein, Zeile);) {
+        std::istringstream z(Zeile);
+        std::string p, l;
+        if (!(z >> p >> l) || p.size() != 81 || l.size() != 81) continue;
+        for (int Versuch = 0; Versuch < 8; ++Versuch) {
+            Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
+            for (int n = 0; n < 40 + 20 * Versuch; ++n) {
+                const int i = 1 + Zufall(81), d = 1 + Zufall(9);
+                if (l[static_cast<std::size_t>(i - 1)] - '0' != d) g.Streichen(i, d);
+            }
+            ++Gitter_;
+            for (const Technikeintrag& t : Techniken)
+                for (const Zug& m : Finden(t.technik, g)) {
+                    for (const Kandidat& k : m.Setzungen) ASSERT_EQ(l[k.Zelle - 1] - '0', k.Ziffer) << t.Englisch << " " << p;
+                    for (const Kandidat& k : m.Streichungen) ASSERT_NE(l[k.Zelle - 1] - '0', k.Ziffer) << t.Englisch << " " << p;
+                }
+        }
+    }
+    EXPECT_GT(Gitter_, 300);  // the fixture file was read
+}
+
 TEST(Logik, SentencesSayWhatEachFamilyDoesAndWhy) {
     std::string EinFeld = KlassikerLösung;
     EinFeld[40] = '0';
