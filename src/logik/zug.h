@@ -63,6 +63,11 @@ struct Kandidat {
 //   subsets            the unit; the two to four cells of the pattern; their digits
 //   fish               the base lines, then the cover lines; the cells of the pattern (the
 //                      corners); the digit
+//   wings              for each pincer in increasing order the unit it shares with the pivot
+//                      (the first of row, column, box; the same unit twice when both pincers
+//                      share it); the pivot and the pincers (the pivot is the cell without the
+//                      struck digit, or with three digits); the digits of the pattern. The
+//                      Region holds those units once each
 // Einheiten lists the units in that order; Region is what a first hint points at: the units
 // where the pattern lies.
 struct Beleg {

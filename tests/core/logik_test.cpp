@@ -137,6 +137,31 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
         {"no X-chain: column 5 has a third place", Technik::XKette,
          [] { return Muster().Ohne(Spalte(1, {1, 3, 4, 5, 6, 8, 9}), {1}).Ohne(Spalte(5, {1, 2, 4, 6, 8, 9}), {1}).g; },
          false, {}, {}, {}},
+        // Pivot r1c1 {1,2}, pincers r1c7 {2,3} in its row and r2c3 {1,3} in its box: the 3 goes
+        // where the row of one meets the box of the other.
+        {"XY-Wing: pincers in the pivot's row and box", Technik::XYWing,
+         [] { return Muster().Ohne({1}, Bereich(3, 9)).Ohne({7}, {1, 4, 5, 6, 7, 8, 9}).Ohne({12}, {2, 4, 5, 6, 7, 8, 9}).g; },
+         true, Kandidaten({2, 3, 16, 17, 18}, {3}), {0, 18}, {1, 7, 12}},
+        {"no XY-Wing: the pincer r2c4 does not see the pivot", Technik::XYWing,
+         [] { return Muster().Ohne({1}, Bereich(3, 9)).Ohne({7}, {1, 4, 5, 6, 7, 8, 9}).Ohne({13}, {2, 4, 5, 6, 7, 8, 9}).g; },
+         false, {}, {}, {}},
+        {"no XY-Wing: no cell that sees both pincers holds the 3", Technik::XYWing,
+         [] {
+             return Muster()
+                 .Ohne({1}, Bereich(3, 9))
+                 .Ohne({7}, {1, 4, 5, 6, 7, 8, 9})
+                 .Ohne({12}, {2, 4, 5, 6, 7, 8, 9})
+                 .Ohne({2, 3, 16, 17, 18}, {3})
+                 .g;
+         },
+         false, {}, {}, {}},
+        // Pivot r1c1 {1,2,3} with the same pincers: the 3 goes only where all three are seen.
+        {"XYZ-Wing: only the cells that see the pivot too", Technik::XYZWing,
+         [] { return Muster().Ohne({1}, Bereich(4, 9)).Ohne({7}, {1, 4, 5, 6, 7, 8, 9}).Ohne({12}, {2, 4, 5, 6, 7, 8, 9}).g; },
+         true, Kandidaten({2, 3}, {3}), {0, 18}, {1, 7, 12}},
+        {"no XYZ-Wing: the pincer r2c4 does not see the pivot", Technik::XYZWing,
+         [] { return Muster().Ohne({1}, Bereich(4, 9)).Ohne({12}, {1, 4, 5, 6, 7, 8, 9}).Ohne({13}, {2, 4, 5, 6, 7, 8, 9}).g; },
+         false, {}, {}, {}},
     };
     for (const Fall& f : Fälle) {
         SCOPED_TRACE(f.Name);
