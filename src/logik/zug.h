@@ -68,8 +68,13 @@ struct Kandidat {
 //                      share it); the pivot and the pincers (the pivot is the cell without the
 //                      struck digit, or with three digits); the digits of the pattern. The
 //                      Region holds those units once each
+//   unique rectangles  the two rows, then the two columns, then for the third and fourth kind
+//                      the unit of the subset or of the confined digit; the four corners, then
+//                      for the third kind the subset's other cells; the rectangle's two digits,
+//                      with the roof's extra digit (second kind) or the subset's digits (third)
+//   grave              the cell's row, column and box; the cell; its three candidates
 // Einheiten lists the units in that order; Region is what a first hint points at: the units
-// where the pattern lies.
+// where the pattern lies (a rectangle's two rows and two columns).
 struct Beleg {
     std::vector<std::uint8_t> Einheiten;  // 0..26
     std::vector<std::uint8_t> Felder;     // 1..81, increasing

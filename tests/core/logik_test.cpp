@@ -3,6 +3,7 @@
 // of real puzzles checked against the solution, and the path's rating.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -32,6 +33,11 @@ struct Muster {
             for (const int d : Ziffern) g.Streichen(i, d);
         return *this;
     }
+    // Marks the puzzle unique: the uniqueness techniques hold only then.
+    Muster& Eindeutig() {
+        g.EindeutigSetzen(true);
+        return *this;
+    }
 };
 
 std::vector<int> Bereich(int von, int bis) {
@@ -43,6 +49,23 @@ std::vector<int> Spalte(int c, const std::vector<int>& Zeilen) {
     std::vector<int> v;
     for (const int r : Zeilen) v.push_back(FeldVon(r, c));
     return v;
+}
+
+// A grave of 81 empty cells: each holds its digit of the classic's solution and the next one (1
+// after 9), so that every digit has two places in every unit; then candidates added and struck;
+// marked unique unless told otherwise.
+Gitter Grab(const std::vector<Kandidat>& Mehr, const std::vector<Kandidat>& Weg = {}, bool Eindeutig = true) {
+    Gitter g = Gitter::Aus(Ziffern81{});
+    for (int i = 1; i <= 81; ++i) {
+        const int d = KlassikerLösung[static_cast<std::size_t>(i - 1)] - '0';
+        for (int k = 1; k <= 9; ++k) {
+            const Kandidat c{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(k)};
+            if (k != d && k != d % 9 + 1 && std::find(Mehr.begin(), Mehr.end(), c) == Mehr.end()) g.Streichen(i, k);
+        }
+    }
+    for (const Kandidat& k : Weg) g.Streichen(k.Zelle, k.Ziffer);
+    g.EindeutigSetzen(Eindeutig);
+    return g;
 }
 
 std::vector<Zug> Finden(Technik t, const Gitter& g) {
@@ -100,6 +123,8 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
         bool Feuert;
         std::vector<Kandidat> Streichungen;  // of the first move
         std::vector<std::uint8_t> Einheiten, Felder;
+        std::vector<Kandidat> Setzungen = {};  // of the first move
+        int Zehntel = 0;                       // of the first move, when not 0
     };
     const std::vector<Fall> Fälle = {
         {"naked pair in row 1", Technik::NacktesPaar, [] { return Muster().Ohne({1, 2}, Bereich(3, 9)).g; }, true,
@@ -162,6 +187,49 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
         {"no XYZ-Wing: the pincer r2c4 does not see the pivot", Technik::XYZWing,
          [] { return Muster().Ohne({1}, Bereich(4, 9)).Ohne({12}, {1, 4, 5, 6, 7, 8, 9}).Ohne({13}, {2, 4, 5, 6, 7, 8, 9}).g; },
          false, {}, {}, {}},
+        // Unique rectangles in rows 1 and 2, columns 1 and 4 (boxes 1 and 2): the floor r1c1, r1c4
+        // holds just 1 and 2.
+        {"unique rectangle, type 1", Technik::Rechteck, [] { return Muster().Eindeutig().Ohne({1, 4, 10}, Bereich(3, 9)).g; },
+         true, Kandidaten({13}, {1, 2}), {0, 1, 9, 12}, {1, 4, 10, 13}, {}, 45},
+        {"no rectangle: its corners lie in four boxes", Technik::Rechteck,
+         [] { return Muster().Eindeutig().Ohne({1, 4, 28}, Bereich(3, 9)).g; }, false, {}, {}, {}},
+        {"no rectangle: the puzzle is not known to be unique", Technik::Rechteck,
+         [] { return Muster().Ohne({1, 4, 10}, Bereich(3, 9)).g; }, false, {}, {}, {}},
+        {"unique rectangle, type 2: the roof's 3 goes from row 2", Technik::Rechteck,
+         [] { return Muster().Eindeutig().Ohne({1, 4}, Bereich(3, 9)).Ohne({10, 13}, Bereich(4, 9)).g; }, true,
+         Kandidaten({11, 12, 14, 15, 16, 17, 18}, {3}), {0, 1, 9, 12}, {1, 4, 10, 13}, {}, 45},
+        // The roof holds 3 and 4 besides: with r2c8 (3, 5) and r2c9 (4, 5) a triple in row 2.
+        {"unique rectangle, type 3 with a triple", Technik::Rechteck,
+         [] {
+             return Muster()
+                 .Eindeutig()
+                 .Ohne({1, 4}, Bereich(3, 9))
+                 .Ohne({10, 13}, Bereich(5, 9))
+                 .Ohne({17}, {1, 2, 4, 6, 7, 8, 9})
+                 .Ohne({18}, {1, 2, 3, 6, 7, 8, 9})
+                 .g;
+         },
+         true, Kandidaten({11, 12, 14, 15, 16}, {3, 4, 5}), {0, 1, 9, 12, 1}, {1, 4, 10, 13, 17, 18}, {}, 47},
+        {"unique rectangle, type 4: row 2 holds its 1 in the roof", Technik::Rechteck,
+         [] { return Muster().Eindeutig().Ohne({1, 4}, Bereich(3, 9)).Ohne({11, 12, 14, 15, 16, 17, 18}, {1}).g; }, true,
+         Kandidaten({10, 13}, {2}), {0, 1, 9, 12, 1}, {1, 4, 10, 13}, {}, 45},
+        // r1c1 holds just 1 and 2; row 2 and column 4 hold their 1 only in the rectangle.
+        {"hidden rectangle", Technik::Rechteck,
+         [] {
+             return Muster()
+                 .Eindeutig()
+                 .Ohne({1}, Bereich(3, 9))
+                 .Ohne({11, 12, 14, 15, 16, 17, 18}, {1})
+                 .Ohne({22, 31, 40, 49, 58, 67, 76}, {1})
+                 .g;
+         },
+         true, Kandidaten({13}, {2}), {0, 1, 9, 12}, {1, 4, 10, 13}, {}, 46},
+        // r1c1 holds 5 and 6 of the grave, and 9.
+        {"bivalue universal grave", Technik::Bug, [] { return Grab({{1, 9}}); }, true, {}, {0, 9, 18}, {1},
+         {{1, 9}}, 56},
+        {"no grave: r9c9 holds 9 and 5, so column 9 has its 5 three times", Technik::Bug,
+         [] { return Grab({{1, 9}, {81, 5}}, {{81, 1}}); }, false, {}, {}, {}},
+        {"no grave: the puzzle is not known to be unique", Technik::Bug, [] { return Grab({{1, 9}}, {}, false); }, false, {}, {}, {}},
     };
     for (const Fall& f : Fälle) {
         SCOPED_TRACE(f.Name);
@@ -172,7 +240,10 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
         }
         ASSERT_FALSE(z.empty());
         EXPECT_EQ(z[0].technik, f.technik);
-        EXPECT_TRUE(z[0].Setzungen.empty());
+        EXPECT_EQ(z[0].Setzungen, f.Setzungen);
+        if (f.Zehntel != 0) {
+            EXPECT_EQ(z[0].Zehntel, f.Zehntel);
+        }
         EXPECT_EQ(z[0].Streichungen, f.Streichungen);
         EXPECT_EQ(z[0].Grund.Einheiten, f.Einheiten);
         EXPECT_EQ(z[0].Grund.Felder, f.Felder);
@@ -228,6 +299,7 @@ TEST(Logik, EveryMoveOfEveryFinderAlongThePathsKeepsTheSolution) {
         SCOPED_TRACE(p);
         ++Rätsel;
         Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
+        g.EindeutigSetzen(true);  // the puzzles of the file have one solution each
         for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
             for (const Technikeintrag& t : Techniken)
                 for (const Zug& m : Finden(t.technik, g)) {
