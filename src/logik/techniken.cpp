@@ -23,6 +23,13 @@ Zug Neuer(Technik t) {
 
 bool Voll(const std::vector<Zug>& Züge, std::size_t Höchstens) { return Züge.size() >= Höchstens; }
 
+// Strikes in the order of their cells, and of the digits in a cell.
+void Ordnen(std::vector<Kandidat>& k) {
+    std::sort(k.begin(), k.end(), [](const Kandidat& a, const Kandidat& b) {
+        return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer;
+    });
+}
+
 Beleg Belegt(std::vector<std::uint8_t> Einheiten, std::vector<std::uint8_t> Felder, Maske Ziffern,
              std::vector<std::uint8_t> Region) {
     Beleg b;
@@ -114,7 +121,7 @@ void Verriegelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
     }
     if (z.Streichungen.empty() || Voll(Züge, Höchstens)) return;
-    std::sort(z.Streichungen.begin(), z.Streichungen.end(), [](const Kandidat& a, const Kandidat& b) { return a.Zelle < b.Zelle; });
+    Ordnen(z.Streichungen);
     z.Grund = Belegt({static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)}, Muster, ZifferBit(d),
                {static_cast<std::uint8_t>(Quelle), static_cast<std::uint8_t>(Ziel)});
     Züge.push_back(std::move(z));
@@ -183,8 +190,7 @@ void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
                         z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
             }
             if (z.Streichungen.empty()) return;
-            std::sort(z.Streichungen.begin(), z.Streichungen.end(),
-                      [](const Kandidat& a, const Kandidat& b) { return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer; });
+            Ordnen(z.Streichungen);
             z.Grund = Belegt({static_cast<std::uint8_t>(u)}, Zellen(u, wahl), Ziffern, {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         });
@@ -217,8 +223,7 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
                         z.Streichungen.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
             }
             if (z.Streichungen.empty()) return;
-            std::sort(z.Streichungen.begin(), z.Streichungen.end(),
-                      [](const Kandidat& a, const Kandidat& b) { return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer; });
+            Ordnen(z.Streichungen);
             z.Grund = Belegt({static_cast<std::uint8_t>(u)}, Zellen(u, Stellen), Ziffern, {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         });
@@ -266,7 +271,7 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
                 }
                 if (z.Streichungen.empty()) return;
                 std::sort(Muster.begin(), Muster.end());
-                std::sort(z.Streichungen.begin(), z.Streichungen.end(), [](const Kandidat& a, const Kandidat& b) { return a.Zelle < b.Zelle; });
+                Ordnen(z.Streichungen);
                 Einheitsliste Einheiten, Region;
                 for (int k = 0; k < 9; ++k)
                     if (Basis & (1u << k)) Einheiten.push_back(static_cast<std::uint8_t>(Basis0 + k));
