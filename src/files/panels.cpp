@@ -20,11 +20,6 @@ void Neu(Dateiliste& l, const fs::path& Verzeichnis) {
     l.ListIndex = -1;
 }
 
-const std::string* Gewählt(const Dateiliste& l) {
-    if (l.ListIndex < 0 || static_cast<std::size_t>(l.ListIndex) >= l.Einträge.size()) return nullptr;
-    return &l.Einträge[static_cast<std::size_t>(l.ListIndex)];
-}
-
 }  // namespace
 
 // ---- load and save -------------------------------------------------------------------------
@@ -69,7 +64,7 @@ void Formular::mnuÖffnen_Click() {
 }
 
 std::string Formular::cmdÖffnen_Click(Sprache s) {
-    const std::string* Name = Gewählt(filOpen);
+    const std::string* Name = filOpen.Gewählt();
     if (Name == nullptr) return {};
     std::string m = Laden(Arbeitsverzeichnis / *Name, s);
     if (m.empty()) fraÖffnen_Visible = false;
@@ -87,7 +82,7 @@ void Formular::mnuSpeichern_Click() {
 }
 
 void Formular::filListe_Click() {
-    if (const std::string* Name = Gewählt(filListe)) txtSpeichern = *Name;
+    if (const std::string* Name = filListe.Gewählt()) txtSpeichern = *Name;
 }
 
 std::string Formular::cmdSpeichern_Click(Sprache s) {

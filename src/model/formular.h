@@ -49,6 +49,12 @@ struct Zähler {
 struct Dateiliste {
     std::vector<std::string> Einträge;  // names only, sorted
     int ListIndex = -1;                 // selected entry, -1 for none
+    // The selected entry's name, or nullptr when none is selected.
+    const std::string* Gewählt() const {
+        return ListIndex >= 0 && static_cast<std::size_t>(ListIndex) < Einträge.size()
+                   ? &Einträge[static_cast<std::size_t>(ListIndex)]
+                   : nullptr;
+    }
 };
 
 enum class Abbruchknopf : std::uint8_t { cmdAbbrechen, cmdAbbrechen2 };

@@ -173,8 +173,7 @@ void Anwendung::Dateiergebnis(std::string Meldung) {
 
 void Anwendung::Öffnen() {
     // Nothing selected: the panel stays as it is and says nothing, as the handler does nothing.
-    const int k = form_.filOpen.ListIndex;
-    if (k < 0 || static_cast<std::size_t>(k) >= form_.filOpen.Einträge.size()) return;
+    if (form_.filOpen.Gewählt() == nullptr) return;
     Dateiergebnis(form_.cmdÖffnen_Click(sprache_));
 }
 
