@@ -229,4 +229,6 @@ void Bug(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     Züge.push_back(std::move(z));
 }
 
+void Schleife(const Gitter&, std::vector<Zug>&, std::size_t) {}
+
 }  // namespace zahlino::logik

@@ -81,4 +81,7 @@ void XYZWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     Flügel(g, Züge, Höchstens, Technik::XYZWing, 3, [](Maske p, Maske a, Maske b) { return a != b && (a | b) == p; });
 }
 
+void WWing(const Gitter&, std::vector<Zug>&, std::size_t) {}
+void EntferntePaare(const Gitter&, std::vector<Zug>&, std::size_t) {}
+
 }  // namespace zahlino::logik

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/erklaerung.h"
+#include "logik/satzteile.h"
 #include "logik/techniken.h"
 #include "model/bits.h"
 
 namespace zahlino::logik {
 
-namespace {
+namespace satzteile {
 
 std::string Zahl(int n) { return std::to_string(n); }
 
@@ -98,6 +99,12 @@ std::string Einheiten(const std::vector<std::uint8_t>& e, std::size_t von, std::
     return Aufzählung(t, sp);
 }
 
+}  // namespace satzteile
+
+using namespace satzteile;
+
+namespace {
+
 // What the move does: its placements, then its strikes digit by digit.
 std::string Wirkung(const Zug& z, Sprache sp) {
     std::vector<std::string> Teile;
@@ -185,6 +192,10 @@ std::string Grund(const Zug& z, Technik t, Sprache sp) {
     }
     default: break;
     }
+    // The families of their own files.
+    if (auto s = SatzMuster(z, sp)) return *s;
+    if (auto s = SatzMengen(z, sp)) return *s;
+    if (auto s = SatzKetten(z, sp)) return *s;
     // The patterns of the other families, named by their cells and digits.
     std::string s = de ? "das Muster in " + Felder(b.Felder, sp) + " mit " + Ziffern(b.Ziffern, sp) + " es verlangt"
                        : "the pattern in " + Felder(b.Felder, sp) + " with " + Ziffern(b.Ziffern, sp) + " demands it";

@@ -1,6 +1,6 @@
 // The table of techniques of the logical engine, in the order of their lowest rating on the
-// common difficulty scale (1.0 for the last empty cell of a unit up to 5.6 for a bivalue
-// universal grave), and the finder of each. A finder looks at the grid as it stands and appends
+// common difficulty scale (1.0 for the last empty cell of a unit up to 9.5 and more for nested
+// forcing chains), and the finder of each. A finder looks at the grid as it stands and appends
 // the moves it finds, at most Höchstens of them, in a fixed order: units 0..26 (rows, columns,
 // boxes), digits 1..9, cells in increasing order. A move's rating is at least its technique's;
 // some techniques (unique rectangles, the grave) rate their moves higher by what they need.
@@ -33,9 +33,38 @@ extern const std::array<Technikeintrag, Technikzahl> Techniken;
 // The finders of the other files.
 void XYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);        // logik/fluegel.cpp
 void XYZWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/fluegel.cpp
+void WWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);         // logik/fluegel.cpp
+void EntferntePaare(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); // logik/fluegel.cpp
 void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);      // logik/eindeutigkeit.cpp
+void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);      // logik/eindeutigkeit.cpp
 void Bug(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);           // logik/eindeutigkeit.cpp
 void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);        // logik/ketten.cpp
+void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); // logik/einfarbig.cpp
+void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/einfarbig.cpp
+void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); // logik/einfarbig.cpp
+void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/einfarbig.cpp
+void FlossenXWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);  // logik/einfarbig.cpp
+void FlossenSchwertfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void FlossenQualle(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Paarausschluss(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); // logik/mengen.cpp
+void Tripelausschluss(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void AlsXZ(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void SueDeCoq(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void XZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/zwang.cpp
+void YZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Zyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void XYKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Kette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Nishio(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Zellkette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Einheitskette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void DynWiderspruch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void DynDoppelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void DynZelle(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void DynEinheit(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void DynPlus(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
+void Verschachtelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
 
 // A chain's rating above its base: a tenth for each term of 4, 6, 8, 12, 16, 24, 32, 48, …
 // (each ×3/2 and ×4/3 in turn) that the chain's nodes minus two exceed.

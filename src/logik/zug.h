@@ -30,13 +30,42 @@ enum class Technik : std::uint8_t {
     XYWing,                // a bivalue pivot and two pincers (logik/fluegel.cpp)
     XYZWing,               // a trivalue pivot and two pincers (logik/fluegel.cpp)
     Rechteck,              // unique rectangles, types 1 to 4 and hidden (logik/eindeutigkeit.cpp)
+    Schleife,              // unique loops of 6 or more cells (logik/eindeutigkeit.cpp)
     NacktesQuartett,
     Qualle,                // Jellyfish
     VerstecktesQuartett,
     Bug,                   // bivalue universal grave (logik/eindeutigkeit.cpp)
+    Paarausschluss,        // aligned pair exclusion (logik/mengen.cpp)
+    XZyklus,               // a loop of one digit (logik/zwang.cpp)
+    YZyklus,               // a loop through bivalue cells (logik/zwang.cpp)
+    Wolkenkratzer,         // skyscraper (logik/einfarbig.cpp)
+    Drachen,               // two-string kite (logik/einfarbig.cpp)
+    LeeresRechteck,        // empty rectangle (logik/einfarbig.cpp)
     XKette,                // a chain of one digit whose two ends cannot both be false (logik/ketten.cpp)
+    Färbung,               // simple colouring of one digit (logik/einfarbig.cpp)
+    Zyklus,                // a loop over several digits (logik/zwang.cpp)
+    WWing,                 // two equal bivalue cells joined by a strong link (logik/fluegel.cpp)
+    EntferntePaare,        // remote pairs (logik/fluegel.cpp)
+    XYKette,               // a chain through bivalue cells (logik/zwang.cpp)
+    Kette,                 // an alternating chain over several digits (logik/zwang.cpp)
+    Tripelausschluss,      // aligned triple exclusion (logik/mengen.cpp)
+    AlsXZ,                 // two almost locked sets with a common restricted digit (logik/mengen.cpp)
+    SueDeCoq,              // two sets at a line and a box (logik/mengen.cpp)
+    FlossenXWing,          // finned and sashimi fish (logik/einfarbig.cpp)
+    FlossenSchwertfisch,
+    FlossenQualle,
+    Nishio,                // one digit assumed, a contradiction follows (logik/zwang.cpp)
+    AlsXYWing,             // three almost locked sets (logik/mengen.cpp)
+    Zellkette,             // every digit of a cell leads to the same (logik/zwang.cpp)
+    Einheitskette,         // every place of a digit in a unit leads to the same (logik/zwang.cpp)
+    DynWiderspruch,        // dynamic forcing chains (logik/zwang.cpp)
+    DynDoppelt,
+    DynZelle,
+    DynEinheit,
+    DynPlus,               // dynamic forcing chains that use the simpler techniques
+    Verschachtelt,         // nested forcing chains
 };
-inline constexpr int Technikzahl = 24;
+inline constexpr int Technikzahl = 53;
 
 // A node of a chain: a candidate, or a group of cells of one unit for one digit.
 struct Knoten {

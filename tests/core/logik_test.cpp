@@ -84,11 +84,11 @@ std::vector<Kandidat> Kandidaten(const std::vector<int>& Zellen, const std::vect
 }  // namespace
 
 TEST(Logik, TableIsInTheOrderOfTheRatingsAndIndexedByTechnique) {
-    // The easiest move is the first technique's that finds one: the table must rise strictly.
+    // The easiest move is the first technique's that finds one: the table must not fall.
     for (int k = 0; k < Technikzahl; ++k) {
         EXPECT_EQ(static_cast<int>(Techniken[static_cast<std::size_t>(k)].technik), k);
         if (k > 0) {
-            EXPECT_LT(Techniken[static_cast<std::size_t>(k - 1)].Zehntel, Techniken[static_cast<std::size_t>(k)].Zehntel) << k;
+            EXPECT_LE(Techniken[static_cast<std::size_t>(k - 1)].Zehntel, Techniken[static_cast<std::size_t>(k)].Zehntel) << k;
         }
     }
     EXPECT_EQ(Eintrag(Technik::LetztesFeld).Zehntel, 10);
