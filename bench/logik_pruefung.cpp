@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,9 +68,69 @@ std::vector<Eintrag> Lesen(const fs::path& Datei) {
     return e;
 }
 
+// The family of a technique, by the standard rater's name or by ours: the same family means the
+// hardest move is of the same kind.
+std::string Familie(const std::string& n) {
+    static const std::pair<const char*, const char*> Tafel[] = {
+        {"Hidden Single", "single"}, {"Naked Single", "single"}, {"Full House", "single"},
+        {"Direct Pointing", "direct"}, {"Direct Claiming", "direct"}, {"Direct Hidden", "direct"},
+        {"Pointing", "locked"}, {"Claiming", "locked"},
+        {"Naked Pair", "naked"}, {"Naked Tripl", "naked"}, {"Naked Quad", "naked"},
+        {"Hidden Pair", "hidden"}, {"Hidden Tripl", "hidden"}, {"Hidden Quad", "hidden"},
+        {"X-Wing", "fish"}, {"Swordfish", "fish"}, {"Jellyfish", "fish"},
+        {"XY-Wing", "wing"}, {"XYZ-Wing", "wing"},
+        {"Unique Rectangle", "uniqueness"}, {"Unique Loop", "uniqueness"}, {"BUG", "uniqueness"},
+        {"Bivalue Universal Grave", "uniqueness"},
+        {"Aligned", "exclusion"},
+        {"Bidirectional X-Cycle", "x-cycle"}, {"X-Cycle", "x-cycle"},
+        {"Bidirectional Y-Cycle", "y-cycle"}, {"Y-Cycle", "y-cycle"},
+        {"Bidirectional Cycle", "cycle"}, {"Nice Loop", "cycle"},
+        {"Turbot Fish", "x-chain"}, {"Forcing X-Chain", "x-chain"}, {"X-Chain", "x-chain"}, {"Skyscraper", "x-chain"},
+        {"2-String Kite", "x-chain"}, {"Empty Rectangle", "x-chain"}, {"Simple Colouring", "x-chain"},
+        {"Forcing Chain", "chain"}, {"XY-Chain", "chain"}, {"Alternating Inference Chain", "chain"}, {"W-Wing", "chain"},
+        {"Remote Pairs", "chain"},
+        {"Nishio", "nishio"}, {"Finned", "nishio"}, {"ALS", "nishio"}, {"Sue de Coq", "nishio"},
+        {"Cell Forcing Chains", "multiple"}, {"Region Forcing Chains", "multiple"},
+        {"Dynamic Forcing Chains (+)", "dynamic+"}, {"Dynamic", "dynamic"}, {"Nested", "nested"},
+    };
+    for (const auto& [Anfang, f] : Tafel)
+        if (n.starts_with(Anfang)) return f;
+    return n;
+}
+
+// The cost of each technique: calls and seconds, asked as the path asks them.
+struct Kosten {
+    long Aufrufe = 0;
+    double Sekunden = 0;
+};
+std::map<std::string, Kosten> Preise;
+
+// The path again, timing every finder as the easiest move is looked for.
+void Messen(logik::Gitter g) {
+    std::vector<logik::Zug> Züge;
+    for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
+        std::optional<logik::Zug> Bester;
+        for (const logik::Technikeintrag& t : logik::Techniken) {
+            if (Bester && t.Zehntel > Bester->Zehntel) break;
+            Züge.clear();
+            const auto t0 = std::chrono::steady_clock::now();
+            t.finden(g, Züge, Bester || t.technik >= logik::Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
+            Kosten& k = Preise[t.Englisch];
+            ++k.Aufrufe;
+            k.Sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            for (logik::Zug& z : Züge)
+                if (!Bester || z.Zehntel < Bester->Zehntel ||
+                    (z.Zehntel == Bester->Zehntel && z.Länge > 0 && Bester->Länge > 0 && z.Länge < Bester->Länge))
+                    Bester = std::move(z);
+        }
+        if (!Bester) return;
+        logik::Anwenden(g, *Bester);
+    }
+}
+
 void Prüfen(const fs::path& Datei) {
     const std::vector<Eintrag> Einträge = Lesen(Datei);
-    long Eindeutig = 0, Gelöst = 0, Falsch = 0, Züge = 0, Gleich = 0, Nah = 0, Verglichen = 0;
+    long Eindeutig = 0, Gelöst = 0, Falsch = 0, Züge = 0, Gleich = 0, Nah = 0, Verglichen = 0, Art = 0;
     double Sekunden = 0;
     std::vector<std::pair<double, std::string>> Abstände;
     std::map<std::string, long> Stecken;  // the easiest technique missing: unsolved puzzles by their rating band
@@ -102,6 +164,7 @@ void Prüfen(const fs::path& Datei) {
         const double d = std::fabs(Unsere - e.Wertung);
         Gleich += d < 0.05;
         Nah += d < 0.35;
+        Art += Familie(logik::Eintrag(p.Schwerste).Englisch) == Familie(e.Schwerste);
         if (d >= 0.05) {
             char b[200];
             std::snprintf(b, sizeof b, "%s  %.1f %s  against %.1f %s", e.Rätsel.c_str(), Unsere,
@@ -113,9 +176,11 @@ void Prüfen(const fs::path& Datei) {
                 Datei.filename().c_str(), Einträge.size(), Eindeutig, Gelöst, Falsch, Züge,
                 Sekunden > 0 ? static_cast<double>(Eindeutig) / Sekunden : 0.0);
     if (Verglichen > 0) {
-        std::printf("  against the standard rater, of %ld solved: %ld equal (%.1f %%), %ld within 0.3 (%.1f %%)\n",
+        std::printf("  against the standard rater, of %ld solved: %ld equal (%.1f %%), %ld within 0.3 (%.1f %%), "
+                    "%ld hardest of the same family (%.1f %%)\n",
                     Verglichen, Gleich, 100.0 * static_cast<double>(Gleich) / static_cast<double>(Verglichen), Nah,
-                    100.0 * static_cast<double>(Nah) / static_cast<double>(Verglichen));
+                    100.0 * static_cast<double>(Nah) / static_cast<double>(Verglichen), Art,
+                    100.0 * static_cast<double>(Art) / static_cast<double>(Verglichen));
         std::sort(Abstände.begin(), Abstände.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (std::size_t k = 0; k < Abstände.size() && k < 10; ++k) std::printf("    %s\n", Abstände[k].second.c_str());
     }
@@ -138,4 +203,21 @@ int main(int argc, char** argv) {
         std::sort(Dateien.begin(), Dateien.end());
     }
     for (const fs::path& d : Dateien) Prüfen(d);
+    // The cost of each technique over all files, asked as the path asks them.
+    if (std::getenv("ZAHLINO_KOSTEN") == nullptr) return 0;
+    for (const fs::path& d : Dateien)
+        for (const Eintrag& e : Lesen(d)) {
+            const Ziffern81 z = ZiffernAus(e.Rätsel.c_str());
+            if (LösungenSuchen(z, 2).Anzahl != 1) continue;
+            logik::Gitter g = logik::Gitter::Aus(z);
+            g.EindeutigSetzen(true);
+            Messen(g);
+        }
+    std::printf("cost of each technique, asked as the path asks (calls, mean microseconds a call, seconds):\n");
+    for (const logik::Technikeintrag& t : logik::Techniken) {
+        const Kosten& k = Preise[t.Englisch];
+        if (k.Aufrufe > 0)
+            std::printf("  %-40s %9ld %10.1f %8.3f\n", t.Englisch, k.Aufrufe, 1e6 * k.Sekunden / static_cast<double>(k.Aufrufe),
+                        k.Sekunden);
+    }
 }

@@ -100,7 +100,7 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                         }
                         if (!z.Streichungen.empty()) {
                             z.Länge = t;
-                            z.Zehntel = Eintrag(Technik::XKette).Zehntel + Längenzuschlag(t);
+                            z.Zehntel = Eintrag(Technik::XKette).Zehntel + Längenzuschlag(t + 2);  // the rater counts the target on and off
                             for (std::size_t k = 0; k < Zellen.size(); ++k) {
                                 z.Grund.Kette.push_back({{static_cast<std::uint8_t>(Zellen[k])}, static_cast<std::uint8_t>(d)});
                                 if (k + 1 < Zellen.size())

@@ -76,6 +76,15 @@ struct Knoten {
 // The link from a node to the next: strong (not both false), weak (not both true).
 enum class Verbindung : std::uint8_t { Stark, Schwach };
 
+// One branch of a forcing chain with several: its nodes in order, the assumption first, and the
+// link after each but the last (weak after a candidate taken as true, strong after one taken as
+// false).
+struct Zweig {
+    std::vector<Knoten> Kette;
+    std::vector<Verbindung> Verbindungen;
+    bool operator==(const Zweig&) const = default;
+};
+
 // A candidate: digit d in cell Zelle.
 struct Kandidat {
     std::uint8_t Zelle = 0;  // 1..81
@@ -112,6 +121,9 @@ struct Beleg {
     // A chain: its nodes in order and the link after each but the last.
     std::vector<Knoten> Kette;
     std::vector<Verbindung> Verbindungen;
+    // A forcing chain with several branches (each candidate of a cell, each place of a digit in a
+    // unit, a candidate true and false, or the two ways to a contradiction): each branch.
+    std::vector<Zweig> Zweige;
     bool operator==(const Beleg&) const = default;
 };
 

@@ -1,21 +1,792 @@
 // Chains over several digits and forcing chains.
+//
+// Every technique here follows what one assumption implies. An assumption is a potential: a
+// candidate assumed true (on) or false (off). From a potential the implications go on:
+//   on  → off   the other candidates of its cell, and its digit in the cells it sees (weak links)
+//   off → on    the other candidate of a cell with two, the other place of a digit with two
+//               places in a unit (strong links)
+// Static propagation uses only these links as the grid stands. Dynamic propagation also counts
+// what the assumption has struck so far: a cell whose candidates are all off but one, a unit
+// whose places of a digit are all off but one, turn that one on. Dynamic propagation with rules
+// ("+") also applies the locked candidates, the subsets and the X-Wing and Swordfish to the grid
+// the assumption leaves; nested propagation applies forcing chains as well.
+//
+// What follows from it:
+//   chain      an assumption leads to its own opposite: on to off strikes the candidate, off to on
+//              places it (Kette, XYKette; X-chains of one digit are logik/ketten.cpp's)
+//   cycle      on leads back to on around a loop: every weak link of the loop is then strong
+//              (XZyklus, YZyklus, Zyklus)
+//   Nishio     one digit assumed at a place, dynamically and on that digit alone, ends in a
+//              contradiction: the candidate goes
+//   multiple   every candidate of a cell, or every place of a digit in a unit, implies the same
+//              (Zellkette, Einheitskette; static), or dynamically (DynZelle, DynEinheit); a
+//              candidate on and off implies the same (DynDoppelt); an assumption ends in a
+//              contradiction (DynWiderspruch)
+//
+// A move's rating is its technique's base and the length surcharge of its complexity: the
+// potentials its chains take, all branches together.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "logik/techniken.h"
+#include "model/bits.h"
 
 namespace zahlino::logik {
 
-void XZyklus(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void YZyklus(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Zyklus(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void XYKette(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Kette(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Nishio(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Zellkette(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Einheitskette(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void DynWiderspruch(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void DynDoppelt(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void DynZelle(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void DynEinheit(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void DynPlus(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Verschachtelt(const Gitter&, std::vector<Zug>&, std::size_t) {}
+namespace {
+
+constexpr int Kandidatzahl = 729;   // (cell - 1) * 9 + digit - 1
+constexpr int Potentialzahl = 1458; // 2 * candidate + (1 when on)
+
+constexpr int K(int Zelle, int d) { return (Zelle - 1) * 9 + d - 1; }
+constexpr int ZelleVonK(int k) { return k / 9 + 1; }
+constexpr int ZifferVonK(int k) { return k % 9 + 1; }
+constexpr int P(int k, bool an) { return 2 * k + (an ? 1 : 0); }
+constexpr int KVonP(int p) { return p >> 1; }
+constexpr bool An(int p) { return (p & 1) != 0; }
+
+std::size_t I(int n) { return static_cast<std::size_t>(n); }
+
+bool SehenSich(int a, int b) {
+    if (a == b) return false;
+    const Zellenlage &x = Lage[I(a)], &y = Lage[I(b)];
+    return x.Zeile == y.Zeile || x.Spalte == y.Spalte || x.Block == y.Block;
+}
+
+// Two different candidates that cannot both be true.
+bool Schwach(int k1, int k2) {
+    if (k1 == k2) return false;
+    const int z1 = ZelleVonK(k1), z2 = ZelleVonK(k2);
+    if (z1 == z2) return true;
+    return ZifferVonK(k1) == ZifferVonK(k2) && SehenSich(z1, z2);
+}
+
+// The links of the grid as it stands.
+struct Netz {
+    std::array<std::array<std::int16_t, 28>, Kandidatzahl> Schwache{};
+    std::array<std::uint8_t, Kandidatzahl> SchwachZahl{};
+    std::array<std::array<std::int16_t, 4>, Kandidatzahl> Starke{};
+    std::array<std::uint8_t, Kandidatzahl> StarkZahl{};
+    std::array<std::uint8_t, Kandidatzahl> StarkImFeld{};  // which of the strong links is the cell's (bit)
+    std::vector<std::int16_t> Alle;                        // the candidates of the grid
+
+    explicit Netz(const Gitter& g) {
+        for (int i = 1; i <= 81; ++i) {
+            const Maske m = g.Kandidaten(i);
+            for (int d = 1; d <= 9; ++d) {
+                if (!(m & ZifferBit(d))) continue;
+                const int k = K(i, d);
+                Alle.push_back(static_cast<std::int16_t>(k));
+                auto& s = Schwache[I(k)];
+                auto& n = SchwachZahl[I(k)];
+                for (int e = 1; e <= 9; ++e)
+                    if (e != d && (m & ZifferBit(e))) s[n++] = static_cast<std::int16_t>(K(i, e));
+                for (const std::uint8_t j : Nachbarn[I(i)])
+                    if (g.Hat(j, d)) s[n++] = static_cast<std::int16_t>(K(j, d));
+                auto& t = Starke[I(k)];
+                auto& z = StarkZahl[I(k)];
+                if (Ziffernzahl(m) == 2) {
+                    StarkImFeld[I(k)] = static_cast<std::uint8_t>(1u << z);
+                    t[z++] = static_cast<std::int16_t>(K(i, NiedrigstesBit(m & ~ZifferBit(d))));
+                }
+                for (int a = 0; a < 3; ++a) {
+                    const int u = Lage[I(i)].Einheit[I(a)];
+                    const Maske s2 = g.Stellen(u, d);
+                    if (Bitzahl(s2) != 2) continue;
+                    const int j = Einheit[I(u)][I(NiedrigstesBit(s2 & ~(1u << Lage[I(i)].Stelle[I(a)])))];
+                    const std::int16_t kj = static_cast<std::int16_t>(K(j, d));
+                    if (std::find(t.begin(), t.begin() + z, kj) == t.begin() + z) t[z++] = kj;
+                }
+            }
+        }
+    }
+};
+
+// What an assumption implied: for every potential reached its first cause, and for those a
+// dynamic rule turned on the further causes.
+struct Lauf {
+    std::array<std::int16_t, Potentialzahl> Vor;  // -2 not reached, -1 the assumption itself
+    std::vector<std::int16_t> Reihe;              // the potentials reached, in order
+    std::vector<std::pair<std::int16_t, std::int16_t>> Weitere;  // (potential, a further cause)
+    // A contradiction: the potentials whose causes together make it, or empty without one.
+    std::vector<std::int16_t> Widerspruch;
+
+    bool Erreicht(int p) const { return Vor[I(p)] != -2; }
+};
+
+void Beginnen(Lauf& l, int Start) {
+    l.Vor.fill(-2);
+    l.Reihe.clear();
+    l.Weitere.clear();
+    l.Widerspruch.clear();
+    l.Vor[I(Start)] = -1;
+    l.Reihe.push_back(static_cast<std::int16_t>(Start));
+}
+
+// Static propagation; NurX keeps to one digit (strong links of units only), NurY to strong
+// links of cells.
+void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = false, int Verboten = -1) {
+    Beginnen(l, Start);
+    for (std::size_t q = 0; q < l.Reihe.size(); ++q) {
+        const int p = l.Reihe[q];
+        const int k = KVonP(p);
+        if (An(p)) {
+            for (int j = 0; j < n.SchwachZahl[I(k)]; ++j) {
+                const int k2 = n.Schwache[I(k)][I(j)];
+                if (NurX && ZelleVonK(k2) == ZelleVonK(k)) continue;
+                if (k2 == Verboten && p == Start) continue;
+                const int z = P(k2, false);
+                if (l.Vor[I(z)] != -2) continue;
+                l.Vor[I(z)] = static_cast<std::int16_t>(p);
+                l.Reihe.push_back(static_cast<std::int16_t>(z));
+            }
+        } else {
+            for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
+                const bool ImFeld = (n.StarkImFeld[I(k)] >> j) & 1u;
+                if ((NurX && ImFeld) || (NurY && !ImFeld)) continue;
+                const int z = P(n.Starke[I(k)][I(j)], true);
+                if (l.Vor[I(z)] != -2) continue;
+                l.Vor[I(z)] = static_cast<std::int16_t>(p);
+                l.Reihe.push_back(static_cast<std::int16_t>(z));
+            }
+        }
+    }
+}
+
+// The grid an assumption works on dynamically.
+enum class Art : std::uint8_t { Dynamisch, Nishio, Plus };
+
+struct Zustand {
+    std::array<Maske, 82> Rest{};                  // candidates not off
+    std::array<std::array<Maske, 10>, 27> Platz{};  // places of a digit in a unit not off
+    std::array<Maske, 82> Ur{};                     // the grid's candidates
+};
+
+class Dynamik {
+public:
+    Dynamik(const Gitter& g, const Netz& n) : g_(g), n_(n) {
+        for (int i = 1; i <= 81; ++i) ur_.Rest[I(i)] = ur_.Ur[I(i)] = g.Kandidaten(i);
+        for (int u = 0; u < 27; ++u)
+            for (int d = 1; d <= 9; ++d) ur_.Platz[I(u)][I(d)] = g.Stellen(u, d);
+    }
+
+    // Propagates the assumption Start; Ziffer for Nishio.
+    void Laufen(int Start, Lauf& l, Art a, int Stufe = 0) {
+        z_ = ur_;
+        Beginnen(l, Start);
+        l_ = &l;
+        art_ = a;
+        std::size_t q = 0;
+        for (;;) {
+            for (; q < l.Reihe.size() && l.Widerspruch.empty(); ++q) Folgen(l.Reihe[q]);
+            if (!l.Widerspruch.empty() || a != Art::Plus) return;
+            if (!Regeln(Stufe)) return;
+        }
+    }
+
+private:
+    void Setzen(int p, std::initializer_list<int> Ursachen) { Setzen(p, Ursachen.begin(), Ursachen.end()); }
+
+    template <class It>
+    void Setzen(int p, It von, It bis) {
+        Lauf& l = *l_;
+        if (l.Vor[I(p)] != -2) return;
+        const int gegen = p ^ 1;
+        if (l.Vor[I(gegen)] != -2) {
+            l.Widerspruch.assign(von, bis);
+            l.Widerspruch.push_back(static_cast<std::int16_t>(gegen));
+            return;
+        }
+        l.Vor[I(p)] = static_cast<std::int16_t>(von == bis ? -1 : *von);
+        for (It i = von == bis ? bis : std::next(von); i != bis; ++i)
+            l.Weitere.push_back({static_cast<std::int16_t>(p), static_cast<std::int16_t>(*i)});
+        l.Reihe.push_back(static_cast<std::int16_t>(p));
+        if (!An(p)) {
+            const int k = KVonP(p), Zelle = ZelleVonK(k), d = ZifferVonK(k);
+            z_.Rest[I(Zelle)] &= static_cast<Maske>(~ZifferBit(d));
+            for (int a = 0; a < 3; ++a)
+                z_.Platz[Lage[I(Zelle)].Einheit[I(a)]][I(d)] &= static_cast<Maske>(~(1u << Lage[I(Zelle)].Stelle[I(a)]));
+        }
+    }
+
+    void Folgen(int p) {
+        const int k = KVonP(p), Zelle = ZelleVonK(k), d = ZifferVonK(k);
+        if (An(p)) {
+            for (int j = 0; j < n_.SchwachZahl[I(k)] && l_->Widerspruch.empty(); ++j) {
+                const int k2 = n_.Schwache[I(k)][I(j)];
+                if (art_ == Art::Nishio && ZelleVonK(k2) == Zelle) continue;
+                Setzen(P(k2, false), {p});
+            }
+            return;
+        }
+        // The cell: one candidate left.
+        if (art_ != Art::Nishio) {
+            const Maske r = z_.Rest[I(Zelle)];
+            if (r == 0) {
+                Widerspruch(Zelle, 0, -1);
+                return;
+            }
+            if (EinBit(r)) {
+                Ursachen_.clear();
+                for (int e = 1; e <= 9; ++e)
+                    if ((z_.Ur[I(Zelle)] & ZifferBit(e)) && !(r & ZifferBit(e))) Ursachen_.push_back(P(K(Zelle, e), false));
+                Setzen(P(K(Zelle, NiedrigstesBit(r)), true), Ursachen_.begin(), Ursachen_.end());
+                if (!l_->Widerspruch.empty()) return;
+            }
+        }
+        // Its units: one place of d left.
+        for (int a = 0; a < 3; ++a) {
+            const int u = Lage[I(Zelle)].Einheit[I(a)];
+            const Maske s = z_.Platz[I(u)][I(d)];
+            if (s == 0) {
+                Widerspruch(0, u, d);
+                return;
+            }
+            if (!EinBit(s)) continue;
+            const int j = Einheit[I(u)][I(NiedrigstesBit(s))];
+            if (l_->Vor[I(P(K(j, d), true))] != -2) continue;
+            Ursachen_.clear();
+            for (int p2 = 0; p2 < 9; ++p2)
+                if ((ur_.Platz[I(u)][I(d)] >> p2 & 1u) && !(s >> p2 & 1u)) Ursachen_.push_back(P(K(Einheit[I(u)][I(p2)], d), false));
+            Setzen(P(K(j, d), true), Ursachen_.begin(), Ursachen_.end());
+            if (!l_->Widerspruch.empty()) return;
+        }
+    }
+
+    // A cell without candidates or a unit without a place of d: what struck them all.
+    void Widerspruch(int Zelle, int u, int d) {
+        std::vector<std::int16_t>& w = l_->Widerspruch;
+        w.clear();
+        if (Zelle != 0) {
+            for (int e = 1; e <= 9; ++e)
+                if (z_.Ur[I(Zelle)] & ZifferBit(e)) w.push_back(static_cast<std::int16_t>(P(K(Zelle, e), false)));
+        } else {
+            for (int p = 0; p < 9; ++p)
+                if (ur_.Platz[I(u)][I(d)] >> p & 1u) w.push_back(static_cast<std::int16_t>(P(K(Einheit[I(u)][I(p)], d), false)));
+        }
+        if (w.empty()) w.push_back(l_->Reihe.front());
+    }
+
+    // The grid as the assumption leaves it.
+    Gitter Abgeleitet() const {
+        Gitter h = g_;
+        for (const std::int16_t p : l_->Reihe)
+            if (An(p)) h.Setzen(ZelleVonK(KVonP(p)), ZifferVonK(KVonP(p)));
+        for (const std::int16_t p : l_->Reihe)
+            if (!An(p)) h.Streichen(ZelleVonK(KVonP(p)), ZifferVonK(KVonP(p)));
+        return h;
+    }
+
+    // The simpler techniques on the grid the assumption leaves; with Stufe > 0 forcing chains as
+    // well. True when they found something.
+    bool Regeln(int Stufe);
+
+    const Gitter& g_;
+    const Netz& n_;
+    Zustand ur_, z_;
+    Lauf* l_ = nullptr;
+    Art art_ = Art::Dynamisch;
+    std::vector<int> Ursachen_;
+};
+
+// The potentials behind the given ones, these included.
+int Komplexität(const Lauf& l, const std::vector<std::int16_t>& Von) {
+    static thread_local std::array<std::uint32_t, Potentialzahl> Gesehen{};
+    static thread_local std::uint32_t Marke = 0;
+    if (++Marke == 0) {
+        Gesehen.fill(0);
+        Marke = 1;
+    }
+    std::vector<std::int16_t> Stapel(Von.begin(), Von.end());
+    int n = 0;
+    // The further causes by potential, found by a scan: they are few.
+    while (!Stapel.empty()) {
+        const int p = Stapel.back();
+        Stapel.pop_back();
+        if (p < 0 || Gesehen[I(p)] == Marke) continue;
+        Gesehen[I(p)] = Marke;
+        ++n;
+        Stapel.push_back(l.Vor[I(p)]);
+        for (const auto& [kind, ursache] : l.Weitere)
+            if (kind == p) Stapel.push_back(ursache);
+    }
+    return n;
+}
+
+int Komplexität(const Lauf& l, int p) { return Komplexität(l, std::vector<std::int16_t>{static_cast<std::int16_t>(p)}); }
+
+// The chain from the assumption to p along the first causes.
+std::vector<int> Weg(const Lauf& l, int p) {
+    std::vector<int> w;
+    for (int x = p; x >= 0 && w.size() <= Potentialzahl; x = l.Vor[I(x)]) w.push_back(x);
+    std::reverse(w.begin(), w.end());
+    return w;
+}
+
+Knoten KnotenVon(int p) {
+    const int k = KVonP(p);
+    return {{static_cast<std::uint8_t>(ZelleVonK(k))}, static_cast<std::uint8_t>(ZifferVonK(k))};
+}
+
+// A chain of potentials as evidence: each link weak from an on potential, strong from an off one.
+void KetteBelegen(Beleg& b, const std::vector<int>& w) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        b.Kette.push_back(KnotenVon(w[i]));
+        if (i + 1 < w.size()) b.Verbindungen.push_back(An(w[i]) ? Verbindung::Schwach : Verbindung::Stark);
+    }
+}
+
+void FelderUndRegion(Beleg& b) {
+    std::vector<std::uint8_t> f;
+    Maske z = 0;
+    auto Dazu = [&](const std::vector<Knoten>& k) {
+        for (const Knoten& n : k) {
+            f.insert(f.end(), n.Felder.begin(), n.Felder.end());
+            z |= ZifferBit(n.Ziffer);
+        }
+    };
+    Dazu(b.Kette);
+    for (const Zweig& zw : b.Zweige) Dazu(zw.Kette);
+    std::sort(f.begin(), f.end());
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    b.Felder = f;
+    b.Ziffern = z;
+    // A first hint points at the units of the first and the last cell of the chain.
+    if (!f.empty()) {
+        const int a = b.Kette.empty() ? b.Zweige.front().Kette.front().Felder.front() : b.Kette.front().Felder.front();
+        b.Region = {Lage[I(a)].Einheit[0], Lage[I(a)].Einheit[1], Lage[I(a)].Einheit[2]};
+    }
+}
+
+Kandidat KandidatVon(int k) { return {static_cast<std::uint8_t>(ZelleVonK(k)), static_cast<std::uint8_t>(ZifferVonK(k))}; }
+
+void Ordnen(std::vector<Kandidat>& k) {
+    std::sort(k.begin(), k.end(), [](const Kandidat& a, const Kandidat& b) {
+        return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer;
+    });
+    k.erase(std::unique(k.begin(), k.end()), k.end());
+}
+
+Zug Neuer(Technik t, int Komplex) {
+    Zug z;
+    z.technik = t;
+    z.Länge = Komplex;
+    z.Zehntel = Eintrag(t).Zehntel + Längenzuschlag(Komplex);
+    return z;
+}
+
+// Adds a move unless one with the same effect is there; of two, the easier stays.
+void Aufnehmen(std::vector<Zug>& Züge, Zug z) {
+    Ordnen(z.Streichungen);
+    Ordnen(z.Setzungen);
+    for (Zug& x : Züge)
+        if (x.Streichungen == z.Streichungen && x.Setzungen == z.Setzungen) {
+            if (z.Zehntel < x.Zehntel || (z.Zehntel == x.Zehntel && z.Länge < x.Länge)) x = std::move(z);
+            return;
+        }
+    Züge.push_back(std::move(z));
+}
+
+// ---- what one grid implies, worked out once for all finders -------------------------------------
+
+struct Rechner {
+    Gitter g;
+    Netz n;
+    int Stufe;  // nesting: 0 at the top
+    std::vector<Lauf> Statisch_;         // per candidate of n.Alle: on
+    std::vector<Lauf> StatischAus_;      // off
+    std::vector<Lauf> DynAn_, DynAus_, PlusAn_, PlusAus_;
+    bool statisch = false, dynamisch = false, plus = false;
+
+    explicit Rechner(const Gitter& x, int s = 0) : g(x), n(x), Stufe(s) {}
+
+    int Index(int k) const {
+        const auto it = std::lower_bound(n.Alle.begin(), n.Alle.end(), static_cast<std::int16_t>(k));
+        return static_cast<int>(it - n.Alle.begin());
+    }
+
+    void StatischRechnen() {
+        if (statisch) return;
+        statisch = true;
+        Statisch_.resize(n.Alle.size());
+        StatischAus_.resize(n.Alle.size());
+        for (std::size_t i = 0; i < n.Alle.size(); ++i) {
+            Statisch(n, P(n.Alle[i], true), Statisch_[i]);
+            Statisch(n, P(n.Alle[i], false), StatischAus_[i]);
+        }
+    }
+
+    void DynamischRechnen(bool Plus) {
+        if (Plus ? plus : dynamisch) return;
+        (Plus ? plus : dynamisch) = true;
+        auto& an = Plus ? PlusAn_ : DynAn_;
+        auto& aus = Plus ? PlusAus_ : DynAus_;
+        an.resize(n.Alle.size());
+        aus.resize(n.Alle.size());
+        Dynamik d(g, n);
+        for (std::size_t i = 0; i < n.Alle.size(); ++i) {
+            d.Laufen(P(n.Alle[i], true), an[i], Plus ? Art::Plus : Art::Dynamisch, Plus ? Stufe : 0);
+            d.Laufen(P(n.Alle[i], false), aus[i], Plus ? Art::Plus : Art::Dynamisch, Plus ? Stufe : 0);
+        }
+    }
+};
+
+thread_local int Tiefe = 0;  // nesting of forcing chains inside propagation
+
+// The worked-out implications of the grid at the top; nested calls work on their own.
+Rechner& RechnerFür(const Gitter& g, std::optional<Rechner>& Eigen) {
+    static thread_local std::optional<Rechner> Oben;
+    if (Tiefe > 0) {
+        Eigen.emplace(g, 0);
+        return *Eigen;
+    }
+    if (!Oben || !(Oben->g == g)) Oben.emplace(g, 0);
+    return *Oben;
+}
+
+// ---- chains and cycles --------------------------------------------------------------------------
+
+enum class Sorte : std::uint8_t { X, Y, XY };
+
+// A chain of one digit (X), one whose strong links all lie in cells (Y), or another (XY).
+Sorte SorteVon(const std::vector<int>& w) {
+    bool Feld = false, Ziffern = false;
+    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+        if (ZifferVonK(KVonP(w[i])) != ZifferVonK(KVonP(w[0]))) Ziffern = true;
+        if (!An(w[i]) && ZelleVonK(KVonP(w[i])) != ZelleVonK(KVonP(w[i + 1]))) Feld = true;
+    }
+    if (ZifferVonK(KVonP(w.back())) != ZifferVonK(KVonP(w[0]))) Ziffern = true;
+    return !Ziffern ? Sorte::X : !Feld ? Sorte::Y : Sorte::XY;
+}
+
+bool Einfach(const std::vector<int>& w, std::size_t von, std::size_t bis) {
+    std::vector<int> k;
+    for (std::size_t i = von; i < bis; ++i) k.push_back(KVonP(w[i]));
+    std::sort(k.begin(), k.end());
+    return std::adjacent_find(k.begin(), k.end()) == k.end();
+}
+
+// Chains of several digits: an assumption leads to its opposite. Kind Y keeps to the strong
+// links of cells; XY takes every chain that is not of one digit.
+void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    const Netz& n = r.n;
+    Lauf eigenerLauf;
+    if (t == Technik::Kette) r.StatischRechnen();
+    for (const std::int16_t k : n.Alle) {
+        for (const bool an : {true, false}) {
+            const int Start = P(k, an);
+            const Lauf* lp = &eigenerLauf;
+            if (t == Technik::XYKette) Statisch(n, Start, eigenerLauf, false, true);
+            else lp = &(an ? r.Statisch_ : r.StatischAus_)[I(r.Index(k))];
+            const Lauf& l = *lp;
+            const int Ziel = Start ^ 1;
+            if (!l.Erreicht(Ziel)) continue;
+            const std::vector<int> w = Weg(l, Ziel);
+            if (w.size() < 4 || !Einfach(w, 1, w.size() - 1)) continue;
+            const Sorte s = SorteVon(w);
+            if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) continue;
+            Zug z = Neuer(t, static_cast<int>(w.size()));
+            z.Länge = static_cast<int>(w.size()) - 2;  // the nodes of the chain, as X-chains count them
+            if (an) {
+                // on → … → off: the chain inside is an alternating chain from w[1] to w[n-2];
+                // whatever sees both its ends goes.
+                const int a = KVonP(w[1]), e = KVonP(w[w.size() - 2]);
+                for (const std::int16_t q : n.Alle) {
+                    bool aufKette = false;
+                    for (std::size_t i = 1; i + 1 < w.size(); ++i) aufKette |= KVonP(w[i]) == q;
+                    if (!aufKette && Schwach(q, a) && Schwach(q, e)) z.Streichungen.push_back(KandidatVon(q));
+                }
+                std::vector<int> innen(w.begin() + 1, w.end() - 1);
+                KetteBelegen(z.Grund, innen);
+            } else {
+                z.Setzungen.push_back(KandidatVon(k));
+                KetteBelegen(z.Grund, w);
+            }
+            FelderUndRegion(z.Grund);
+            Aufnehmen(Züge, std::move(z));
+        }
+    }
+}
+
+// Loops: on leads back to on. Every weak link of the loop holds exactly one true candidate, so
+// whatever sees both of its candidates goes.
+void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    const Netz& n = r.n;
+    Lauf l;
+    for (const std::int16_t k : n.Alle)
+        for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
+        // The loop closes with the strong link from y to the start: the way to y off must not be
+        // the weak link between them.
+        const bool ImFeld = (n.StarkImFeld[I(k)] >> j) & 1u;
+        if ((t == Technik::XZyklus && ImFeld) || (t == Technik::YZyklus && !ImFeld)) continue;
+        const int y = n.Starke[I(k)][I(j)];
+        const int Start = P(k, true);
+        Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y);
+        if (!l.Erreicht(P(y, false))) continue;
+        std::vector<int> w = Weg(l, P(y, false));
+        if (w.size() < 4 || w.size() % 2 != 0 || !Einfach(w, 0, w.size())) continue;
+        const Sorte s = SorteVon(w);
+        if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
+        Zug z = Neuer(t, static_cast<int>(w.size()) + 1);
+        for (std::size_t i = 0; i < w.size(); i += 2) {
+            const int a = KVonP(w[i]), b = KVonP(w[i + 1]);
+            for (const std::int16_t q : n.Alle) {
+                bool aufKette = false;
+                for (const int x : w) aufKette |= KVonP(x) == q;
+                if (!aufKette && Schwach(q, a) && Schwach(q, b)) z.Streichungen.push_back(KandidatVon(q));
+            }
+        }
+        if (z.Streichungen.empty()) continue;
+        w.push_back(Start);
+        KetteBelegen(z.Grund, w);
+        FelderUndRegion(z.Grund);
+        Aufnehmen(Züge, std::move(z));
+        }
+}
+
+// ---- Nishio, multiple and dynamic forcing chains ------------------------------------------------
+
+void Widerspruchszug(std::vector<Zug>& Züge, Technik t, const Lauf& l, int Start) {
+    Zug z = Neuer(t, Komplexität(l, l.Widerspruch) + 1);
+    const int k = KVonP(Start);
+    if (An(Start)) z.Streichungen.push_back(KandidatVon(k));
+    else z.Setzungen.push_back(KandidatVon(k));
+    // The evidence: the chain to the first cause of the contradiction, and to the second.
+    Zweig a, b;
+    Beleg tmp;
+    KetteBelegen(tmp, Weg(l, l.Widerspruch.back()));
+    a.Kette = tmp.Kette;
+    a.Verbindungen = tmp.Verbindungen;
+    tmp = {};
+    KetteBelegen(tmp, Weg(l, l.Widerspruch.front()));
+    b.Kette = tmp.Kette;
+    b.Verbindungen = tmp.Verbindungen;
+    z.Grund.Zweige = {a, b};
+    FelderUndRegion(z.Grund);
+    Aufnehmen(Züge, std::move(z));
+}
+
+void NishioFinden(const Gitter& g, std::vector<Zug>& Züge) {
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    Dynamik d(r.g, r.n);
+    Lauf l;
+    for (const std::int16_t k : r.n.Alle) {
+        d.Laufen(P(k, true), l, Art::Nishio);
+        if (!l.Widerspruch.empty()) Widerspruchszug(Züge, Technik::Nishio, l, P(k, true));
+    }
+}
+
+// What every assumption of a group implies: a candidate on or off.
+void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::vector<const Lauf*>& Läufe,
+               const std::vector<int>& Starts) {
+    for (const Lauf* l : Läufe)
+        if (!l->Widerspruch.empty()) return;  // that one is false: a simpler move says so
+    const Lauf& erster = *Läufe.front();
+    for (const std::int16_t p : erster.Reihe) {
+        if (std::find(Starts.begin(), Starts.end(), p) != Starts.end()) continue;
+        bool alle = true;
+        for (std::size_t i = 1; i < Läufe.size() && alle; ++i) alle = Läufe[i]->Erreicht(p);
+        if (!alle) continue;
+        const int k = KVonP(p);
+        if (!r.g.Hat(ZelleVonK(k), ZifferVonK(k))) continue;
+        int Komplex = 0;
+        Zug z;
+        for (const Lauf* l : Läufe) {
+            Komplex += Komplexität(*l, p);
+            Zweig zw;
+            Beleg tmp;
+            KetteBelegen(tmp, Weg(*l, p));
+            zw.Kette = tmp.Kette;
+            zw.Verbindungen = tmp.Verbindungen;
+            z.Grund.Zweige.push_back(std::move(zw));
+        }
+        Zug m = Neuer(t, Komplex);
+        m.Grund = std::move(z.Grund);
+        if (An(p)) m.Setzungen.push_back(KandidatVon(k));
+        else m.Streichungen.push_back(KandidatVon(k));
+        FelderUndRegion(m.Grund);
+        Aufnehmen(Züge, std::move(m));
+    }
+}
+
+// Cell chains (Zelle) or unit chains over the runs given per candidate.
+void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::vector<Lauf>& An_, bool Zellen) {
+    std::vector<const Lauf*> Läufe;
+    std::vector<int> Starts;
+    auto Lauf_ = [&](int Zelle, int d) { return &An_[I(r.Index(K(Zelle, d)))]; };
+    if (Zellen) {
+        for (int i = 1; i <= 81; ++i) {
+            const Maske m = r.g.Kandidaten(i);
+            if (Ziffernzahl(m) < 2) continue;
+            Läufe.clear();
+            Starts.clear();
+            for (int d = 1; d <= 9; ++d)
+                if (m & ZifferBit(d)) Läufe.push_back(Lauf_(i, d)), Starts.push_back(P(K(i, d), true));
+            Gemeinsam(r, Züge, t, Läufe, Starts);
+        }
+        return;
+    }
+    for (int u = 0; u < 27; ++u)
+        for (int d = 1; d <= 9; ++d) {
+            const Maske s = r.g.Stellen(u, d);
+            if (Bitzahl(s) < 2) continue;
+            Läufe.clear();
+            Starts.clear();
+            for (int p = 0; p < 9; ++p)
+                if (s >> p & 1u) Läufe.push_back(Lauf_(Einheit[I(u)][I(p)], d)), Starts.push_back(P(K(Einheit[I(u)][I(p)], d), true));
+            Gemeinsam(r, Züge, t, Läufe, Starts);
+        }
+}
+
+void DynamischFinden(const Gitter& g, std::vector<Zug>& Züge, Technik t, bool Plus, Technik Widerspruch, Technik Doppelt,
+                     Technik Zelle, Technik Einheit_) {
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    r.DynamischRechnen(Plus);
+    const auto& an = Plus ? r.PlusAn_ : r.DynAn_;
+    const auto& aus = Plus ? r.PlusAus_ : r.DynAus_;
+    if (t == Widerspruch) {
+        for (std::size_t i = 0; i < r.n.Alle.size(); ++i) {
+            if (!an[i].Widerspruch.empty()) Widerspruchszug(Züge, t, an[i], P(r.n.Alle[i], true));
+            if (!aus[i].Widerspruch.empty()) Widerspruchszug(Züge, t, aus[i], P(r.n.Alle[i], false));
+        }
+    }
+    if (t == Doppelt) {
+        for (std::size_t i = 0; i < r.n.Alle.size(); ++i) {
+            const int k = r.n.Alle[i];
+            Gemeinsam(r, Züge, t, {&an[i], &aus[i]}, {P(k, true), P(k, false)});
+        }
+    }
+    if (t == Zelle) Mehrfach(r, Züge, t, an, true);
+    if (t == Einheit_) Mehrfach(r, Züge, t, an, false);
+}
+
+// The simpler techniques a dynamic propagation with rules applies, and at deeper nesting the
+// forcing chains.
+constexpr Technik Einfache[] = {Technik::Zeigend,         Technik::Beanspruchend,  Technik::NacktesPaar, Technik::VerstecktesPaar,
+                                Technik::NacktesTripel,   Technik::VerstecktesTripel, Technik::XWing,     Technik::Schwertfisch};
+
+bool Dynamik::Regeln(int Stufe) {
+    const Gitter h = Abgeleitet();
+    std::vector<Zug> z;
+    for (const Technik t : Einfache) {
+        Eintrag(t).finden(h, z, static_cast<std::size_t>(-1));
+        if (!z.empty()) break;
+    }
+    if (z.empty() && Stufe > 0) {
+        // Nested: the forcing chains of the level below, inside this assumption.
+        static constexpr Technik Innen[] = {Technik::XKette, Technik::Kette, Technik::Zellkette, Technik::Einheitskette,
+                                            Technik::DynWiderspruch, Technik::DynPlus};
+        const int n = std::min<int>(Stufe, 4);
+        ++Tiefe;
+        for (int i = 0; i < (n == 1 ? 2 : n == 2 ? 4 : n == 3 ? 5 : 6) && z.empty(); ++i)
+            Eintrag(Innen[i]).finden(h, z, static_cast<std::size_t>(-1));
+        --Tiefe;
+    }
+    if (z.empty()) return false;
+    const std::size_t vorher = l_->Reihe.size();
+    for (const Zug& m : z) {
+        // The cause of what a rule finds: the potentials struck so far in the cells of its pattern.
+        Ursachen_.clear();
+        for (const std::uint8_t f : m.Grund.Felder)
+            for (int e = 1; e <= 9; ++e)
+                if ((m.Grund.Ziffern & ZifferBit(e)) && l_->Erreicht(P(K(f, e), false)) && (g_.Kandidaten(f) & ZifferBit(e)))
+                    Ursachen_.push_back(P(K(f, e), false));
+        if (Ursachen_.empty()) Ursachen_.push_back(l_->Reihe.front());
+        for (const Kandidat& k : m.Streichungen) {
+            Setzen(P(K(k.Zelle, k.Ziffer), false), Ursachen_.begin(), Ursachen_.end());
+            if (!l_->Widerspruch.empty()) return true;
+        }
+        for (const Kandidat& k : m.Setzungen) {
+            Setzen(P(K(k.Zelle, k.Ziffer), true), Ursachen_.begin(), Ursachen_.end());
+            if (!l_->Widerspruch.empty()) return true;
+        }
+    }
+    return l_->Reihe.size() > vorher;
+}
+
+}  // namespace
+
+void XZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::XZyklus); }
+void YZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::YZyklus); }
+void Zyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::Zyklus); }
+void XYKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Ketten(g, Züge, Technik::XYKette); }
+void Kette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Ketten(g, Züge, Technik::Kette); }
+void Nishio(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { NishioFinden(g, Züge); }
+
+void Zellkette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    r.StatischRechnen();
+    Mehrfach(r, Züge, Technik::Zellkette, r.Statisch_, true);
+}
+void Einheitskette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    r.StatischRechnen();
+    Mehrfach(r, Züge, Technik::Einheitskette, r.Statisch_, false);
+}
+
+void DynWiderspruch(const Gitter& g, std::vector<Zug>& z, std::size_t) {
+    DynamischFinden(g, z, Technik::DynWiderspruch, false, Technik::DynWiderspruch, Technik::DynDoppelt, Technik::DynZelle,
+                    Technik::DynEinheit);
+}
+void DynDoppelt(const Gitter& g, std::vector<Zug>& z, std::size_t) {
+    DynamischFinden(g, z, Technik::DynDoppelt, false, Technik::DynWiderspruch, Technik::DynDoppelt, Technik::DynZelle,
+                    Technik::DynEinheit);
+}
+void DynZelle(const Gitter& g, std::vector<Zug>& z, std::size_t) {
+    DynamischFinden(g, z, Technik::DynZelle, false, Technik::DynWiderspruch, Technik::DynDoppelt, Technik::DynZelle,
+                    Technik::DynEinheit);
+}
+void DynEinheit(const Gitter& g, std::vector<Zug>& z, std::size_t) {
+    DynamischFinden(g, z, Technik::DynEinheit, false, Technik::DynWiderspruch, Technik::DynDoppelt, Technik::DynZelle,
+                    Technik::DynEinheit);
+}
+
+// With rules: every kind at once, rated alike.
+void DynPlus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
+    std::vector<Zug> z;
+    for (const Technik t : {Technik::DynWiderspruch, Technik::DynDoppelt, Technik::DynZelle, Technik::DynEinheit})
+        DynamischFinden(g, z, t, true, Technik::DynWiderspruch, Technik::DynDoppelt, Technik::DynZelle, Technik::DynEinheit);
+    for (Zug& m : z) {
+        m.technik = Technik::DynPlus;
+        m.Zehntel = Eintrag(Technik::DynPlus).Zehntel + Längenzuschlag(m.Länge);
+        Aufnehmen(Züge, std::move(m));
+    }
+}
+
+// Nested: dynamic propagation with rules and with forcing chains inside, one level after the
+// other until one finds a move; each level rates half a point more. The search is long where no
+// level finds anything, so it is made only for a puzzle known to have one solution, where one
+// level always does; the moves themselves hold for any grid.
+void Verschachtelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
+    if (Tiefe > 0 || !g.Eindeutig()) return;
+    for (int Stufe = 1; Stufe <= 4; ++Stufe) {
+        Rechner r(g, Stufe);
+        r.DynamischRechnen(true);
+        std::vector<Zug> z;
+        for (std::size_t i = 0; i < r.n.Alle.size(); ++i) {
+            if (!r.PlusAn_[i].Widerspruch.empty()) Widerspruchszug(z, Technik::Verschachtelt, r.PlusAn_[i], P(r.n.Alle[i], true));
+            if (!r.PlusAus_[i].Widerspruch.empty()) Widerspruchszug(z, Technik::Verschachtelt, r.PlusAus_[i], P(r.n.Alle[i], false));
+        }
+        Mehrfach(r, z, Technik::Verschachtelt, r.PlusAn_, true);
+        Mehrfach(r, z, Technik::Verschachtelt, r.PlusAn_, false);
+        if (z.empty()) continue;
+        for (Zug& m : z) {
+            m.Zehntel = Eintrag(Technik::Verschachtelt).Zehntel + 5 * (Stufe - 1) + Längenzuschlag(m.Länge);
+            Aufnehmen(Züge, std::move(m));
+        }
+        return;
+    }
+}
 
 }  // namespace zahlino::logik
