@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "cli/ausgabe.h"
-#include "cli/einstufung.h"
 #include "cli/eingabe.h"
+#include "cli/einstufung.h"
 #include "engine/erklaerung.h"
 
 namespace zahlino::cli {

@@ -8,10 +8,10 @@
 // the band is puzzle k.
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -71,7 +71,8 @@ void Arbeiten(Lauf& l) {
     for (;;) {
         const std::size_t k = l.Nächster.fetch_add(1, std::memory_order_relaxed);
         if (k >= l.Rätsel.size() || l.Abbruch.load(std::memory_order_relaxed)) return;
-        const Erzeugnis e = a.Band ? BandErzeugen(a, k, l) : Erzeugen(*b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch, a.Höchstzüge);
+        const Erzeugnis e =
+            a.Band ? BandErzeugen(a, k, l) : Erzeugen(*b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch, a.Höchstzüge);
         if (!e.Gefunden && e.Versuche == 0) return;  // stopped
         if (!a.Band) l.Versuche.fetch_add(e.Versuche, std::memory_order_relaxed);
         {
@@ -180,8 +181,9 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
             Fäden.clear();
             if (Terminal) Melden("\r\x1b[K");
             if (!aus.Schreiben(1)) return Fehler(Unlesbar, Schreibfehlertext(aus.Fehlernummer()));
-            return Fehler(Unlesbar, "nach " + std::to_string(a.Höchstzüge) + " Versuchen kein Rätsel " + Ziel(a, true) + " gefunden (Rätsel " + std::to_string(k + 1) +
-                                        ", Keim " + std::to_string(a.Keim) + ").");
+            return Fehler(Unlesbar, "nach " + std::to_string(a.Höchstzüge) + " Versuchen kein Rätsel " + Ziel(a, true) +
+                                        " gefunden (Rätsel " + std::to_string(k + 1) + ", Keim " +
+                                        std::to_string(a.Keim) + ").");
         }
         ZiffernSchreiben(l.Rätsel[k], z);
         aus << std::string_view(z, 82);

@@ -32,8 +32,8 @@
 
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
-#include "cli/einstufung.h"
 #include "cli/eingabe.h"
+#include "cli/einstufung.h"
 #include "cli/zeilenleser.h"
 #include "files/systemfehler.h"
 
