@@ -11,11 +11,11 @@ _zahlino_cli() {
         cword=$COMP_CWORD
     fi
 
-    local befehle="step trace solve check rate batch generate save"
+    local befehle="step trace solve check rate explain grade batch generate save"
     local befehl="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            step | trace | solve | check | rate | batch | generate | save)
+            step | trace | solve | check | rate | explain | grade | batch | generate | save)
                 befehl=${words[i]}
                 break
                 ;;
@@ -31,6 +31,10 @@ _zahlino_cli() {
     case $prev in
         -n | -j | --count | --seed)
             return
+            ;;
+        --grade)
+            # generate's band of ratings is typed; batch's --grade is a flag.
+            [[ $befehl == generate ]] && return
             ;;
         --level)
             COMPREPLY=($(compgen -W "leicht mittel schwer sehr-schwer extrem" -- "$cur"))
@@ -50,10 +54,10 @@ _zahlino_cli() {
     case $befehl in
         step) optionen="--hint -n --help" ;;
         trace) optionen="--help" ;;
-        check | rate) optionen="--format --help" ;;
+        check | rate | explain | grade) optionen="--format --help" ;;
         solve) optionen="--pretty --format --help" ;;
-        batch) optionen="--check --rate -j --format --help" ;;
-        generate) optionen="--level --count --seed --symmetry -j --help" ;;
+        batch) optionen="--check --rate --grade -j --format --help" ;;
+        generate) optionen="--level --grade --count --seed --symmetry -j --help" ;;
         save) optionen="--help" ;;
     esac
 

@@ -100,7 +100,10 @@ int Prüfcode(Prüfergebnis e) {
 }
 
 Prüfergebnis Prüfzeile(Puffer& p, const Ziffern81& Rätsel, Format Art, std::string_view Vorspann) {
-    const Lösungen l = zahlino::LösungenSuchen(Rätsel, 2);
+    return Prüfzeile(p, zahlino::LösungenSuchen(Rätsel, 2), Art, Vorspann);
+}
+
+Prüfergebnis Prüfzeile(Puffer& p, const Lösungen& l, Format Art, std::string_view Vorspann) {
     char z[81];
     if (Art == Format::Json) {
         p << std::string_view("{") << Vorspann << std::string_view("\"result\":\"")

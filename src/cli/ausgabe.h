@@ -86,6 +86,8 @@ int Prüfcode(Prüfergebnis e);
 //   eindeutig <solution>, mehrdeutig <solution> <another solution>, unlösbar[: <reason>]
 Prüfergebnis Prüfzeile(Puffer& p, const Ziffern81& Rätsel, Format Art = Format::Text,
                        std::string_view Vorspann = {});
+// The same for the solutions already counted (up to two) of a puzzle.
+Prüfergebnis Prüfzeile(Puffer& p, const Lösungen& l, Format Art = Format::Text, std::string_view Vorspann = {});
 // As JSON: {"result":"unique","solutions":["<81>"]}, {"result":"multiple","solutions":["<81>",
 // "<81>"]} or {"result":"unsolvable","solutions":[]} with "reason":"<German reason>" when there
 // is one.

@@ -1,4 +1,4 @@
-// step, trace, solve, check, rate and save: one puzzle, one board.
+// step, trace, solve, check, rate, save, explain and grade: one puzzle, one board.
 #include "cli/befehle.h"
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
+#include "cli/einstufung.h"
 #include "engine/erklaerung.h"
 
 namespace zahlino::cli {
@@ -151,6 +152,37 @@ int Bewerten(const std::string& Rätsel, Format Art) {
     p << '\n';
     const int k = Ausgeben(p);
     return k != Erfolg ? k : Bewertungscode(w);
+}
+
+int Erklären(const std::string& Rätsel, Format Art) {
+    Ziffern81 r;
+    int Code = Erfolg;
+    if (!ZiffernLesen(Rätsel, r, Code)) return Code;
+    const Einstufungsbefund b = Untersuchen(r);
+    Puffer p;
+    if (b.Ergebnis == Einstufung::Mehrdeutig || b.Ergebnis == Einstufung::Unlösbar) {
+        Einstufungszeile(p, b, Art);
+        p << '\n';
+    } else {
+        Erklärungszeilen(p, b.Weg, Art);
+    }
+    const int k = Ausgeben(p);
+    return k != Erfolg ? k : Einstufungscode(b.Ergebnis);
+}
+
+int Einstufen(const std::string& Rätsel, Format Art) {
+    Ziffern81 r;
+    int Code = Erfolg;
+    if (!ZiffernLesen(Rätsel, r, Code)) return Code;
+    const Einstufungsbefund b = Untersuchen(r);
+    // Without a rating the text says so on stderr; JSON has its object for it.
+    if (b.Ergebnis == Einstufung::OhneWeg && Art == Format::Text)
+        return Fehler(Einstufungscode(b.Ergebnis), "kein logischer Weg bis zur Lösung");
+    Puffer p(256);
+    Einstufungszeile(p, b, Art);
+    p << '\n';
+    const int k = Ausgeben(p);
+    return k != Erfolg ? k : Einstufungscode(b.Ergebnis);
 }
 
 int Speichern(const std::string& Rätsel, const std::string& Datei) {

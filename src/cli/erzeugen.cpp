@@ -1,13 +1,17 @@
-// generate: puzzles at a level, on N worker threads, written in the order of their numbers.
+// generate: puzzles at a level, or in a band of ratings on the common scale, on N worker
+// threads, written in the order of their numbers.
 //
 // Puzzle k comes from its own random stream (seed, k), so the output is the same whatever the
 // number of workers. Workers take the next number from a counter; the main thread writes each
-// puzzle as soon as it and all before it are done.
+// puzzle as soon as it and all before it are done. For a band, each draw of the stream is rated
+// by the logical engine's path, and the first whose path reaches the solution with a rating in
+// the band is puzzle k.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -17,6 +21,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
+#include "cli/einstufung.h"
 #include "files/systemfehler.h"
 
 namespace zahlino::cli {
@@ -36,15 +41,40 @@ struct Lauf {
     std::atomic<bool> Abbruch{false};
 };
 
+// Puzzle Nummer of a run for a band: the first draw of its stream whose path reaches the
+// solution with a rating from Von to Bis tenths. Each draw is counted in Versuche at once, for
+// the progress line of a band that takes long. Gefunden false with Versuche 0: stopped.
+Erzeugnis BandErzeugen(const Erzeugungsauftrag& a, std::uint64_t Nummer, Lauf& l) {
+    Zufall z(Rätselkeim(a.Keim, Nummer));
+    Erzeugnis e;
+    while (e.Versuche < a.Höchstzüge) {
+        if (l.Abbruch.load(std::memory_order_relaxed)) return Erzeugnis{};
+        const Ziffern81 r = Ziehen(z, a.Form);
+        ++e.Versuche;
+        l.Versuche.fetch_add(1, std::memory_order_relaxed);
+        const logik::Pfad p = Logikpfad(r);  // a draw has exactly one solution
+        if (p.Gelöst && p.Zehntel >= a.Von && p.Zehntel <= a.Bis) {
+            e.Rätsel = r;
+            e.Gefunden = true;
+            return e;
+        }
+    }
+    Erzeugnis Keines;
+    Keines.Versuche = e.Versuche;
+    return Keines;
+}
+
 void Arbeiten(Lauf& l) {
-    Bewerter b;
     const Erzeugungsauftrag& a = *l.Auftrag;
+    std::unique_ptr<Bewerter> b;
+    if (!a.Band) b = std::make_unique<Bewerter>();
     for (;;) {
         const std::size_t k = l.Nächster.fetch_add(1, std::memory_order_relaxed);
         if (k >= l.Rätsel.size() || l.Abbruch.load(std::memory_order_relaxed)) return;
-        const Erzeugnis e = Erzeugen(b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch, a.Höchstzüge);
+        const Erzeugnis e =
+            a.Band ? BandErzeugen(a, k, l) : Erzeugen(*b, a.Ziel, a.Form, a.Keim, k, &l.Abbruch, a.Höchstzüge);
         if (!e.Gefunden && e.Versuche == 0) return;  // stopped
-        l.Versuche.fetch_add(e.Versuche, std::memory_order_relaxed);
+        if (!a.Band) l.Versuche.fetch_add(e.Versuche, std::memory_order_relaxed);
         {
             std::lock_guard g(l.m);
             l.Rätsel[k] = e.Rätsel;
@@ -55,6 +85,18 @@ void Arbeiten(Lauf& l) {
 }
 
 void Melden(const std::string& z) { (void)!::write(2, z.data(), z.size()); }
+
+// What the puzzles are: in the message of a failure "der Stufe mittel" or "mit einer
+// Bewertung von 6.5 bis 7.5", in the summary "mittel" or "Bewertung 6.5-7.5".
+std::string Ziel(const Erzeugungsauftrag& a, bool Meldung) {
+    if (!a.Band) return (Meldung ? "der Stufe " : "") + std::string(Stufenname(a.Ziel));
+    Puffer p(48);
+    p << (Meldung ? std::string_view("mit einer Bewertung von ") : std::string_view("Bewertung "));
+    ZehntelSchreiben(p, a.Von);
+    p << (Meldung ? std::string_view(" bis ") : std::string_view("-"));
+    ZehntelSchreiben(p, a.Bis);
+    return p.Inhalt();
+}
 
 std::uint64_t Zufallskeim() {
     std::random_device r;
@@ -139,9 +181,9 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
             Fäden.clear();
             if (Terminal) Melden("\r\x1b[K");
             if (!aus.Schreiben(1)) return Fehler(Unlesbar, Schreibfehlertext(aus.Fehlernummer()));
-            return Fehler(Unlesbar, "nach " + std::to_string(a.Höchstzüge) + " Versuchen kein Rätsel der Stufe " +
-                                        std::string(Stufenname(a.Ziel)) + " gefunden (Rätsel " + std::to_string(k + 1) +
-                                        ", Keim " + std::to_string(a.Keim) + ").");
+            return Fehler(Unlesbar, "nach " + std::to_string(a.Höchstzüge) + " Versuchen kein Rätsel " + Ziel(a, true) +
+                                        " gefunden (Rätsel " + std::to_string(k + 1) + ", Keim " +
+                                        std::to_string(a.Keim) + ").");
         }
         ZiffernSchreiben(l.Rätsel[k], z);
         aus << std::string_view(z, 82);
@@ -160,7 +202,7 @@ int Generieren(const Erzeugungsauftrag& Vorgabe) {
     char t[96];
     std::snprintf(t, sizeof t, ", %.3f s, %.1f Rätsel/s\n", Sekunden,
                   Sekunden > 0 ? static_cast<double>(a.Anzahl) / Sekunden : 0.0);
-    Melden(std::to_string(a.Anzahl) + " Rätsel, " + std::string(Stufenname(a.Ziel)) + ", Symmetrie " +
+    Melden(std::to_string(a.Anzahl) + " Rätsel, " + Ziel(a, false) + ", Symmetrie " +
            std::string(Symmetriename(a.Form)) + ", Keim " + std::to_string(a.Keim) + ", " +
            std::to_string(l.Versuche.load()) + " Versuche" + t);
     return Erfolg;

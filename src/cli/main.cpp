@@ -1,6 +1,8 @@
 // zahlino-cli: the step engine, the hints, the trial search, the complete check, the rating, the
-// generator and batch runs over collections, on the command line. Exit codes: 0 done, 1 a puzzle
-// or file that cannot be read, 2 bad usage; check and rate: 3 several solutions, 4 none.
+// logical engine's path and its rating on the common scale, the generator and batch runs over
+// collections, on the command line. Exit codes: 0 done, 1 a puzzle or file that cannot be read,
+// 2 bad usage; check, rate, explain and grade: 3 several solutions, 4 none; explain and grade 1
+// for a puzzle whose logical path stops short of the solution.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -24,7 +26,8 @@ constexpr std::string_view HilfeTool =
     "\n"
     "Der Zahlenrätsel-Helfer Zahlino auf der Kommandozeile: Einzelschritte mit Erklärung,\n"
     "Hinweise, der Verlauf aller Schritte, die Probiersuche (\"rekursiv suchen\"), die\n"
-    "vollständige Prüfung, die Bewertung, neue Rätsel und ganze Rätselsammlungen.\n"
+    "vollständige Prüfung, die Bewertung, der logische Lösungsweg mit seiner Bewertung auf der\n"
+    "üblichen Skala, neue Rätsel und ganze Rätselsammlungen.\n"
     "\n"
     "Befehle:\n"
     "  step [--hint] [-n N] RÄTSEL  N Einzelschritte (oder Hinweise) in Worten, dann das Gitter\n"
@@ -32,10 +35,14 @@ constexpr std::string_view HilfeTool =
     "  solve [--pretty] RÄTSEL      \"rekursiv suchen\", das Ergebnis in einer Zeile\n"
     "  check RÄTSEL                 eindeutig, mehrdeutig oder unlösbar, mit der Lösung\n"
     "  rate RÄTSEL                  die Stufe nach den eigenen Regeln des Programms\n"
-    "  batch [--check|--rate] [-j N] [--format json] DATEI\n"
-    "                               solve (check, rate) für jedes Rätsel einer Sammlung\n"
-    "  generate [--level L] [--count N] [--seed S] [--symmetry F] [-j N]\n"
-    "                               N neue eindeutige, minimale Rätsel der Stufe L\n"
+    "  explain RÄTSEL               der logische Lösungsweg, ein Zug je Zeile, mit Bewertung\n"
+    "  grade RÄTSEL                 die Bewertung auf der üblichen Skala (1.0 bis etwa 12), die\n"
+    "                               schwerste Technik\n"
+    "  batch [--check|--rate|--grade] [-j N] [--format json] DATEI\n"
+    "                               solve (check, rate, grade) für jedes Rätsel einer Sammlung\n"
+    "  generate [--level L|--grade MIN-MAX] [--count N] [--seed S] [--symmetry F] [-j N]\n"
+    "                               N neue eindeutige, minimale Rätsel der Stufe L (der\n"
+    "                               Bewertung MIN bis MAX)\n"
     "  save RÄTSEL DATEI            das Rätsel als Rätseldatei des Fensters speichern\n"
     "\n"
     "RÄTSEL ist eines von:\n"
@@ -46,8 +53,9 @@ constexpr std::string_view HilfeTool =
     "Ein Name, der eine vorhandene Datei ist, gilt als Datei. Gelesen wird nur, was das Rätsel\n"
     "braucht: die ganzen Zahlen bis zur 81., eine Rätselzeile oder ein Gitter im ersten MiB.\n"
     "\n"
-    "solve, check, rate und batch schreiben mit --format json je Rätsel ein JSON-Objekt in\n"
-    "einer Zeile, mit englischen Schlüsseln (die Hilfe des Befehls nennt sie).\n"
+    "solve, check, rate, grade und batch schreiben mit --format json je Rätsel ein JSON-Objekt\n"
+    "in einer Zeile, explain eines je Zug, mit englischen Schlüsseln (die Hilfe des Befehls\n"
+    "nennt sie).\n"
     "\n"
     "Jedes Rätsel beginnt ohne Ausschlüsse, ohne Anzeige der Möglichkeiten, mit Ziffer 1.\n"
     "\n"
@@ -56,7 +64,8 @@ constexpr std::string_view HilfeTool =
     "\n"
     "Rückgabewert: 0 erledigt, 1 Rätsel oder Datei nicht lesbar, die Ausgabe nicht schreibbar\n"
     "oder ein anderer Fehler (eine Zeile auf der Fehlerausgabe), 2 falscher Aufruf;\n"
-    "check und rate: 3 mehrdeutig, 4 unlösbar.\n"
+    "check, rate, explain und grade: 3 mehrdeutig, 4 unlösbar; explain, grade und batch --grade:\n"
+    "1, wenn der logische Weg nicht bis zur Lösung kommt.\n"
     "\n"
     "Beispiele:\n"
     "  zahlino-cli step -n 3 ZAHLINO.dat\n"
@@ -64,7 +73,10 @@ constexpr std::string_view HilfeTool =
     "  zahlino-cli solve --pretty - < raetsel.txt\n"
     "  zahlino-cli batch -j 4 sammlung.txt > ergebnisse.txt\n"
     "  zahlino-cli batch --check -j 1 sammlung.txt\n"
-    "  zahlino-cli generate --level schwer --count 10 --seed 42\n";
+    "  zahlino-cli explain 53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\n"
+    "  zahlino-cli batch --grade sammlung.txt\n"
+    "  zahlino-cli generate --level schwer --count 10 --seed 42\n"
+    "  zahlino-cli generate --grade 6.5-7.5 --count 5\n";
 
 constexpr std::string_view HilfeStep =
     "Aufruf: zahlino-cli step [--hint] [-n N] RÄTSEL\n"
@@ -110,10 +122,11 @@ constexpr std::string_view HilfeSolve =
     "                  {\"grid\":\"<81 Zeichen>\",\"solved\":true|false,\"guesses\":<n>,\"steps\":<n>}\n";
 
 constexpr std::string_view HilfeBatch =
-    "Aufruf: zahlino-cli batch [--check|--rate] [-j N] [--format json] DATEI\n"
+    "Aufruf: zahlino-cli batch [--check|--rate|--grade] [-j N] [--format json] DATEI\n"
     "\n"
     "Löst jedes Rätsel einer Sammlung wie solve (mit --check: prüft es wie check, mit --rate:\n"
-    "bewertet es wie rate) und schreibt je Rätsel dessen Zeile, in der Reihenfolge der Datei.\n"
+    "bewertet es wie rate, mit --grade: wie grade) und schreibt je Rätsel dessen Zeile, in der\n"
+    "Reihenfolge der Datei.\n"
     "Ein Rätsel je Zeile: es ist der erste Lauf von genau 81 Zeichen aus 1-9 und 0 . * _ (für\n"
     "ein leeres Feld) auf der Zeile; weitere Felder davor oder dahinter, getrennt durch\n"
     "Leerzeichen, Tabulatoren, Kommas oder Doppelpunkte, stören nicht. Zeilen ohne einen\n"
@@ -123,21 +136,26 @@ constexpr std::string_view HilfeBatch =
     "einer Pipe), mit gleich wenig Speicher bei jeder Größe.\n"
     "\n"
     "Auf der Fehlerausgabe: der Fortschritt (nur an einem Terminal) und am Ende eine Übersicht:\n"
-    "Rätsel, die Zahl je Ergebnis (gelöst, ungelöst; eindeutig, mehrdeutig, unlösbar; je Stufe),\n"
-    "die übersprungenen Zeilen, die nicht leer sind (wenn es welche gibt), Laufzeit, Rätsel je\n"
-    "Sekunde. Rückgabewert 0, wenn jede Zeile geschrieben wurde; 1 ohne Übersicht, wenn die\n"
-    "Sammlung kein Rätsel enthält, nicht lesbar ist oder die Ausgabe nicht geschrieben werden kann;\n"
-    "130 (SIGINT) oder 143 (SIGTERM), wenn ein Signal den Lauf beendet hat: die Ausgabe endet mit\n"
-    "der letzten ganzen Zeile, die Übersicht zählt, was geschrieben wurde.\n"
+    "Rätsel, die Zahl je Ergebnis (gelöst, ungelöst; eindeutig, mehrdeutig, unlösbar; je Stufe;\n"
+    "bewertet, ohne logischen Weg, mehrdeutig, unlösbar), die übersprungenen Zeilen, die nicht\n"
+    "leer sind (wenn es welche gibt), Laufzeit, Rätsel je Sekunde. Rückgabewert 0, wenn jede Zeile\n"
+    "geschrieben wurde; mit --grade 1, wenn ein Rätsel keinen logischen Weg bis zur Lösung hat (die\n"
+    "Übersicht folgt dann auf \"zahlino-cli: nicht jedes Rätsel hat einen logischen Weg bis zur\n"
+    "Lösung: \"); 1 ohne Übersicht, wenn die Sammlung kein Rätsel enthält, nicht lesbar ist oder\n"
+    "die Ausgabe nicht geschrieben werden kann; 130 (SIGINT) oder 143 (SIGTERM), wenn ein Signal\n"
+    "den Lauf beendet hat: die Ausgabe endet mit der letzten ganzen Zeile, die Übersicht zählt,\n"
+    "was geschrieben wurde.\n"
     "\n"
     "  --check   check statt solve\n"
     "  --rate    rate statt solve\n"
+    "  --grade   grade statt solve: je Rätsel \"<Bewertung> <schwerste Technik>\", \"unsolved\"\n"
+    "            ohne logischen Weg bis zur Lösung, die Zeile von check ohne genau eine Lösung\n"
     "  -j N      N Arbeitsfäden (Vorgabe: alle Prozessorkerne; nie mehr als Kerne, und nicht\n"
     "            mehr, als eine Datei Blöcke zu 64 Rätseln hat)\n"
     "  --format json\n"
     "            je Rätsel ein JSON-Objekt in einer Zeile: \"line\" (die Zeilennummer in der\n"
     "            Sammlung, ab 1), \"puzzle\" (die 81 Zeichen, wie sie dort stehen), dann die\n"
-    "            Schlüssel von solve, check oder rate --format json\n";
+    "            Schlüssel von solve, check, rate oder grade --format json\n";
 
 constexpr std::string_view HilfeCheck =
     "Aufruf: zahlino-cli check [--format json] RÄTSEL\n"
@@ -178,22 +196,67 @@ constexpr std::string_view HilfeRate =
     "                  {\"level\":\"<Stufe>\",\"hardest\":<n>,\"steps\":<n>}\n";
 
 constexpr std::string_view HilfeGenerate =
-    "Aufruf: zahlino-cli generate [--level L] [--count N] [--seed S] [--symmetry F] [-j N]\n"
+    "Aufruf: zahlino-cli generate [--level L|--grade MIN-MAX] [--count N] [--seed S] [--symmetry F] [-j N]\n"
     "\n"
     "Erzeugt N Rätsel, je Zeile 81 Ziffern (0 für ein leeres Feld). Jedes hat genau eine\n"
     "Lösung, ist minimal (keine Vorgabe, mit --symmetry kein symmetrisches Paar von Vorgaben,\n"
-    "lässt sich weglassen, ohne dass es mehrdeutig wird) und wird von rate mit L bewertet.\n"
+    "lässt sich weglassen, ohne dass es mehrdeutig wird) und wird von rate mit L bewertet (mit\n"
+    "--grade: von grade mit MIN bis MAX).\n"
     "Derselbe Keim mit denselben Optionen gibt dieselben Rätsel, bei jeder Zahl von\n"
     "Arbeitsfäden. Auf der Fehlerausgabe: ohne --seed der gewählte Keim, der Fortschritt (nur an\n"
     "einem Terminal) und am Ende eine Übersicht. Findet sich ein Rätsel nicht in 1000000\n"
     "Versuchen, endet der Lauf nach den Rätseln davor mit einer Meldung (Rückgabewert 1).\n"
     "\n"
     "  --level L      leicht, mittel, schwer, sehr-schwer oder extrem (Vorgabe: mittel)\n"
+    "  --grade MIN-MAX\n"
+    "                 statt einer Stufe: die Bewertung von grade liegt von MIN bis MAX (beide\n"
+    "                 eingeschlossen), zwei Zahlen von 1.0 bis 12.0 mit höchstens einer\n"
+    "                 Nachkommastelle, etwa 6.5-7.5; der logische Weg kommt bis zur Lösung\n"
     "  --count N      N Rätsel (1 bis 1000000; Vorgabe 1)\n"
     "  --seed S       der Keim, eine ganze Zahl von 0 bis 18446744073709551615 (Vorgabe: zufällig)\n"
     "  --symmetry F   none (Vorgabe), rotate180 (Feld i und Feld 82-i) oder mirror (Spalte c\n"
     "                 und Spalte 10-c)\n"
     "  -j N           N Arbeitsfäden (Vorgabe: alle Prozessorkerne)\n";
+
+constexpr std::string_view HilfeExplain =
+    "Aufruf: zahlino-cli explain [--format json] RÄTSEL\n"
+    "\n"
+    "Löst das Rätsel mit den Techniken der Logik, wie ein Mensch es löst: an jeder Stelle der\n"
+    "leichteste Zug (der mit der niedrigsten Bewertung auf der üblichen Skala, 1.0 für das letzte\n"
+    "freie Feld bis etwa 12 für verschachtelte Zwangsketten), bis das Gitter voll ist. Schreibt\n"
+    "je Zug eine Zeile und dann die Bewertung des Rätsels, die des schwersten Zugs:\n"
+    "  <n>. <Technik> (<Bewertung>): <was der Zug setzt oder streicht, und warum>\n"
+    "  Bewertung <Bewertung> <schwerste Technik>\n"
+    "Eine Bewertung hat eine Nachkommastelle (7.2). Die Techniken der Eindeutigkeit gelten, weil\n"
+    "das Rätsel vorher mit der vollständigen Suche geprüft wird: hat es nicht genau eine Lösung,\n"
+    "steht dort allein die Zeile von check, mit deren Rückgabewert (3 mehrdeutig, 4 unlösbar).\n"
+    "Findet keine Technik mehr einen Zug, bevor das Gitter voll ist, endet die Ausgabe nach den\n"
+    "Zügen bis dahin mit \"Bewertung – (kein logischer Weg bis zur Lösung)\" (Rückgabewert 1).\n"
+    "\n"
+    "  --format json   je Zug ein JSON-Objekt in einer Zeile:\n"
+    "                  {\"move\":<n>,\"technique\":\"<englischer Name>\",\"rating\":4.2,\n"
+    "                  \"place\":[[<Zeile>,<Spalte>,<Ziffer>],...],\"eliminate\":[[...],...],\n"
+    "                  \"text\":\"<der Satz>\"}, dann {\"result\":\"unique\",\"rating\":7.2,\n"
+    "                  \"hardest\":\"<englischer Name>\",\"moves\":<n>}, ohne Weg bis zur Lösung\n"
+    "                  {\"result\":\"unsolved\",\"moves\":<n>}, ohne genau eine Lösung das\n"
+    "                  Objekt von check --format json\n";
+
+constexpr std::string_view HilfeGrade =
+    "Aufruf: zahlino-cli grade [--format json] RÄTSEL\n"
+    "\n"
+    "Bewertet das Rätsel auf der üblichen Skala wie explain und schreibt eine Zeile:\n"
+    "  <Bewertung> <schwerste Technik, englischer Name>\n"
+    "etwa \"7.2 Alternating Inference Chain\" (für ein volles Gitter \"0.0 none\"). Hat das\n"
+    "Rätsel nicht genau eine Lösung, steht dort die Zeile von check, mit deren Rückgabewert\n"
+    "(3 mehrdeutig, 4 unlösbar); kommt der logische Weg nicht bis zur Lösung, steht nur die\n"
+    "Meldung \"zahlino-cli: kein logischer Weg bis zur Lösung\" auf der Fehlerausgabe\n"
+    "(Rückgabewert 1).\n"
+    "\n"
+    "  --format json   dasselbe als JSON-Objekt in einer Zeile:\n"
+    "                  {\"rating\":7.2,\"hardest\":\"<englischer Name>\",\"moves\":<n>} (\"hardest\"\n"
+    "                  null für ein volles Gitter), {\"result\":\"unsolved\",\"moves\":<n>} ohne\n"
+    "                  Weg bis zur Lösung (Rückgabewert 1), ohne genau eine Lösung das Objekt\n"
+    "                  von check --format json\n";
 
 constexpr std::string_view HilfeSave =
     "Aufruf: zahlino-cli save RÄTSEL DATEI\n"
@@ -316,10 +379,41 @@ unsigned Fädenzahl(const Argumente& a) {
     return n == 0 ? 1 : n;
 }
 
-// generate's options: --level, --count, --seed, --symmetry (each also as --name=value) and -j;
-// "--" ends them.
+// One bound of a band of ratings: a whole number with at most one decimal, "7" or "6.5", as
+// tenths; false for anything else.
+bool Grenze(std::string_view s, int& Zehntel) {
+    const auto p = s.find('.');
+    const std::string_view Ganz = s.substr(0, p), Teil = p == std::string_view::npos ? std::string_view{} : s.substr(p + 1);
+    if (Ganz.empty() || Ganz.size() > 2 || (p != std::string_view::npos && Teil.size() != 1)) return false;
+    Zehntel = 0;
+    for (const char c : Ganz) {
+        if (c < '0' || c > '9') return false;
+        Zehntel = Zehntel * 10 + (c - '0');
+    }
+    Zehntel *= 10;
+    if (!Teil.empty()) {
+        if (Teil[0] < '0' || Teil[0] > '9') return false;
+        Zehntel += Teil[0] - '0';
+    }
+    return true;
+}
+
+// The band of --grade, "MIN-MAX" with each from 1.0 to 12.0. Returns "" or the reason.
+std::string BandLesen(std::string_view Wert, int& Von, int& Bis) {
+    const auto m = Wert.find('-');
+    if (m == std::string_view::npos || !Grenze(Wert.substr(0, m), Von) || !Grenze(Wert.substr(m + 1), Bis) ||
+        Von < 10 || Bis > 120)
+        return "Option --grade: \"" + std::string(Wert) +
+               "\" ist kein Bereich MIN-MAX (zwei Bewertungen von 1.0 bis 12.0 mit höchstens einer "
+               "Nachkommastelle, etwa 6.5-7.5)";
+    if (Von > Bis) return "Option --grade: \"" + std::string(Wert) + "\": MIN liegt über MAX";
+    return {};
+}
+
+// generate's options: --level or --grade, --count, --seed, --symmetry (each also as
+// --name=value) and -j; "--" ends them.
 std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
-    bool FädenGegeben = false, NurOperanden = false;
+    bool FädenGegeben = false, NurOperanden = false, StufeGegeben = false;
     for (int k = 2; k < argc; ++k) {
         std::string_view s = argv[k];
         std::string_view Wert;
@@ -341,7 +435,7 @@ std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
             s = "-j";
             WertDa = true;
         }
-        if (s != "--level" && s != "--count" && s != "--seed" && s != "--symmetry" && s != "-j") {
+        if (s != "--level" && s != "--grade" && s != "--count" && s != "--seed" && s != "--symmetry" && s != "-j") {
             if (s.size() > 1 && s[0] == '-') return "unbekannte Option \"" + std::string(argv[k]) + "\"";
             return "generate nimmt kein RÄTSEL und keine DATEI, nur Optionen (\"" + std::string(s) + "\")";
         }
@@ -354,6 +448,10 @@ std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
             if (!StufeLesen(Wert, e.Ziel))
                 return "Option --level: \"" + std::string(Wert) +
                        "\" ist keine Stufe (leicht, mittel, schwer, sehr-schwer, extrem)";
+            StufeGegeben = true;
+        } else if (s == "--grade") {
+            if (std::string Grund = BandLesen(Wert, e.Von, e.Bis); !Grund.empty()) return Grund;
+            e.Band = true;
         } else if (s == "--symmetry") {
             if (!SymmetrieLesen(Wert, e.Form))
                 return "Option --symmetry: \"" + std::string(Wert) + "\" ist keine Symmetrie (none, rotate180, mirror)";
@@ -374,6 +472,7 @@ std::string ErzeugungZerlegen(int argc, char** argv, Erzeugungsauftrag& e) {
             e.KeimGegeben = true;
         }
     }
+    if (StufeGegeben && e.Band) return "--level und --grade schließen einander aus";
     if (!FädenGegeben) {
         const unsigned h = std::thread::hardware_concurrency();
         e.Arbeiter = h == 0 ? 1 : h;
@@ -420,12 +519,23 @@ static int Ausführen(int argc, char** argv) {
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
         return Befehl == "check" ? Prüfen(a.Operanden[0], a.Ausgabe) : Bewerten(a.Operanden[0], a.Ausgabe);
     }
-    if (Befehl == "batch") {
-        Grund = Zerlegen(argc, argv, {"--check", "--rate"}, "-j", 1, 1024, EineDatei, a, 1, true);
-        if (a.Hilfe) return Hilfe(HilfeBatch);
-        if (Grund.empty() && a.Schalter == 3) Grund = "--check und --rate schließen einander aus";
+    if (Befehl == "explain" || Befehl == "grade") {
+        Grund = Zerlegen(argc, argv, {}, {}, 0, 0, EinRätsel, a, 1, true);
+        if (a.Hilfe) return Hilfe(Befehl == "explain" ? HilfeExplain : HilfeGrade);
         if (!Grund.empty()) return Aufruf(Grund, Befehl);
-        const Stapelart Art = a.Schalter == 1 ? Stapelart::Prüfen : a.Schalter == 2 ? Stapelart::Bewerten : Stapelart::Probiersuche;
+        return Befehl == "explain" ? Erklären(a.Operanden[0], a.Ausgabe) : Einstufen(a.Operanden[0], a.Ausgabe);
+    }
+    if (Befehl == "batch") {
+        Grund = Zerlegen(argc, argv, {"--check", "--rate", "--grade"}, "-j", 1, 1024, EineDatei, a, 1, true);
+        if (a.Hilfe) return Hilfe(HilfeBatch);
+        if (Grund.empty() && (a.Schalter & 3) == 3) Grund = "--check und --rate schließen einander aus";
+        if (Grund.empty() && (a.Schalter & 4) && (a.Schalter & 3))
+            Grund = std::string("--grade und ") + (a.Schalter & 1 ? "--check" : "--rate") + " schließen einander aus";
+        if (!Grund.empty()) return Aufruf(Grund, Befehl);
+        const Stapelart Art = a.Schalter == 1   ? Stapelart::Prüfen
+                              : a.Schalter == 2 ? Stapelart::Bewerten
+                              : a.Schalter == 4 ? Stapelart::Einstufen
+                                                : Stapelart::Probiersuche;
         return Stapel(a.Operanden[0], Fädenzahl(a), Art, a.Ausgabe);
     }
     if (Befehl == "generate") {

@@ -1,5 +1,5 @@
-// batch: the search, the check or the rating over a collection, one puzzle per line, on N
-// worker threads.
+// batch: the search, the check, the rating or the rating on the common scale over a
+// collection, one puzzle per line, on N worker threads.
 //
 // The input streams: a line reader (cli/zeilenleser.h) holds at most two MiB of it, whatever
 // its size, and a pipe or a FIFO is read as it comes. With one worker the main thread reads, solves and writes. With
@@ -33,6 +33,7 @@
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
 #include "cli/eingabe.h"
+#include "cli/einstufung.h"
 #include "cli/zeilenleser.h"
 #include "files/systemfehler.h"
 
@@ -42,7 +43,8 @@ namespace {
 
 constexpr std::size_t Blockgröße = 64;       // puzzles per block
 constexpr std::size_t Ausgänge = 7;          // outcomes counted: solved and not; the three of a
-                                             // check; the seven of a rating
+                                             // check; the seven of a rating; the four of a
+                                             // rating on the common scale
 
 std::string Systemtext(int e) { return Systemgrund(std::error_code(e != 0 ? e : EIO, std::generic_category())); }
 
@@ -119,7 +121,8 @@ struct Zählung {
 };
 
 // One puzzle of the collection: its result line, appended to p. Returns its outcome: a solve
-// solved (0) or unsolved (1); a check its Prüfergebnis; a rating its Stufe.
+// solved (0) or unsolved (1); a check its Prüfergebnis; a rating its Stufe; a rating on the
+// common scale its Einstufung.
 std::size_t Ergebniszeile(Werkbank& w, Stapelart Art, Format Aus, const char* Rätsel, std::uint64_t Zeile, Puffer& p) {
     // JSON: the line and the puzzle as given lead the object.
     char v[128];
@@ -142,10 +145,14 @@ std::size_t Ergebniszeile(Werkbank& w, Stapelart Art, Format Aus, const char* R�
         k = g ? 0 : 1;
     } else if (Art == Stapelart::Prüfen) {
         k = static_cast<std::size_t>(Prüfzeile(p, ZiffernAus(Rätsel), Aus, Vorspann));
-    } else {
+    } else if (Art == Stapelart::Bewerten) {
         const Bewertung b = w.b->Bewerten(ZiffernAus(Rätsel));
         Bewertungszeile(p, b, Aus, Vorspann);
         k = static_cast<std::size_t>(b.stufe);
+    } else {
+        const Einstufungsbefund b = Untersuchen(ZiffernAus(Rätsel));
+        Einstufungszeile(p, b, Aus, Vorspann);
+        k = static_cast<std::size_t>(b.Ergebnis);
     }
     p << '\n';
     return k;
@@ -277,6 +284,9 @@ std::string Übersicht(const Zählung& c, Stapelart Art, double Sekunden) {
     } else if (Art == Stapelart::Prüfen) {
         z += ", " + std::to_string(n[0]) + " eindeutig, " + std::to_string(n[1]) + " mehrdeutig, " +
              std::to_string(n[2]) + " unlösbar";
+    } else if (Art == Stapelart::Einstufen) {
+        z += ", " + std::to_string(n[0]) + " bewertet, " + std::to_string(n[1]) + " ohne logischen Weg, " +
+             std::to_string(n[2]) + " mehrdeutig, " + std::to_string(n[3]) + " unlösbar";
     } else {
         for (std::size_t k = 0; k < Ausgänge; ++k)
             z.append(", ").append(std::to_string(n[k])).append(" ").append(Stufenname(static_cast<Stufe>(k)));
@@ -557,6 +567,12 @@ int Stapel(const std::string& Datei, unsigned Arbeiter, Stapelart Art, Format Au
         return 128 + Signal;
     }
     if (c.Rätsel == 0) return Fehler(Unlesbar, Quelle + ": kein Rätsel gefunden (keine Zeile mit 81 Zeichen aus 1-9 und 0 . * _).");
+    // A rating that a puzzle lacks fails the run, after every line of it.
+    if (Art == Stapelart::Einstufen && c.Ausgang[static_cast<std::size_t>(Einstufung::OhneWeg)] > 0) {
+        std::string z = Übersicht(c, Art, Sekunden);
+        z.pop_back();
+        return Fehler(Unlesbar, "nicht jedes Rätsel hat einen logischen Weg bis zur Lösung: " + z);
+    }
     (void)AllesSchreiben(2, Übersicht(c, Art, Sekunden));
     return Erfolg;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #pragma GCC diagnostic pop
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -936,11 +938,283 @@ TEST_F(Werkzeug, FalscherAufrufDerNeuenBefehle) {
         {"save", Klassiker},
         {"save", Klassiker, "a.dat", "b.dat"},
         {"--version", "x"},
+        {"explain"},
+        {"grade", Klassiker, Klassiker},
+        {"explain", "--bogus", Klassiker},
+        {"grade", "-j", "2", Klassiker},
+        {"explain", "--format", "xml", Klassiker},
+        {"batch", "--grade", "--check", "-"},
+        {"batch", "--rate", "--grade", "-"},
+        {"generate", "--grade", "6.5-7.5", "--level", "leicht"},
+        {"generate", "--level=schwer", "--grade=6.5-7.5"},
+        {"generate", "--grade"},
+        {"generate", "--grade", "7"},
+        {"generate", "--grade", "6.5-"},
+        {"generate", "--grade", "-7.5"},
+        {"generate", "--grade", "6.25-7"},
+        {"generate", "--grade", "6.5-7.5.1"},
+        {"generate", "--grade", ".5-7"},
+        {"generate", "--grade", "7.5-6.5"},
+        {"generate", "--grade", "0.9-2"},
+        {"generate", "--grade", "11-12.1"},
+        {"generate", "--grade", "1,0-2,3"},
+        {"generate", "--grade", "a-b"},
     };
     for (const auto& a : Fälle) {
         std::string Fall;
         for (const auto& s : a) Fall += s + " ";
         ErwarteFehler(Starte(a), 2, Fall);
+    }
+}
+
+// ---- explain and grade -------------------------------------------------------------------------
+
+// Singles alone solve it, and at one point only a naked single is left (2.3).
+const std::string NackterEiner =
+    "....4..29.6..7......1.6....3.4..82.77...31....1......82..4..1...7.......493......";
+
+std::size_t LeereFelder(const std::string& r) {
+    return static_cast<std::size_t>(std::count_if(r.begin(), r.end(), [](char c) { return c < '1' || c > '9'; }));
+}
+
+// explain's move lines, "<n>. <technique> (<rating>): <sentence>", numbered from 1, each rated
+// no higher than the puzzle, the first of the highest with the hardest technique's name.
+void ErwarteZuglinien(const std::vector<std::string>& z, const std::string& Wertung, const std::string& Fall) {
+    const std::regex Zeile(R"((\d+)\. (.+) \((\d+\.\d)\): (setzt|streicht) .+)");
+    double Höchste = 0;
+    std::string Schwerste;
+    for (std::size_t k = 0; k + 1 < z.size(); ++k) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(z[k], m, Zeile)) << Fall << ": " << z[k];
+        EXPECT_EQ(m[1], std::to_string(k + 1)) << Fall;
+        if (std::stod(m[3]) > Höchste) {
+            Höchste = std::stod(m[3]);
+            Schwerste = m[2];
+        }
+    }
+    if (!Wertung.empty()) {
+        EXPECT_EQ(z.back(), "Bewertung " + Wertung + " " + (Schwerste.empty() ? "keine" : Schwerste)) << Fall;
+    }
+}
+
+// Puzzles of the singles, whose path the engine's easiest techniques settle: the exact lines.
+TEST_F(Werkzeug, ExplainAndGradeOfPuzzlesOfTheSingles) {
+    struct Fall {
+        std::string Rätsel, Grade, Schluss;
+    };
+    const std::vector<Fall> Fälle{
+        {EinLoch(), "1.0 Full House", "Bewertung 1.0 letztes freies Feld"},
+        {Klassiker, "1.2 Hidden Single (block)", "Bewertung 1.2 einziger Platz im Block"},
+        {NackterEiner, "2.3 Naked Single", "Bewertung 2.3 einzige Möglichkeit eines Feldes"},
+        {KlassikerLösung, "0.0 none", "Bewertung 0.0 keine"},
+    };
+    for (const auto& f : Fälle) {
+        const Lauf g = Starte({"grade", f.Rätsel});
+        EXPECT_EQ(g.Code, 0) << f.Rätsel;
+        EXPECT_EQ(g.Aus, f.Grade + "\n") << f.Rätsel;
+        EXPECT_EQ(g.Fehler, "") << f.Rätsel;
+        const Lauf e = Starte({"explain", f.Rätsel});
+        EXPECT_EQ(e.Code, 0) << f.Rätsel;
+        EXPECT_EQ(e.Fehler, "") << f.Rätsel;
+        const auto z = Zeilen(e.Aus);
+        // Singles only: one placement a move, one move an empty cell.
+        ASSERT_EQ(z.size(), LeereFelder(f.Rätsel) + 1) << e.Aus;
+        EXPECT_EQ(z.back(), f.Schluss);
+        ErwarteZuglinien(z, f.Grade.substr(0, 3), f.Rätsel);
+    }
+    EXPECT_EQ(Starte({"explain", EinLoch()}).Aus,
+              "1. letztes freies Feld (1.0): setzt 5 in Zeile 1, Spalte 1, weil es das letzte freie Feld von Zeile 1 ist\n"
+              "Bewertung 1.0 letztes freies Feld\n");
+    // The puzzle as every one-puzzle command takes it: from a file and from standard input.
+    const std::string Soll = Starte({"explain", Klassiker}).Aus;
+    EXPECT_EQ(Starte({"explain", "-"}, Klassiker + "\n").Aus, Soll);
+    EXPECT_EQ(Starte({"explain", Datei("r.txt", NeunZeilen(Klassiker)).string()}).Aus, Soll);
+    EXPECT_EQ(Starte({"grade", "-"}, NeunZeilen(Klassiker)).Aus, "1.2 Hidden Single (block)\n");
+}
+
+// A puzzle whose path needs a unique rectangle: the complete solver's count of one lets the
+// uniqueness techniques work, and nothing easier than the rectangle (4.5) is left there.
+TEST_F(Werkzeug, GradeUsesTheUniquenessOfThePuzzle) {
+    const std::string r = ".1.48.3...4..6...73......8.69..2..4...8....2....9.......1..74.6...8.6.....9..417.";
+    const Lauf g = Starte({"grade", r});
+    EXPECT_EQ(g.Code, 0) << g.Fehler;
+    EXPECT_EQ(g.Aus, "4.5 Unique Rectangle\n");
+    EXPECT_EQ(Zeilen(Starte({"explain", r}).Aus).back(), "Bewertung 4.5 eindeutiges Rechteck");
+}
+
+// A hard puzzle: only the shape, which holds however far the engine gets.
+TEST_F(Werkzeug, ExplainOfAHardPuzzleKeepsItsShape) {
+    for (const std::string& r : {Schwer, std::string(".1.48.3...4..6...73......8.69..2..4...8....2....9.......1..74.6...8.6.....9..417.")}) {
+        const Lauf e = Starte({"explain", r});
+        const auto z = Zeilen(e.Aus);
+        ASSERT_GE(z.size(), 2u) << e.Aus << e.Fehler;
+        EXPECT_EQ(e.Fehler, "");
+        const Lauf g = Starte({"grade", r});
+        if (e.Code == 0) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(z.back(), m, std::regex(R"(Bewertung (\d+\.\d) .+)"))) << z.back();
+            ErwarteZuglinien(z, m[1], r);
+            EXPECT_EQ(g.Code, 0);
+            EXPECT_TRUE(std::regex_match(g.Aus, std::regex(m[1].str() + R"( [A-Z0-9][-A-Za-z0-9 ()+]+\n)"))) << g.Aus;
+        } else {
+            EXPECT_EQ(e.Code, 1);
+            EXPECT_EQ(z.back(), "Bewertung – (kein logischer Weg bis zur Lösung)");
+            ErwarteZuglinien(z, "", r);
+            EXPECT_EQ(g.Code, 1);
+        }
+    }
+}
+
+// Without exactly one solution, explain and grade say what check says, with its exit code, in
+// text and in JSON; a puzzle that cannot be read is exit 1 with one line.
+TEST_F(Werkzeug, ExplainAndGradeWithoutExactlyOneSolutionSayWhatCheckSays) {
+    const std::string Klassiker1 = Klassiker.substr(0, 2) + "1" + Klassiker.substr(3);
+    std::set<int> Codes;
+    for (const std::string& r : {Rechteck(), std::string(81, '.'), Widerspruch, "55" + std::string(79, '.'), Klassiker1})
+        for (const std::string Format : {"text", "json"}) {
+            const Lauf c = Starte({"check", "--format", Format, r});
+            Codes.insert(c.Code);
+            for (const std::string Befehl : {"explain", "grade"}) {
+                const Lauf l = Starte({Befehl, "--format", Format, r});
+                EXPECT_EQ(l.Code, c.Code) << Befehl << " " << r;
+                EXPECT_EQ(l.Aus, c.Aus) << Befehl << " " << r;
+                EXPECT_EQ(l.Fehler, "") << Befehl << " " << r;
+            }
+        }
+    EXPECT_EQ(Codes, (std::set<int>{3, 4}));
+    ErwarteFehler(Starte({"grade", Klassiker.substr(0, 80)}), 1, "grade, 80 Zeichen");
+    ErwarteFehler(Starte({"explain", (Ordner / "fehlt.dat").string()}), 1, "explain, fehlende Datei");
+    ErwarteFehler(Starte({"explain", "--format", "json", "-"}, "1 2 drei"), 1, "explain, Standardeingabe");
+}
+
+// Puzzles that the engine does not solve yet, from hard to hardest known.
+const std::vector<std::string> Härteste{
+    Schwer,
+    "000700005280900010000320000100000000006000040098000507050040081000001309302000000",
+    "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+};
+
+// A path that stops short gives no rating: explain shows its moves and says so, grade says
+// only that, on stderr; batch --grade writes "unsolved" for it among the other lines, counts it
+// and exits 1 after every line. Once the engine solves every puzzle, nothing is left to test.
+TEST_F(Werkzeug, APathThatStopsShortHasNoRating) {
+    std::string Ohne;
+    for (const auto& r : Härteste)
+        if (Starte({"grade", r}).Code == 1) {
+            Ohne = r;
+            break;
+        }
+    if (Ohne.empty()) GTEST_SKIP() << "the logical engine solves every one of these puzzles";
+    const Lauf g = Starte({"grade", Ohne});
+    EXPECT_EQ(g.Aus, "");
+    EXPECT_EQ(g.Fehler, "zahlino-cli: kein logischer Weg bis zur Lösung\n");
+    const Lauf e = Starte({"explain", Ohne});
+    EXPECT_EQ(e.Code, 1);
+    EXPECT_EQ(e.Fehler, "");
+    const auto z = Zeilen(e.Aus);
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.back(), "Bewertung – (kein logischer Weg bis zur Lösung)");
+    ErwarteZuglinien(z, "", Ohne);
+
+    const fs::path f = Datei("s.txt", Klassiker + "\n" + Ohne + "\n" + Rechteck() + "\n" + Widerspruch + "\n");
+    const std::string Soll = "1.2 Hidden Single (block)\nunsolved\n" + Starte({"check", Rechteck()}).Aus +
+                             Starte({"check", Widerspruch}).Aus;
+    for (const std::string j : {"1", "3"}) {
+        const Lauf b = Starte({"batch", "--grade", "-j", j, f.string()});
+        EXPECT_EQ(b.Code, 1) << "-j " << j;
+        EXPECT_EQ(b.Aus, Soll) << "-j " << j;
+        EXPECT_EQ(b.Fehler.rfind("zahlino-cli: nicht jedes Rätsel hat einen logischen Weg bis zur Lösung: 4 Rätsel, "
+                                 "1 bewertet, 1 ohne logischen Weg, 1 mehrdeutig, 1 unlösbar, ", 0), 0u) << b.Fehler;
+        EXPECT_EQ(std::count(b.Fehler.begin(), b.Fehler.end(), '\n'), 1) << b.Fehler;
+    }
+}
+
+// batch --grade: grade's line for every puzzle of the collection, in its order with any number
+// of workers, and the counts of each outcome on stderr.
+TEST_F(Werkzeug, BatchGradeGivesGradesLineInOrder) {
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/gemischt.txt");
+    ASSERT_TRUE(ein);
+    std::vector<std::string> Rätsel;
+    for (std::string z; std::getline(ein, z);) {
+        if (z.size() < 81) continue;
+        std::string r = z.substr(0, 81);
+        std::replace(r.begin(), r.end(), '0', '.');
+        Rätsel.push_back(r);
+    }
+    ASSERT_GE(Rätsel.size(), 50u);
+    std::vector<std::string> Liste;
+    std::string Text = "Kopfzeile\n";
+    for (int k = 0; k < 700; ++k) {
+        Liste.push_back(k % 97 == 5 ? Rechteck() : k % 89 == 7 ? Widerspruch : Variante(Rätsel[k % Rätsel.size()], k));
+        Text += Liste.back() + (k % 2 ? "\r\n" : "\n");
+    }
+    const fs::path f = Datei("viele.txt", Text);
+    const Lauf eins = Starte({"batch", "--grade", "-j", "1", f.string()});
+    const auto z = Zeilen(eins.Aus);
+    ASSERT_EQ(z.size(), Liste.size());
+    std::array<std::size_t, 4> n{};  // rated, unsolved, several solutions, none
+    for (const auto& l : z) {
+        if (std::regex_match(l, std::regex(R"(\d+\.\d [A-Z0-9].*)"))) ++n[0];
+        else if (l == "unsolved") ++n[1];
+        else if (l.rfind("mehrdeutig ", 0) == 0) ++n[2];
+        else if (l.rfind("unlösbar", 0) == 0) ++n[3];
+        else ADD_FAILURE() << l;
+    }
+    EXPECT_GT(n[0], 0u);
+    EXPECT_GT(n[2], 0u);
+    EXPECT_GT(n[3], 0u);
+    EXPECT_EQ(eins.Code, n[1] > 0 ? 1 : 0);
+    const std::string Zählung = std::to_string(Liste.size()) + " Rätsel, " + std::to_string(n[0]) + " bewertet, " +
+                                std::to_string(n[1]) + " ohne logischen Weg, " + std::to_string(n[2]) + " mehrdeutig, " +
+                                std::to_string(n[3]) + " unlösbar, 1 Zeile ohne Rätsel übersprungen, ";
+    EXPECT_NE(eins.Fehler.find(Zählung), std::string::npos) << eins.Fehler;
+    EXPECT_EQ(std::count(eins.Fehler.begin(), eins.Fehler.end(), '\n'), 1) << eins.Fehler;
+    for (std::size_t k = 0; k < Liste.size(); k += 37) {
+        const Lauf g = Starte({"grade", Liste[k]});
+        EXPECT_EQ(g.Code == 1 ? "unsolved\n" : g.Aus, z[k] + "\n") << "line " << k + 2;
+    }
+    for (const std::string j : {"2", "4"}) {
+        const Lauf l = Starte({"batch", "-j", j, "--grade", f.string()});
+        EXPECT_EQ(l.Code, eins.Code) << "-j " << j;
+        EXPECT_EQ(l.Aus, eins.Aus) << "-j " << j;
+    }
+}
+
+// generate --grade: each puzzle unique and graded within the band, both bounds included; the
+// same seed gives the same puzzles with any number of workers.
+TEST_F(Werkzeug, GenerateGradeKeepsToTheBand) {
+    struct Fall {
+        std::vector<std::string> Optionen;
+        double Von, Bis;
+        std::string Übersicht;
+    };
+    const std::vector<Fall> Fälle{
+        {{"--grade", "1-2.3", "--count", "4"}, 1.0, 2.3, "4 Rätsel, Bewertung 1.0-2.3, Symmetrie none, Keim 4711, "},
+        {{"--grade=2.5-4.4", "--count=3", "--symmetry", "rotate180"}, 2.5, 4.4,
+         "3 Rätsel, Bewertung 2.5-4.4, Symmetrie rotate180, Keim 4711, "},
+        {{"--grade", "2.3-2.3", "--count", "2"}, 2.3, 2.3, "2 Rätsel, Bewertung 2.3-2.3, Symmetrie none, Keim 4711, "},
+    };
+    for (const auto& f : Fälle) {
+        std::vector<std::string> a{"generate", "--seed", "4711"};
+        a.insert(a.end(), f.Optionen.begin(), f.Optionen.end());
+        std::vector<std::string> b = a;
+        a.insert(a.end(), {"-j", "1"});
+        b.insert(b.end(), {"-j", "3"});
+        const Lauf l = Starte(a);
+        ASSERT_EQ(l.Code, 0) << f.Übersicht << l.Fehler;
+        EXPECT_EQ(l.Fehler.rfind(f.Übersicht, 0), 0u) << l.Fehler;
+        EXPECT_EQ(Starte(b).Aus, l.Aus) << f.Übersicht << ": another number of threads";
+        const auto z = Zeilen(l.Aus);
+        ASSERT_EQ(z.size(), static_cast<std::size_t>(std::stoi(f.Übersicht))) << l.Aus;
+        for (const auto& r : z) {
+            ASSERT_TRUE(std::regex_match(r, std::regex("[0-9]{81}"))) << r;
+            EXPECT_EQ(Starte({"check", r}).Code, 0) << r;
+            const Lauf g = Starte({"grade", r});
+            ASSERT_EQ(g.Code, 0) << r;
+            const double w = std::stod(g.Aus);
+            EXPECT_GE(w, f.Von - 1e-9) << r << " " << g.Aus;
+            EXPECT_LE(w, f.Bis + 1e-9) << r << " " << g.Aus;
+        }
     }
 }
 

@@ -183,12 +183,23 @@ protected:
 struct Json;
 using JsonObjekt = std::map<std::string, Json>;
 using JsonListe = std::vector<Json>;
+// A number with a fraction, as it was written ("7.2").
+struct Dezimalzahl {
+    std::string Ziffern;
+};
 struct Json {
-    std::variant<std::nullptr_t, bool, long, std::string, JsonListe, JsonObjekt> v;
+    std::variant<std::nullptr_t, bool, long, std::string, JsonListe, JsonObjekt, Dezimalzahl> v;
     const Json& operator[](const std::string& k) const { return std::get<JsonObjekt>(v).at(k); }
     bool Hat(const std::string& k) const { return std::get<JsonObjekt>(v).count(k) != 0; }
     const std::string& Text() const { return std::get<std::string>(v); }
     long Zahl() const { return std::get<long>(v); }
+    const std::string& Dezimal() const { return std::get<Dezimalzahl>(v).Ziffern; }
+    bool Null() const { return std::holds_alternative<std::nullptr_t>(v); }
+    std::vector<std::string> Schlüssel() const {
+        std::vector<std::string> k;
+        for (const auto& [n, w] : std::get<JsonObjekt>(v)) k.push_back(n);
+        return k;
+    }
     bool Wahr() const { return std::get<bool>(v); }
     const JsonListe& Liste() const { return std::get<JsonListe>(v); }
 };
@@ -249,10 +260,20 @@ private:
         if (c == '"') return {Zeichenkette()};
         if (s.substr(i, 4) == "true") return i += 4, Json{true};
         if (s.substr(i, 5) == "false") return i += 5, Json{false};
+        if (s.substr(i, 4) == "null") return i += 4, Json{nullptr};
         std::size_t a = i;
         if (s[i] == '-') ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-        if (i == a) throw std::runtime_error("kein Wert");
+        const auto Ziffern = [&] {
+            const std::size_t b = i;
+            while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+            if (i == b) throw std::runtime_error("kein Wert");
+        };
+        Ziffern();
+        if (i < s.size() && s[i] == '.') {
+            ++i;
+            Ziffern();
+            return {Dezimalzahl{std::string(s.substr(a, i - a))}};
+        }
         return {std::stol(std::string(s.substr(a, i - a)))};
     }
     std::string Zeichenkette() {
@@ -802,16 +823,21 @@ TEST_F(Grenzen, BatchJsonJeRätselInReihenfolge) {
             Soll.emplace_back(++Zeile, r);
         }
     const fs::path f = Datei("proben.txt", Sammlung);
-    for (const std::string Art : {"", "--check", "--rate"}) {
+    // grade fails the run, after every line, when a puzzle's logical path stops short.
+    int MitGrade = 0;
+    for (const Probe& p : Proben())
+        if (Starte({"grade", "--format", "json", p.Rätsel}).Code == 1) MitGrade = 1;
+    for (const std::string Art : {"", "--check", "--rate", "--grade"}) {
         std::vector<std::string> Einzel{"solve"};
         if (Art == "--check") Einzel = {"check"};
         if (Art == "--rate") Einzel = {"rate"};
+        if (Art == "--grade") Einzel = {"grade"};
         std::string Erste;
         for (const std::string j : {"1", "3"}) {
             std::vector<std::string> a{"batch", "-j", j, "--format", "json", f.string()};
             if (!Art.empty()) a.insert(a.begin() + 1, Art);
             const Ergebnis e = Starte(a);
-            ASSERT_EQ(e.Code, 0) << Art << e.Fehler;
+            ASSERT_EQ(e.Code, Art == "--grade" ? MitGrade : 0) << Art << e.Fehler;
             const auto z = Zeilen(e.Aus);
             ASSERT_EQ(z.size(), Soll.size()) << Art;
             for (std::size_t k = 0; k < z.size(); k += 7) {
@@ -831,10 +857,104 @@ TEST_F(Grenzen, BatchJsonJeRätselInReihenfolge) {
     }
 }
 
+// The cell [row, column, digit] of a JSON list, as index 0..80 and digit, each checked for 1..9.
+std::pair<std::size_t, char> Kandidat(const Json& k) {
+    const JsonListe& l = k.Liste();
+    EXPECT_EQ(l.size(), 3u);
+    for (const Json& z : l) {
+        EXPECT_GE(z.Zahl(), 1);
+        EXPECT_LE(z.Zahl(), 9);
+    }
+    return {static_cast<std::size_t>((l[0].Zahl() - 1) * 9 + l[1].Zahl() - 1), static_cast<char>('0' + l[2].Zahl())};
+}
+
+// explain and grade --format json: every line parses, with its keys; the moves place the
+// solution's digits and strike none of them, so that placing them all fills the grid with it;
+// each object says what the text line says; the result is the highest move's.
+TEST_F(Grenzen, ExplainAndGradeJsonSayWhatTheTextSays) {
+    std::vector<Probe> Rätsel = Proben();
+    Rätsel.push_back({"Rechteck", ".1.48.3...4..6...73......8.69..2..4...8....2....9.......1..74.6...8.6.....9..417."});
+    Rätsel.push_back({"voll", KlassikerLösung});
+    for (const Probe& p : Rätsel) {
+        const Ergebnis c = Starte({"check", "--format", "json", p.Rätsel});
+        const Ergebnis j = Starte({"explain", "--format", "json", p.Rätsel}), t = Starte({"explain", p.Rätsel});
+        const Ergebnis gj = Starte({"grade", "--format", "json", p.Rätsel}), gt = Starte({"grade", p.Rätsel});
+        EXPECT_EQ(j.Code, t.Code) << p.Name;
+        EXPECT_EQ(gj.Code, gt.Code) << p.Name;
+        EXPECT_EQ(j.Code, gj.Code) << p.Name;
+        EXPECT_EQ(j.Fehler, "") << p.Name;
+        EXPECT_EQ(gj.Fehler, "") << p.Name;
+        if (c.Code != 0) {
+            EXPECT_EQ(j.Aus, c.Aus) << p.Name;
+            EXPECT_EQ(gj.Aus, c.Aus) << p.Name;
+            EXPECT_EQ(j.Code, c.Code) << p.Name;
+            continue;
+        }
+        const std::string Lösung = JsonLesen(c.Aus.substr(0, c.Aus.size() - 1))["solutions"].Liste()[0].Text();
+        const auto z = Zeilen(j.Aus), zt = Zeilen(t.Aus);
+        ASSERT_EQ(z.size(), zt.size()) << p.Name;
+        std::string Gitter = p.Rätsel;
+        std::string Höchste = "0.0", Schwerste;
+        const std::vector<std::string> Zugschlüssel{"eliminate", "move", "place", "rating", "technique", "text"};
+        for (std::size_t k = 0; k + 1 < z.size(); ++k) {
+            const Json m = JsonLesen(z[k]);
+            ASSERT_EQ(m.Schlüssel(), Zugschlüssel) << z[k];
+            EXPECT_EQ(m["move"].Zahl(), static_cast<long>(k + 1));
+            EXPECT_FALSE(m["technique"].Text().empty());
+            const std::string w = m["rating"].Dezimal();
+            EXPECT_EQ(zt[k].rfind(std::to_string(k + 1) + ". ", 0), 0u) << zt[k];
+            EXPECT_TRUE(zt[k].ends_with(" (" + w + "): " + m["text"].Text())) << zt[k] << "\n" << z[k];
+            EXPECT_FALSE(m["place"].Liste().empty() && m["eliminate"].Liste().empty()) << z[k];
+            for (const Json& k2 : m["place"].Liste()) {
+                const auto [i, d] = Kandidat(k2);
+                EXPECT_EQ(Lösung[i], d) << z[k];
+                EXPECT_TRUE(Gitter[i] < '1' || Gitter[i] > '9') << "placed twice: " << z[k];
+                Gitter[i] = d;
+            }
+            for (const Json& k2 : m["eliminate"].Liste()) {
+                const auto [i, d] = Kandidat(k2);
+                EXPECT_NE(Lösung[i], d) << z[k];
+                EXPECT_TRUE(Gitter[i] < '1' || Gitter[i] > '9') << "struck in a full cell: " << z[k];
+            }
+            if (std::stod(w) > std::stod(Höchste)) {
+                Höchste = w;
+                Schwerste = m["technique"].Text();
+            }
+        }
+        const Json Schluss = JsonLesen(z.back());
+        const Json g = JsonLesen(gj.Aus.substr(0, gj.Aus.size() - 1));
+        EXPECT_EQ(Schluss["moves"].Zahl(), static_cast<long>(z.size() - 1)) << p.Name;
+        EXPECT_EQ(g["moves"].Zahl(), static_cast<long>(z.size() - 1)) << p.Name;
+        if (j.Code == 1) {
+            EXPECT_EQ(Schluss.Schlüssel(), (std::vector<std::string>{"moves", "result"})) << z.back();
+            EXPECT_EQ(Schluss["result"].Text(), "unsolved");
+            EXPECT_EQ(gj.Aus, z.back() + "\n") << p.Name;
+            continue;
+        }
+        ASSERT_EQ(j.Code, 0) << p.Name;
+        EXPECT_EQ(Gitter, Lösung) << p.Name;
+        EXPECT_EQ(Schluss.Schlüssel(), (std::vector<std::string>{"hardest", "moves", "rating", "result"})) << z.back();
+        EXPECT_EQ(Schluss["result"].Text(), "unique");
+        EXPECT_EQ(Schluss["rating"].Dezimal(), Höchste) << p.Name;
+        EXPECT_EQ(g.Schlüssel(), (std::vector<std::string>{"hardest", "moves", "rating"})) << gj.Aus;
+        EXPECT_EQ(g["rating"].Dezimal(), Höchste) << p.Name;
+        if (Schwerste.empty()) {
+            EXPECT_TRUE(Schluss["hardest"].Null()) << z.back();
+            EXPECT_TRUE(g["hardest"].Null()) << gj.Aus;
+            EXPECT_EQ(gt.Aus, "0.0 none\n");
+        } else {
+            EXPECT_EQ(Schluss["hardest"].Text(), Schwerste) << p.Name;
+            EXPECT_EQ(g["hardest"].Text(), Schwerste) << p.Name;
+            EXPECT_EQ(gt.Aus, Höchste + " " + Schwerste + "\n") << p.Name;
+        }
+    }
+}
+
 TEST_F(Grenzen, FormatFalschAufgerufen) {
     const std::vector<std::vector<std::string>> Fälle{
         {"solve", "--format", "xml", Klassiker}, {"solve", "--format"},          {"solve", "--pretty", "--format", "json", Klassiker},
         {"trace", "--format", "json", Klassiker}, {"step", "--format=json", Klassiker}, {"check", "--format=", Klassiker},
+        {"explain", "--format"}, {"grade", "--format=csv", Klassiker},
     };
     for (const auto& a : Fälle) {
         const Ergebnis e = Starte(a);

@@ -135,13 +135,17 @@ vervollstaendigung() {
       fi
     }
     f=0
-    t "--help --version batch check generate rate save solve step trace " zahlino-cli "" || f=1
+    t "--help --version batch check explain generate grade rate save solve step trace " zahlino-cli "" || f=1
     t "save solve step " zahlino-cli s || f=1
     t "--help --hint -n " zahlino-cli step - || f=1
     t "raetsel.dat " zahlino-cli step --hint r || f=1
     t "raetsel.dat sammlung.txt " zahlino-cli batch --check -j 4 "" || f=1
     t "" zahlino-cli batch -j "" || f=1
-    t "--count --help --level --seed --symmetry -j " zahlino-cli generate "" || f=1
+    t "--count --grade --help --level --seed --symmetry -j " zahlino-cli generate "" || f=1
+    t "" zahlino-cli generate --grade "" || f=1
+    t "raetsel.dat sammlung.txt " zahlino-cli batch --grade "" || f=1
+    t "--format --help " zahlino-cli explain - || f=1
+    t "raetsel.dat " zahlino-cli grade r || f=1
     t "schwer sehr-schwer " zahlino-cli generate --level s || f=1
     t "mirror none rotate180 " zahlino-cli generate --count 3 --symmetry "" || f=1
     t "json text " zahlino-cli batch --check --format "" || f=1
