@@ -201,6 +201,35 @@ TEST_F(Logikbefehle, StepStrikesFromEveryCellOfThePatternIntoTheExclusions) {
         }
 }
 
+TEST_F(Logikbefehle, StepsFollowTheEnginesPathToItsEnd) {
+    // Move by move on the board, the exclusions carrying the strikes: the same moves as the
+    // engine's own path on its grid, and the digits of the solution.
+    int Gelöst = 0;
+    for (const std::string& r : Daten("gemischt.txt")) {
+        const Lösungen l = LösungenSuchen(ZiffernAus(r.c_str()), 2);
+        if (l.Anzahl != 1) continue;
+        SCOPED_TRACE(r);
+        logik::Gitter g = logik::Gitter::Aus(ZiffernAus(r.c_str()));
+        g.EindeutigSetzen(true);
+        const logik::Pfad q = logik::Gehen(g);
+        Aufstellen(r);
+        while (Schritt_()) {
+            ASSERT_LE(a.Logikpfad().size(), q.Züge.size());
+        }
+        EXPECT_EQ(a.Logikpfad(), q.Züge);
+        for (int i = 1; i <= 81; ++i) {
+            const int d = f.Modell().Ziffer(i);
+            if (d != 0) {
+                ASSERT_EQ(d, l.Gitter[0][static_cast<std::size_t>(i - 1)]) << "cell " << i;
+            }
+        }
+        EXPECT_EQ(a.Zusatztext(), q.Gelöst ? "Kein Feld ist mehr frei – das Rätsel ist gelöst."
+                                           : "Keine Technik greift – „rekursiv suchen“ kann weiterhelfen.");
+        Gelöst += q.Gelöst;
+    }
+    EXPECT_GT(Gelöst, 10);  // the file was read
+}
+
 TEST_F(Logikbefehle, HintShowsTheMoveTheStepThenMakes) {
     Aufstellen(Flügel);
     ASSERT_TRUE(BisVor(Technik::XWing));
