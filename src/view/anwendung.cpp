@@ -48,6 +48,9 @@ void Anwendung::Starten(const Zahlenfeld& Zahlen) {
     dateimeldung_.clear();
     überlagert_ = {};
     markiert_ = markiertWeitere_ = {};
+    gezeigt_.reset();
+    pfad_.reset();
+    pfadVorher_.reset();
 }
 
 void Anwendung::Mitteilen(std::string Text) {
@@ -60,6 +63,7 @@ void Anwendung::BefehlBeginnen() {
     if (befehlstiefe_++ > 0) return;
     zusatztext_.clear();
     anfängeVorher_ = form_.Anfänge();
+    pfadVorher_ = pfad_;
     if (vormerkung_.empty()) vormerkung_.push_back(form_.Aufnehmen());
     else vormerkung_.front() = form_.Aufnehmen();
 }
@@ -68,8 +72,9 @@ void Anwendung::BefehlBeenden() {
     if (befehlstiefe_ == 0) return;
     if (--befehlstiefe_ > 0) return;
     const Aufnahme& Vorher = vormerkung_.front();
-    if (!Befehlsverlauf::GleicherInhalt(Vorher, form_.Aufnehmen()))
-        verlauf_.Eintragen(Vorher, form_.Anfänge() != anfängeVorher_);
+    const bool Neu = form_.Anfänge() != anfängeVorher_;
+    if (!Befehlsverlauf::GleicherInhalt(Vorher, form_.Aufnehmen())) verlauf_.Eintragen(Vorher, Neu, pfadVorher_);
+    if (Neu) pfad_.reset();  // the new puzzle has made no logical move yet
 }
 
 void Anwendung::Befehl(const std::function<void()>& Handler) {
@@ -90,9 +95,10 @@ void Anwendung::Befehl(const std::function<void()>& Handler) {
 
 bool Anwendung::Rückgängig() {
     if (!KannRückgängig()) return false;
-    Befehlsverlauf::Posten p{form_.Aufnehmen()};
+    Befehlsverlauf::Posten p{form_.Aufnehmen(), false, pfad_};
     if (!verlauf_.Zurück(p)) return false;
     form_.Zurückholen(p);
+    pfad_ = p.Pfad;
     zusatztext_.clear();
     Zeichnen({}, {}, {});
     return true;
@@ -100,9 +106,10 @@ bool Anwendung::Rückgängig() {
 
 bool Anwendung::Wiederholen() {
     if (!KannWiederholen()) return false;
-    Befehlsverlauf::Posten p{form_.Aufnehmen()};
+    Befehlsverlauf::Posten p{form_.Aufnehmen(), false, pfad_};
     if (!verlauf_.Vor(p)) return false;
     form_.Zurückholen(p);
+    pfad_ = p.Pfad;
     zusatztext_.clear();
     Zeichnen({}, {}, {});
     return true;
@@ -114,6 +121,7 @@ void Anwendung::Zeichnen(const Überlagerung& u, const Feldmenge& m, const Feldm
     überlagert_ = u;
     markiert_ = m;
     markiertWeitere_ = Weitere;
+    gezeigt_.reset();
     gezeichnet_ = true;
 }
 

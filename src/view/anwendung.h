@@ -8,7 +8,9 @@
 //   - the keyboard's cursor;
 //   - the language of the sentences it composes;
 //   - the commands: step, hint and search with their sentences, copy, paste, a dropped file,
-//     undo, redo, the panels' load and save, and the menu "Rätsel".
+//     undo, redo, the panels' load and save, and the menu "Rätsel";
+//   - the logical moves of the second engine (logik/): a step, a hint, the rating, and the path
+//     of the moves made since the puzzle began.
 // The window draws the form and this layer and forwards every event here; it writes no field of
 // either. The tool and the tests drive the form directly or through this layer.
 //
@@ -21,10 +23,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "logik/pfad.h"
+#include "logik/zug.h"
 #include "model/formular.h"
 #include "model/fund.h"
 #include "model/sprache.h"
@@ -46,8 +51,8 @@ public:
     Formular& Form() { return form_; }
     const Formular& Form() const { return form_; }
 
-    // Starts a puzzle as Formular::Starten does, with a new undo history, no overlay, no marks and
-    // an empty second field. The cursor stays.
+    // Starts a puzzle as Formular::Starten does, with a new undo history, no overlay, no marks,
+    // no logical path and an empty second field. The cursor stays.
     void Starten(const Zahlenfeld& Zahlen);
 
     // ---- the language of what this layer and the core compose for the window: step sentences,
@@ -78,7 +83,8 @@ public:
     // candidate displays), makes one undo entry and cuts the redo branch. So a command that
     // changes nothing (a refused digit, a beep, a colour button, a panel, the check box) makes no
     // entry, and the check box may be bracketed like any other command. Brackets nest: only the
-    // outermost pair counts; a Beenden without Beginnen is ignored.
+    // outermost pair counts; a Beenden without Beginnen is ignored. A command that began a new
+    // puzzle leaves the logical path empty.
     void BefehlBeginnen();
     void BefehlBeenden();
     // One user command: Handler between BefehlBeginnen and BefehlBeenden, and the overlay's and
@@ -89,10 +95,11 @@ public:
     bool BefehlOffen() const { return befehlstiefe_ > 0; }
     // Undo and redo: false, and nothing changes, when there is nothing to do or a command is
     // open. Otherwise the form's state of record comes back as it was before (after) the command
-    // (Formular::Zurückholen), Zusatztext is cleared and the overlay and the marks go. The check
-    // box, Ziffer, Farbe, the toolbar, the cursor, the panels, KlickSperre, StatusText and the
-    // counters are not touched. The undo side keeps the newest Befehlsverlauf::Standardgrenze
-    // commands; older ones are dropped.
+    // (Formular::Zurückholen) with the logical path of then, Zusatztext is cleared and the
+    // overlay, the marks and the shown logical move go. The check box, Ziffer, Farbe, the
+    // toolbar, the cursor, the panels, KlickSperre, StatusText and the counters are not touched.
+    // The undo side keeps the newest Befehlsverlauf::Standardgrenze commands; older ones are
+    // dropped.
     bool Rückgängig();
     bool Wiederholen();
     bool KannRückgängig() const { return befehlstiefe_ == 0 && verlauf_.Rückschritte() > 0; }
@@ -163,6 +170,36 @@ public:
     // the start of a new puzzle for "Fehler suchen").
     void RätselErzeugt(const Erzeugnis& e);
 
+    // ---- the logical moves: the second engine (logik/) on the board as it stands, its digits
+    // with the candidates that its exclusions leave. The uniqueness techniques take part only when
+    // the complete solver finds exactly one solution that the exclusions allow. A board without
+    // such a solution is refused: nothing changes, and the text says why and, when the digits
+    // are at fault, that „Fehler suchen“ finds the first wrong one. A full board, and one on which
+    // no technique finds a move, are refused with their own text.
+    //
+    // The logical step: the easiest move carried out as a step carries out a rule's find:
+    // each placement as Setzen places a digit, each cell's strikes as one Streichen into
+    // Ausschluss, the candidate displays redrawn when the box is ticked; Meldung and StatusText
+    // cleared and Gesetzt set as a step sets them. One undo entry; the move joins the logical path
+    // and is the shown move; its text (Zugtext) goes to Zusatztext. The overlay and the marks go.
+    std::optional<logik::Zug> LogischerSchritt();
+    // The logical hint: the easiest move shown as "Hinweis" shows a rule's find: the digits and
+    // exclusions stay, the cells it would place in or strike from turn orange ("Ausschluss
+    // möglich!" in StatusText when it strikes), which like the hint's mark is one undo entry. The
+    // move becomes the shown move with its text in Zusatztext; the path stays.
+    std::optional<logik::Zug> LogischerHinweis();
+    // The rating: the path of easiest moves from the board as it stands, its rating with one
+    // decimal and its hardest technique in Zusatztext. The board stays; the overlay, the marks and
+    // the shown move go, as with a command of the menu "Rätsel". An empty path when refused.
+    logik::Pfad Bewerten();
+    // The move of the latest logical step or hint, for the window to draw its evidence; it goes
+    // when the overlay goes.
+    const std::optional<logik::Zug>& GezeigterZug() const { return gezeigt_; }
+    // The logical moves made since the puzzle began (a load, a paste, "neu", a generated puzzle),
+    // each with its rating, in the order they were made. Undo of a logical step takes its move
+    // off, redo puts it back.
+    const std::vector<logik::Zug>& Logikpfad() const;
+
 private:
     // A step or hint just made: its overlay and its sentence, the marks gone.
     Schritt Erklärt(const Schritt& s);
@@ -170,6 +207,9 @@ private:
     void Zeichnen(const Überlagerung& u, const Feldmenge& m, const Feldmenge& Weitere);
     // A command of the menu "Rätsel": its text and marks; the overlay goes.
     void Befund(std::string Text, const Feldmenge& m, const Feldmenge& Weitere);
+    // The logical step and hint (view/logikzuege.cpp): the easiest move, or none with the
+    // refusal's text in Zusatztext; Hinweis tells which of the two runs.
+    std::optional<logik::Zug> LogischerZug(bool Hinweis);
     // A panel's result: its message, or none.
     void Dateiergebnis(std::string Meldung);
 
@@ -182,10 +222,14 @@ private:
     Überlagerung überlagert_;
     Feldmenge markiert_;
     Feldmenge markiertWeitere_;
+    std::optional<logik::Zug> gezeigt_;  // goes with the overlay
+
+    Zugfolge pfad_;                      // the logical path, null for none
 
     Befehlsverlauf verlauf_;
     std::vector<Aufnahme> vormerkung_;  // the board as the open command began it
     unsigned long anfängeVorher_ = 0;   // the form's Anfänge() as the open command began
+    Zugfolge pfadVorher_;               // the logical path as the open command began
     int befehlstiefe_ = 0;              // brackets open
     bool gezeichnet_ = false;           // the open command has set the overlay and the marks itself
 };

@@ -1,6 +1,7 @@
 // The undo history: the entries and their comparison.
 #include "view/verlauf.h"
 
+#include <utility>
 
 namespace zahlino {
 
@@ -65,9 +66,8 @@ void Befehlsverlauf::Ablegen(const Posten& s) {
     }
 }
 
-void Befehlsverlauf::Eintragen(const Aufnahme& Vorher, bool Anfang) {
-    Ablegen(Posten{Vorher});
-    ring_[(erster_ + anzahl_ - 1) % ring_.size()].Anfang = Anfang;
+void Befehlsverlauf::Eintragen(const Aufnahme& Vorher, bool Anfang, Zugfolge Pfad) {
+    Ablegen(Posten{Vorher, Anfang, std::move(Pfad)});
     vor_.clear();
 }
 

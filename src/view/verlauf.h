@@ -2,9 +2,10 @@
 //
 // An entry (Befehlsverlauf::Posten) is the form's Aufnahme: the board value with its kept model
 // (captions, Ausschluss) and how each label looks (colours, font size), together with the check
-// box's value when it was taken. The history keeps the entries from before each command on the
-// undo side and those undone on the redo side; a new entry cuts the redo side. The undo side
-// holds at most Grenze() entries and drops the oldest beyond that.
+// box's value when it was taken, and the logical moves made on the puzzle up to then. The history
+// keeps the entries from before each command on the undo side and those undone on the redo side;
+// a new entry cuts the redo side. The undo side holds at most Grenze() entries and drops the
+// oldest beyond that.
 //
 // The application layer brackets the user commands and puts the entries back (Anwendung::
 // BefehlBeginnen, BefehlBeenden, Rückgängig, Wiederholen in view/anwendung.cpp); this class only
@@ -13,11 +14,18 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "logik/zug.h"
 #include "model/formular.h"
 
 namespace zahlino {
+
+// The logical moves made since the puzzle began, in order (Anwendung::Logikpfad). A path is never
+// changed once made: a new move makes a new one, so the entries that hold the same path share it.
+// Null for no move.
+using Zugfolge = std::shared_ptr<const std::vector<logik::Zug>>;
 
 class Befehlsverlauf {
 public:
@@ -27,6 +35,9 @@ public:
         // the redo side: the command that leads to this snapshot did. Undo and redo carry the
         // mark across with its command.
         bool Anfang = false;
+        // The logical path as it was when the snapshot was taken; undo and redo bring it back
+        // with the board.
+        Zugfolge Pfad{};
     };
 
     // The board of s as the check box's handler leaves it when the box is switched to Wert: with
@@ -45,8 +56,9 @@ public:
     explicit Befehlsverlauf(std::size_t Grenze = Standardgrenze);
 
     // A new entry: the snapshot from before a command that changed the board, marked when the
-    // command began a new puzzle. Cuts the redo side; beyond Grenze() entries the oldest goes.
-    void Eintragen(const Aufnahme& Vorher, bool Anfang = false);
+    // command began a new puzzle, with the logical path from before it. Cuts the redo side;
+    // beyond Grenze() entries the oldest goes.
+    void Eintragen(const Aufnahme& Vorher, bool Anfang = false, Zugfolge Pfad = {});
 
     // Undo: when there is an entry, Zustand (the board now) goes to the redo side and the newest
     // entry comes back in its place. False, and Zustand untouched, when there is none.

@@ -1,0 +1,36 @@
+// The logical moves of the application layer: what the second engine (logik/) needs to know of
+// the board before it runs, and how its moves read in the window. The commands themselves are
+// Anwendung's (view/anwendung.h, defined in view/logikzuege.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "logik/zug.h"
+#include "model/brett.h"
+#include "model/sprache.h"
+
+namespace zahlino {
+
+// How many solutions a board has with its digits and its exclusions: the grids that complete
+// its digits and put no digit where its cell excludes it.
+enum class Lösbarkeit : std::uint8_t {
+    Keine,
+    Eine,
+    Mehrere,
+    Unbekannt  // the count was given up: many solutions of the digits, each struck down late
+};
+
+// The complete solver counts the solutions of the digits; where those are several and an
+// exclusion could rule some out, the cell is split by its allowed digits and each part counted
+// again, up to a bound of the solver's calls.
+Lösbarkeit LösbarkeitMitAusschlüssen(const Brett& b);
+
+// A rating in tenths with one decimal: "3,2" in German, "3.2" in English.
+std::string Zehntelzahl(int Zehntel, Sprache s = Sprache::Deutsch);
+
+// A move as the second field shows it: its technique and rating, then its sentence.
+// "X-Wing (3,2): streicht die 5 aus …, weil … ."
+std::string Zugtext(const logik::Zug& z, Sprache s = Sprache::Deutsch);
+
+}  // namespace zahlino
