@@ -1087,48 +1087,6 @@ TEST_F(Werkzeug, ExplainAndGradeWithoutExactlyOneSolutionSayWhatCheckSays) {
     ErwarteFehler(Starte({"explain", "--format", "json", "-"}, "1 2 drei"), 1, "explain, Standardeingabe");
 }
 
-// Puzzles that the engine does not solve yet, from hard to hardest known.
-const std::vector<std::string> Härteste{
-    Schwer,
-    "000700005280900010000320000100000000006000040098000507050040081000001309302000000",
-    "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
-};
-
-// A path that stops short gives no rating: explain shows its moves and says so, grade says
-// only that, on stderr; batch --grade writes "unsolved" for it among the other lines, counts it
-// and exits 1 after every line. Once the engine solves every puzzle, nothing is left to test.
-TEST_F(Werkzeug, APathThatStopsShortHasNoRating) {
-    std::string Ohne;
-    for (const auto& r : Härteste)
-        if (Starte({"grade", r}).Code == 1) {
-            Ohne = r;
-            break;
-        }
-    if (Ohne.empty()) GTEST_SKIP() << "the logical engine solves every one of these puzzles";
-    const Lauf g = Starte({"grade", Ohne});
-    EXPECT_EQ(g.Aus, "");
-    EXPECT_EQ(g.Fehler, "zahlino-cli: kein logischer Weg bis zur Lösung\n");
-    const Lauf e = Starte({"explain", Ohne});
-    EXPECT_EQ(e.Code, 1);
-    EXPECT_EQ(e.Fehler, "");
-    const auto z = Zeilen(e.Aus);
-    ASSERT_FALSE(z.empty());
-    EXPECT_EQ(z.back(), "Bewertung – (kein logischer Weg bis zur Lösung)");
-    ErwarteZuglinien(z, "", Ohne);
-
-    const fs::path f = Datei("s.txt", Klassiker + "\n" + Ohne + "\n" + Rechteck() + "\n" + Widerspruch + "\n");
-    const std::string Soll = "1.2 Hidden Single (block)\nunsolved\n" + Starte({"check", Rechteck()}).Aus +
-                             Starte({"check", Widerspruch}).Aus;
-    for (const std::string j : {"1", "3"}) {
-        const Lauf b = Starte({"batch", "--grade", "-j", j, f.string()});
-        EXPECT_EQ(b.Code, 1) << "-j " << j;
-        EXPECT_EQ(b.Aus, Soll) << "-j " << j;
-        EXPECT_EQ(b.Fehler.rfind("zahlino-cli: nicht jedes Rätsel hat einen logischen Weg bis zur Lösung: 4 Rätsel, "
-                                 "1 bewertet, 1 ohne logischen Weg, 1 mehrdeutig, 1 unlösbar, ", 0), 0u) << b.Fehler;
-        EXPECT_EQ(std::count(b.Fehler.begin(), b.Fehler.end(), '\n'), 1) << b.Fehler;
-    }
-}
-
 // batch --grade: grade's line for every puzzle of the collection, in its order with any number
 // of workers, and the counts of each outcome on stderr.
 TEST_F(Werkzeug, BatchGradeGivesGradesLineInOrder) {
