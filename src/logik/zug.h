@@ -71,10 +71,16 @@ inline constexpr int Technikzahl = 53;
 struct Knoten {
     std::vector<std::uint8_t> Felder;  // 1..81, increasing
     std::uint8_t Ziffer = 0;
+    // In the branches of a forcing chain (Beleg::Zweige): whether the node is taken as true or
+    // as false there. Chains and loops leave it true: their nodes alternate by their links.
+    bool Wahr = true;
     bool operator==(const Knoten&) const = default;
 };
-// The link from a node to the next: strong (not both false), weak (not both true).
-enum class Verbindung : std::uint8_t { Stark, Schwach };
+// The link from a node to the next: strong (not both false), weak (not both true); in the
+// branches of a forcing chain also a simpler technique applied to the grid the branch has left
+// so far (Regel: the locked candidates, a subset, a fish, or inside a nested chain a forcing
+// chain of its own), which strikes the next node.
+enum class Verbindung : std::uint8_t { Stark, Schwach, Regel };
 
 // One branch of a forcing chain with several: its nodes in order, the assumption first, and the
 // link after each but the last (weak after a candidate taken as true, strong after one taken as
@@ -121,8 +127,15 @@ struct Beleg {
     // A chain: its nodes in order and the link after each but the last.
     std::vector<Knoten> Kette;
     std::vector<Verbindung> Verbindungen;
-    // A forcing chain with several branches (each candidate of a cell, each place of a digit in a
-    // unit, a candidate true and false, or the two ways to a contradiction): each branch.
+    // A forcing chain with several branches: each branch from its assumption (the first node)
+    // along the first cause of each step to the conclusion (the last node).
+    //   cell, region, double   one branch per candidate of the cell, per place of the digit in
+    //                          the unit, or for the candidate true and false; every branch ends
+    //                          in the same node taken the same way: the move's placement or strike
+    //   contradiction, Nishio  one assumption; the branches end in one candidate taken as true and
+    //                          as false, or in every candidate of a cell (every place of a digit
+    //                          in a unit) taken as false; the move strikes the assumption (or
+    //                          places it, when it was taken as false)
     std::vector<Zweig> Zweige;
     bool operator==(const Beleg&) const = default;
 };

@@ -113,6 +113,10 @@ struct Lauf {
     std::vector<std::pair<std::int16_t, std::int16_t>> Weitere;  // (potential, a further cause)
     // A contradiction: the potentials whose causes together make it, or empty without one.
     std::vector<std::int16_t> Widerspruch;
+    // The potentials it ends in: a candidate on and off (the one reached first, then the one
+    // that could not be), or every candidate of a cell or place of a unit off.
+    std::vector<std::int16_t> Enden;
+    std::vector<std::int16_t> Regelschritte;  // potentials a simpler technique gave
 
     bool Erreicht(int p) const { return Vor[I(p)] != -2; }
 };
@@ -122,6 +126,8 @@ void Beginnen(Lauf& l, int Start) {
     l.Reihe.clear();
     l.Weitere.clear();
     l.Widerspruch.clear();
+    l.Enden.clear();
+    l.Regelschritte.clear();
     l.Vor[I(Start)] = -1;
     l.Reihe.push_back(static_cast<std::int16_t>(Start));
 }
@@ -198,6 +204,9 @@ private:
         if (l.Vor[I(gegen)] != -2) {
             l.Widerspruch.assign(von, bis);
             l.Widerspruch.push_back(static_cast<std::int16_t>(gegen));
+            // The way to the one that could not be: its first cause's, and itself.
+            l.Enden = {static_cast<std::int16_t>(gegen), static_cast<std::int16_t>(von == bis ? -1 : *von),
+                       static_cast<std::int16_t>(p)};
             return;
         }
         l.Vor[I(p)] = static_cast<std::int16_t>(von == bis ? -1 : *von);
@@ -268,6 +277,7 @@ private:
                 if (ur_.Platz[I(u)][I(d)] >> p & 1u) w.push_back(static_cast<std::int16_t>(P(K(Einheit[I(u)][I(p)], d), false)));
         }
         if (w.empty()) w.push_back(l_->Reihe.front());
+        l_->Enden = w;
     }
 
     // The grid as the assumption leaves it.
@@ -337,6 +347,21 @@ void KetteBelegen(Beleg& b, const std::vector<int>& w) {
         b.Kette.push_back(KnotenVon(w[i]));
         if (i + 1 < w.size()) b.Verbindungen.push_back(An(w[i]) ? Verbindung::Schwach : Verbindung::Stark);
     }
+}
+
+// A branch of a forcing chain: the nodes with the way each is taken; a step a simpler technique
+// gave is linked as such.
+Zweig ZweigVon(const Lauf& l, const std::vector<int>& w) {
+    Zweig z;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        Knoten k = KnotenVon(w[i]);
+        k.Wahr = An(w[i]);
+        z.Kette.push_back(std::move(k));
+        if (i + 1 == w.size()) break;
+        const bool Regel = std::find(l.Regelschritte.begin(), l.Regelschritte.end(), w[i + 1]) != l.Regelschritte.end();
+        z.Verbindungen.push_back(Regel ? Verbindung::Regel : An(w[i]) ? Verbindung::Schwach : Verbindung::Stark);
+    }
+    return z;
 }
 
 void FelderUndRegion(Beleg& b) {
@@ -558,17 +583,16 @@ void Widerspruchszug(std::vector<Zug>& Züge, Technik t, const Lauf& l, int Star
     const int k = KVonP(Start);
     if (An(Start)) z.Streichungen.push_back(KandidatVon(k));
     else z.Setzungen.push_back(KandidatVon(k));
-    // The evidence: the chain to the first cause of the contradiction, and to the second.
-    Zweig a, b;
-    Beleg tmp;
-    KetteBelegen(tmp, Weg(l, l.Widerspruch.back()));
-    a.Kette = tmp.Kette;
-    a.Verbindungen = tmp.Verbindungen;
-    tmp = {};
-    KetteBelegen(tmp, Weg(l, l.Widerspruch.front()));
-    b.Kette = tmp.Kette;
-    b.Verbindungen = tmp.Verbindungen;
-    z.Grund.Zweige = {a, b};
+    // The evidence: the way to each end of the contradiction.
+    const std::vector<std::int16_t>& e = l.Enden;
+    if (e.size() == 3 && e[1] >= -1 && (e[2] ^ 1) == e[0]) {
+        z.Grund.Zweige.push_back(ZweigVon(l, Weg(l, e[0])));
+        std::vector<int> w = e[1] >= 0 ? Weg(l, e[1]) : std::vector<int>{l.Reihe.front()};
+        w.push_back(e[2]);
+        z.Grund.Zweige.push_back(ZweigVon(l, w));
+    } else {
+        for (const std::int16_t p : e) z.Grund.Zweige.push_back(ZweigVon(l, Weg(l, p)));
+    }
     FelderUndRegion(z.Grund);
     Aufnehmen(Züge, std::move(z));
 }
@@ -601,12 +625,7 @@ void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::
         Zug z;
         for (const Lauf* l : Läufe) {
             Komplex += Komplexität(*l, p);
-            Zweig zw;
-            Beleg tmp;
-            KetteBelegen(tmp, Weg(*l, p));
-            zw.Kette = tmp.Kette;
-            zw.Verbindungen = tmp.Verbindungen;
-            z.Grund.Zweige.push_back(std::move(zw));
+            z.Grund.Zweige.push_back(ZweigVon(*l, Weg(*l, p)));
         }
         Zug m = Neuer(t, Komplex);
         m.Grund = std::move(z.Grund);
@@ -702,11 +721,15 @@ bool Dynamik::Regeln(int Stufe) {
                     Ursachen_.push_back(P(K(f, e), false));
         if (Ursachen_.empty()) Ursachen_.push_back(l_->Reihe.front());
         for (const Kandidat& k : m.Streichungen) {
-            Setzen(P(K(k.Zelle, k.Ziffer), false), Ursachen_.begin(), Ursachen_.end());
+            const int p = P(K(k.Zelle, k.Ziffer), false);
+            if (!l_->Erreicht(p)) l_->Regelschritte.push_back(static_cast<std::int16_t>(p));
+            Setzen(p, Ursachen_.begin(), Ursachen_.end());
             if (!l_->Widerspruch.empty()) return true;
         }
         for (const Kandidat& k : m.Setzungen) {
-            Setzen(P(K(k.Zelle, k.Ziffer), true), Ursachen_.begin(), Ursachen_.end());
+            const int p = P(K(k.Zelle, k.Ziffer), true);
+            if (!l_->Erreicht(p)) l_->Regelschritte.push_back(static_cast<std::int16_t>(p));
+            Setzen(p, Ursachen_.begin(), Ursachen_.end());
             if (!l_->Widerspruch.empty()) return true;
         }
     }
