@@ -17,6 +17,7 @@ Gitter Gitter::Aus(const Ziffern81& Rätsel) {
             g.kand_[static_cast<std::size_t>(i)] = 0;
             --g.leer_;
         }
+    g.StellenRechnen();
     return g;
 }
 
@@ -27,15 +28,28 @@ Gitter Gitter::Aus(const Brett& b) {
         g.kand_[static_cast<std::size_t>(i)] = b.Ziffer(i) != 0 ? Maske{0} : static_cast<Maske>(b.Kandidaten(i) & AlleZiffern);
         g.leer_ += b.Ziffer(i) == 0;
     }
+    g.StellenRechnen();
     return g;
 }
 
-Maske Gitter::Stellen(int u, int d) const {
-    Maske m = 0;
-    const Maske bit = ZifferBit(d);
-    for (int p = 0; p < 9; ++p)
-        if (kand_[Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]] & bit) m |= static_cast<Maske>(1u << p);
-    return m;
+void Gitter::StellenRechnen() {
+    for (auto& u : stellen_) u.fill(0);
+    for (int u = 0; u < 27; ++u)
+        for (int p = 0; p < 9; ++p) {
+            const Maske m = kand_[Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]];
+            for (int d = 1; d <= 9; ++d)
+                if (m & ZifferBit(d)) stellen_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] |= static_cast<Maske>(1u << p);
+        }
+}
+
+void Gitter::Streichen(int Zelle, int d) {
+    const auto i = static_cast<std::size_t>(Zelle);
+    if (!(kand_[i] & ZifferBit(d))) return;
+    kand_[i] &= static_cast<Maske>(~ZifferBit(d));
+    const Zellenlage& l = Lage[i];
+    for (int a = 0; a < 3; ++a)
+        stellen_[l.Einheit[static_cast<std::size_t>(a)]][static_cast<std::size_t>(d)] &=
+            static_cast<Maske>(~(1u << l.Stelle[static_cast<std::size_t>(a)]));
 }
 
 Ziffern81 Gitter::Ziffern() const {
@@ -47,10 +61,11 @@ Ziffern81 Gitter::Ziffern() const {
 void Gitter::Setzen(int Zelle, int d) {
     const auto i = static_cast<std::size_t>(Zelle);
     if (ziffer_[i] != 0) return;
+    for (int e = 1; e <= 9; ++e)
+        if (kand_[i] & ZifferBit(e)) Streichen(Zelle, e);
     ziffer_[i] = static_cast<std::uint8_t>(d);
-    kand_[i] = 0;
     --leer_;
-    for (const std::uint8_t n : Nachbarn[i]) kand_[n] &= static_cast<Maske>(~ZifferBit(d));
+    for (const std::uint8_t n : Nachbarn[i]) Streichen(n, d);
 }
 
 }  // namespace zahlino::logik

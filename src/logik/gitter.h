@@ -37,7 +37,7 @@ public:
     Maske Kandidaten(int Zelle) const { return kand_[static_cast<std::size_t>(Zelle)]; }
     bool Hat(int Zelle, int d) const { return (Kandidaten(Zelle) & ZifferBit(d)) != 0; }
     // The positions (0..8) of unit u whose cell still has d as a candidate.
-    Maske Stellen(int u, int d) const;
+    Maske Stellen(int u, int d) const { return stellen_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)]; }
     // Whether the puzzle is known to have exactly one solution: the uniqueness techniques hold
     // only then. Whoever makes the grid says so, after the complete solver has found it so.
     bool Eindeutig() const { return eindeutig_; }
@@ -50,7 +50,7 @@ public:
     // Places d in the empty cell Zelle and strikes d from its 20 peers.
     void Setzen(int Zelle, int d);
     // Strikes d from the candidates of Zelle.
-    void Streichen(int Zelle, int d) { kand_[static_cast<std::size_t>(Zelle)] &= static_cast<Maske>(~ZifferBit(d)); }
+    void Streichen(int Zelle, int d);
 
     bool operator==(const Gitter&) const = default;
 
@@ -59,6 +59,9 @@ private:
     std::array<Maske, 82> kand_{};
     int leer_ = 0;
     bool eindeutig_ = false;
+    // The places of each digit in each unit, kept with the candidates.
+    std::array<std::array<Maske, 10>, 27> stellen_{};
+    void StellenRechnen();
 };
 
 }  // namespace zahlino::logik

@@ -109,11 +109,18 @@ std::vector<std::uint8_t> Zellen(int u, Maske s) {
 void Verriegelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik t, int Quelle, int Ziel, int d) {
     const Maske s = g.Stellen(Quelle, d);
     if (s == 0) return;
-    const std::vector<std::uint8_t> Muster = Zellen(Quelle, s);
-    for (const std::uint8_t i : Muster) {
-        const Zellenlage& l = Lage[i];
+    for (int p = 0; p < 9; ++p) {
+        if (!(s & (1u << p))) continue;
+        const Zellenlage& l = Lage[static_cast<std::size_t>(ZelleAn(Quelle, p))];
         if (l.Einheit[0] != Ziel && l.Einheit[1] != Ziel && l.Einheit[2] != Ziel) return;
     }
+    // Nothing to strike: no move, and nothing to gather.
+    const Maske r = g.Stellen(Ziel, d);
+    int Gemeinsam = 0;
+    for (int p = 0; p < 9; ++p)
+        if (s & (1u << p)) ++Gemeinsam;
+    if (Bitzahl(r) <= Gemeinsam) return;
+    const std::vector<std::uint8_t> Muster = Zellen(Quelle, s);
     Zug z = Neuer(t);
     for (int p = 0; p < 9; ++p) {
         const int i = ZelleAn(Ziel, p);

@@ -74,6 +74,13 @@ struct Netz {
     std::vector<std::int16_t> Alle;                        // the candidates of the grid
 
     explicit Netz(const Gitter& g) {
+        std::array<std::array<Maske, 10>, 27> Stellen{};
+        for (int u = 0; u < 27; ++u)
+            for (int p = 0; p < 9; ++p) {
+                const Maske m = g.Kandidaten(Einheit[I(u)][I(p)]);
+                for (int d = 1; d <= 9; ++d)
+                    if (m & ZifferBit(d)) Stellen[I(u)][I(d)] |= static_cast<Maske>(1u << p);
+            }
         for (int i = 1; i <= 81; ++i) {
             const Maske m = g.Kandidaten(i);
             for (int d = 1; d <= 9; ++d) {
@@ -94,7 +101,7 @@ struct Netz {
                 }
                 for (int a = 0; a < 3; ++a) {
                     const int u = Lage[I(i)].Einheit[I(a)];
-                    const Maske s2 = g.Stellen(u, d);
+                    const Maske s2 = Stellen[I(u)][I(d)];
                     if (Bitzahl(s2) != 2) continue;
                     const int j = Einheit[I(u)][I(NiedrigstesBit(s2 & ~(1u << Lage[I(i)].Stelle[I(a)])))];
                     const std::int16_t kj = static_cast<std::int16_t>(K(j, d));
@@ -109,6 +116,7 @@ struct Netz {
 // dynamic rule turned on the further causes.
 struct Lauf {
     std::array<std::int16_t, Potentialzahl> Vor;  // -2 not reached, -1 the assumption itself
+    std::array<std::int16_t, Potentialzahl> Tiefe;  // static: the links from the assumption
     std::vector<std::int16_t> Reihe;              // the potentials reached, in order
     std::vector<std::pair<std::int16_t, std::int16_t>> Weitere;  // (potential, a further cause)
     // A contradiction: the potentials whose causes together make it, or empty without one.
@@ -129,6 +137,7 @@ void Beginnen(Lauf& l, int Start) {
     l.Enden.clear();
     l.Regelschritte.clear();
     l.Vor[I(Start)] = -1;
+    l.Tiefe[I(Start)] = 0;
     l.Reihe.push_back(static_cast<std::int16_t>(Start));
 }
 
@@ -147,6 +156,7 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 const int z = P(k2, false);
                 if (l.Vor[I(z)] != -2) continue;
                 l.Vor[I(z)] = static_cast<std::int16_t>(p);
+                l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
             }
         } else {
@@ -156,6 +166,7 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 const int z = P(n.Starke[I(k)][I(j)], true);
                 if (l.Vor[I(z)] != -2) continue;
                 l.Vor[I(z)] = static_cast<std::int16_t>(p);
+                l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
             }
         }
@@ -476,6 +487,15 @@ Rechner& RechnerFür(const Gitter& g, std::optional<Rechner>& Eigen) {
 
 enum class Sorte : std::uint8_t { X, Y, XY };
 
+// The candidates weakly linked to both a and b, but those of the chain.
+void BeideSehen(const Netz& n, int a, int b, const std::vector<int>& Kette_, std::vector<Kandidat>& Aus) {
+    for (int j = 0; j < n.SchwachZahl[I(a)]; ++j) {
+        const int q = n.Schwache[I(a)][I(j)];
+        if (q != b && Schwach(q, b) && std::find(Kette_.begin(), Kette_.end(), q) == Kette_.end())
+            Aus.push_back(KandidatVon(q));
+    }
+}
+
 // A chain of one digit (X), one whose strong links all lie in cells (Y), or another (XY).
 Sorte SorteVon(const std::vector<int>& w) {
     bool Feld = false, Ziffern = false;
@@ -494,47 +514,72 @@ bool Einfach(const std::vector<int>& w, std::size_t von, std::size_t bis) {
     return std::adjacent_find(k.begin(), k.end()) == k.end();
 }
 
-// Chains of several digits: an assumption leads to its opposite. Kind Y keeps to the strong
-// links of cells; XY takes every chain that is not of one digit.
+// Chains of several digits: an alternating chain from a to z, with a strong link at either end:
+// if a is false then z is true, so whatever sees both goes; from a back to a itself, a is true.
+// Kind Y keeps to the strong links of cells; XY takes every chain that is not of one digit and
+// not of kind Y (those are the X-chains' and the Y-chains'). For every candidate to strike the
+// shortest such chain counts; each chain strikes all it can.
 void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     std::optional<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     const Netz& n = r.n;
-    Lauf eigenerLauf;
-    if (t == Technik::Kette) r.StatischRechnen();
-    for (const std::int16_t k : n.Alle) {
-        for (const bool an : {true, false}) {
-            const int Start = P(k, an);
-            const Lauf* lp = &eigenerLauf;
-            if (t == Technik::XYKette) Statisch(n, Start, eigenerLauf, false, true);
-            else lp = &(an ? r.Statisch_ : r.StatischAus_)[I(r.Index(k))];
-            const Lauf& l = *lp;
-            const int Ziel = Start ^ 1;
-            if (!l.Erreicht(Ziel)) continue;
-            const std::vector<int> w = Weg(l, Ziel);
-            if (w.size() < 4 || !Einfach(w, 1, w.size() - 1)) continue;
-            const Sorte s = SorteVon(w);
-            if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) continue;
-            Zug z = Neuer(t, static_cast<int>(w.size()));
-            z.Länge = static_cast<int>(w.size()) - 2;  // the nodes of the chain, as X-chains count them
-            if (an) {
-                // on → … → off: the chain inside is an alternating chain from w[1] to w[n-2];
-                // whatever sees both its ends goes.
-                const int a = KVonP(w[1]), e = KVonP(w[w.size() - 2]);
-                for (const std::int16_t q : n.Alle) {
-                    bool aufKette = false;
-                    for (std::size_t i = 1; i + 1 < w.size(); ++i) aufKette |= KVonP(w[i]) == q;
-                    if (!aufKette && Schwach(q, a) && Schwach(q, e)) z.Streichungen.push_back(KandidatVon(q));
-                }
-                std::vector<int> innen(w.begin() + 1, w.end() - 1);
-                KetteBelegen(z.Grund, innen);
-            } else {
-                z.Setzungen.push_back(KandidatVon(k));
-                KetteBelegen(z.Grund, w);
+    struct Bestes {
+        int Länge = 1 << 30;
+        std::vector<int> Weg_;
+    };
+    std::vector<Bestes> Ziel(Kandidatzahl);  // by the candidate it strikes, or places
+    std::vector<bool> Setzen(Kandidatzahl, false);
+    Lauf l;
+    for (const std::int16_t a : n.Alle) {
+        Statisch(n, P(a, false), l, false, t == Technik::XYKette);
+        for (const std::int16_t p : l.Reihe) {
+            if (!An(p) || l.Tiefe[I(p)] < 1) continue;
+            const int z = KVonP(p);
+            const int Länge = l.Tiefe[I(p)] + 1;  // the nodes a … z
+            const auto Prüfen = [&](int q, bool setzen) {
+                if (Länge >= Ziel[I(q)].Länge) return;
+                std::vector<int> w = Weg(l, p);
+                // Every candidate once; a chain from a back to a has a at both ends.
+                if (!Einfach(w, setzen ? 1 : 0, w.size())) return;
+                const Sorte s = SorteVon(w);
+                if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) return;
+                Ziel[I(q)] = {Länge, std::move(w)};
+                Setzen[I(q)] = setzen;
+            };
+            // Two nodes are a strong link alone: the locked candidates say what it strikes.
+            if (Länge < 4) continue;
+            if (z == a) {
+                Prüfen(a, true);
+                continue;
             }
-            FelderUndRegion(z.Grund);
-            Aufnehmen(Züge, std::move(z));
+            for (int j = 0; j < n.SchwachZahl[I(a)]; ++j) {
+                const int q = n.Schwache[I(a)][I(j)];
+                if (q != z && Schwach(q, z)) Prüfen(q, false);
+            }
         }
+    }
+    // Each chain that is the shortest for something, once, with everything it strikes.
+    std::vector<const std::vector<int>*> Gesehen;
+    for (int q = 0; q < Kandidatzahl; ++q) {
+        const Bestes& b = Ziel[I(q)];
+        if (b.Weg_.empty()) continue;
+        const std::vector<int>& w = b.Weg_;
+        bool doppelt = false;
+        for (const auto* x : Gesehen) doppelt |= *x == w;
+        if (doppelt) continue;
+        Gesehen.push_back(&w);
+        Zug m = Neuer(t, static_cast<int>(w.size()) + 2);
+        m.Länge = static_cast<int>(w.size());  // the nodes of the chain, as X-chains count them
+        if (Setzen[I(q)]) {
+            m.Setzungen.push_back(KandidatVon(q));
+        } else {
+            std::vector<int> Kandidaten_;
+            for (const int x : w) Kandidaten_.push_back(KVonP(x));
+            BeideSehen(n, KVonP(w.front()), KVonP(w.back()), Kandidaten_, m.Streichungen);
+        }
+        KetteBelegen(m.Grund, w);
+        FelderUndRegion(m.Grund);
+        Aufnehmen(Züge, std::move(m));
     }
 }
 
@@ -552,6 +597,7 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         const bool ImFeld = (n.StarkImFeld[I(k)] >> j) & 1u;
         if ((t == Technik::XZyklus && ImFeld) || (t == Technik::YZyklus && !ImFeld)) continue;
         const int y = n.Starke[I(k)][I(j)];
+        if (y < k) continue;  // the loop through this strong link, found from its other end the same
         const int Start = P(k, true);
         Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y);
         if (!l.Erreicht(P(y, false))) continue;
@@ -560,14 +606,9 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         const Sorte s = SorteVon(w);
         if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
         Zug z = Neuer(t, static_cast<int>(w.size()) + 1);
-        for (std::size_t i = 0; i < w.size(); i += 2) {
-            const int a = KVonP(w[i]), b = KVonP(w[i + 1]);
-            for (const std::int16_t q : n.Alle) {
-                bool aufKette = false;
-                for (const int x : w) aufKette |= KVonP(x) == q;
-                if (!aufKette && Schwach(q, a) && Schwach(q, b)) z.Streichungen.push_back(KandidatVon(q));
-            }
-        }
+        std::vector<int> Schleife;
+        for (const int x : w) Schleife.push_back(KVonP(x));
+        for (std::size_t i = 0; i < w.size(); i += 2) BeideSehen(n, KVonP(w[i]), KVonP(w[i + 1]), Schleife, z.Streichungen);
         if (z.Streichungen.empty()) continue;
         w.push_back(Start);
         KetteBelegen(z.Grund, w);
