@@ -112,6 +112,11 @@ struct Beleg {
     // A chain: its nodes in order and the link after each but the last.
     std::vector<Knoten> Kette;
     std::vector<Verbindung> Verbindungen;
+    // A colouring's second colour (Felder holds the first), or a remote pair's second parity:
+    // 1..81, increasing.
+    std::vector<std::uint8_t> Farbe2;
+    // A finned fish's fins (Felder holds its corners): 1..81, increasing.
+    std::vector<std::uint8_t> Flossen;
     bool operator==(const Beleg&) const = default;
 };
 
