@@ -1,6 +1,6 @@
 // The patterns of one digit and the wings of the logical engine: each finder on a pattern made
 // for it and where it must not fire, with the chain, the colours or the fins it gives as
-// evidence.
+// evidence, and a sentence for each family in both languages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "logik/satz.h"
 #include "logik/techniken.h"
 #include "model/bits.h"
 
@@ -105,12 +106,14 @@ Gitter Paare(bool kurz = false) {
 }
 // Pivot r1c1 {1,2}, pincers r1c7 {2,3} and r2c3 {1,3} (as the wings' own test).
 Gitter XYWing_() { return Muster().Nur({F(1, 1)}, {1, 2}).Nur({F(1, 7)}, {2, 3}).Nur({F(2, 3)}, {1, 3}).g; }
+Gitter XYZWing_() { return Muster().Nur({F(1, 1)}, {1, 2, 3}).Nur({F(1, 7)}, {2, 3}).Nur({F(2, 3)}, {1, 3}).g; }
 
 std::vector<Zug> Finden(Technik t, const Gitter& g) {
     std::vector<Zug> z;
     Eintrag(t).finden(g, z, static_cast<std::size_t>(-1));
     return z;
 }
+Zug Erster(Technik t, const Gitter& g) { return Finden(t, g).at(0); }
 
 std::vector<Kandidat> Kandidaten(const std::vector<int>& Zellen, int d) {
     std::vector<Kandidat> k;
@@ -309,4 +312,93 @@ TEST(LogikMuster, ColouringTrapsGoByTheRatingOfTheirShortestProof) {
     EXPECT_EQ(z[1].Grund.Kette.back().Felder, std::vector<std::uint8_t>{F(6, 9)});
     EXPECT_EQ(z[1].Grund.Felder, (std::vector<std::uint8_t>{F(1, 1), F(4, 8), F(5, 6)}));
     EXPECT_EQ(z[1].Grund.Farbe2, (std::vector<std::uint8_t>{F(4, 4), F(5, 1), F(6, 9)}));
+}
+
+TEST(LogikMuster, SentencesSayWhyEachPatternHolds) {
+    const struct {
+        const char* Name;
+        Zug z;
+        std::string Deutsch, Englisch;
+    } Fälle[] = {
+        {"XY-Wing", Erster(Technik::XYWing, XYWing_()),
+         "streicht die 3 aus Zeile 1, Spalten 2 und 3; Zeile 2, Spalten 7 bis 9, weil entweder Zeile 1, Spalte 7 die 3 ist oder "
+         "Zeile 2, Spalte 3: Zeile 1, Spalte 1 lässt nur 1 und 2 zu, Zeile 1, Spalte 7 nur 2 und 3, Zeile 2, Spalte 3 nur 1 und "
+         "3, und Zeile 1, Spalte 1 sieht beide; ist Zeile 1, Spalte 1 die 2, so ist Zeile 1, Spalte 7 die 3, sonst Zeile 2, "
+         "Spalte 3",
+         "removes the 3 from row 1, columns 2 and 3; row 2, columns 7 to 9, because either row 1, column 7 or row 2, column 3 is "
+         "the 3: row 1, column 1 allows only 1 and 2, row 1, column 7 only 2 and 3, row 2, column 3 only 1 and 3, and row 1, "
+         "column 1 sees both; if row 1, column 1 is the 2, row 1, column 7 is the 3, else row 2, column 3"},
+        {"XYZ-Wing", Erster(Technik::XYZWing, XYZWing_()),
+         "streicht die 3 aus Zeile 1, Spalten 2 und 3, weil die 3 in einem der Felder Zeile 1, Spalten 1 und 7; Zeile 2, Spalte "
+         "3 steht: sie lassen zusammen nur 1, 2 und 3 zu, eines alle drei, und die beiden anderen, die es sehen, je nur die 3 "
+         "und eine andere",
+         "removes the 3 from row 1, columns 2 and 3, because the 3 is in one of the cells row 1, columns 1 and 7; row 2, column "
+         "3: together they allow only 1, 2 and 3, one of them all three, and the two others, which see it, only the 3 and one "
+         "other each"},
+        {"W-Wing", Erster(Technik::WWing, WWing_()),
+         "streicht die 2 aus Zeile 1, Spalte 9; Zeile 5, Spalte 1, weil entweder Zeile 1, Spalte 5 die 1 ist oder Zeile 5, "
+         "Spalte 5, die einzigen Plätze der 1 in Spalte 5; im ersten Fall kann Zeile 1, Spalte 1 nur die 2 sein, im zweiten "
+         "Zeile 5, Spalte 9, denn beide lassen nur 1 und 2 zu und sehen je ihren Platz der 1",
+         "removes the 2 from row 1, column 9; row 5, column 1, because either row 1, column 5 or row 5, column 5 is the 1, its "
+         "only places in column 5; in the first case row 1, column 1 can only be the 2, in the second row 5, column 9, as both "
+         "allow only 1 and 2 and each sees its place of the 1"},
+        {"remote pairs", Erster(Technik::EntferntePaare, Paare()),
+         "streicht die 3 und 7 aus Zeile 1, Spalte 4, weil Zeile 1, Spalte 1 und Zeile 4, Spalte 4 verschiedene der Ziffern 3 "
+         "und 7 sind: in der Kette Zeile 1, Spalte 1 – Zeile 5, Spalte 1 – Zeile 5, Spalte 6 – Zeile 4, Spalte 4 lässt jedes "
+         "Feld nur 3 und 7 zu und sieht das nächste, so wechseln sie sich ab; jedes gestrichene Feld sieht beide Enden",
+         "removes the 3 and 7 from row 1, column 4, because row 1, column 1 and row 4, column 4 hold different ones of 3 and 7: "
+         "in the chain row 1, column 1 – row 5, column 1 – row 5, column 6 – row 4, column 4 each cell allows only 3 and 7 and "
+         "sees the next, so they alternate; every cell struck sees both ends"},
+        {"skyscraper", Erster(Technik::Wolkenkratzer, Wolkenkratzer_()),
+         "streicht die 1 aus Zeile 2, Spalten 4 und 6; Zeile 3, Spalten 2 und 3, weil die 1 in Spalte 1 nur in Zeile 2 und "
+         "Zeile 7 stehen kann und in Spalte 5 nur in Zeile 3 und Zeile 7, aber nicht zweimal in Zeile 7: so steht sie in Zeile "
+         "2, Spalte 1 oder in Zeile 3, Spalte 5, und jedes gestrichene Feld sieht beide",
+         "removes the 1 from row 2, columns 4 and 6; row 3, columns 2 and 3, because in column 1 the 1 can go only in row 2 and "
+         "row 7 and in column 5 only in row 3 and row 7, but not twice in row 7: so it is in row 2, column 1 or in row 3, "
+         "column 5, and every cell struck sees both"},
+        {"kite", Erster(Technik::Drachen, Drachen_()),
+         "streicht die 2 aus Zeile 7, Spalte 8, weil die 2 in Zeile 1 nur in Spalte 2 und Spalte 8 stehen kann und in Spalte 1 "
+         "nur in Zeile 3 und Zeile 7, aber nicht zweimal in Block 1: so steht sie in Zeile 1, Spalte 8 oder in Zeile 7, Spalte "
+         "1, und jedes gestrichene Feld sieht beide",
+         "removes the 2 from row 7, column 8, because in row 1 the 2 can go only in column 2 and column 8 and in column 1 only "
+         "in row 3 and row 7, but not twice in box 1: so it is in row 1, column 8 or in row 7, column 1, and every cell struck "
+         "sees both"},
+        {"empty rectangle", Erster(Technik::LeeresRechteck, Kreuz().NurDort(S(8), 3, {F(2, 8), F(5, 8)}).g),
+         "streicht die 3 aus Zeile 2, Spalte 5, weil die 3 in Spalte 8 nur in Zeile 2 und Zeile 5 stehen kann und in Block 5 "
+         "nur in Spalte 5 und Zeile 5, aber nicht zweimal in Zeile 5: so steht sie in Zeile 2, Spalte 8 oder in Spalte 5, "
+         "Zeilen 4 und 6, und jedes gestrichene Feld sieht beide",
+         "removes the 3 from row 2, column 5, because in column 8 the 3 can go only in row 2 and row 5 and in box 5 only in "
+         "column 5 and row 5, but not twice in row 5: so it is in row 2, column 8 or in column 5, rows 4 and 6, and every cell "
+         "struck sees both"},
+        {"colour trap", Erster(Technik::Färbung, Fangen()),
+         "streicht die 4 aus Zeile 1, Spalte 4, weil die 4 in Zeile 1, Spalte 1 oder in Zeile 4, Spalte 4 steht: in der Kette "
+         "Zeile 1, Spalte 1 = Zeile 5, Spalte 1 = Zeile 5, Spalte 6 = Zeile 4, Spalte 4 sind je zwei Nachbarn die einzigen "
+         "Plätze der 4 in einer Einheit, so steht sie in jedem zweiten Feld, vom ersten oder vom zweiten an; jedes gestrichene "
+         "Feld sieht beide Enden",
+         "removes the 4 from row 1, column 4, because the 4 is in row 1, column 1 or in row 4, column 4: in the chain row 1, "
+         "column 1 = row 5, column 1 = row 5, column 6 = row 4, column 4 each two neighbours are the only places of the 4 in a "
+         "unit, so it is in every other cell, from the first or from the second on; every cell struck sees both ends"},
+        {"colour wrap", Erster(Technik::Färbung, Umschlingen()),
+         "streicht die 4 aus Zeile 1, Spalte 1; Zeile 2, Spalte 2; Zeile 5, Spalte 5, weil die 4 nicht zweimal in Block 1 "
+         "stehen kann: in der Kette Zeile 1, Spalte 1 = Zeile 1, Spalte 5 = Zeile 5, Spalte 5 = Zeile 5, Spalte 2 = Zeile 2, "
+         "Spalte 2 sind je zwei Nachbarn die einzigen Plätze der 4 in einer Einheit, so steht sie in jedem zweiten Feld, vom "
+         "ersten oder vom zweiten an; vom ersten an stünde sie in Zeile 1, Spalte 1 und in Zeile 2, Spalte 2, beide in Block "
+         "1, also steht sie in keinem Feld der Farbe von Zeile 1, Spalte 1",
+         "removes the 4 from row 1, column 1; row 2, column 2; row 5, column 5, because the 4 cannot be twice in box 1: in the "
+         "chain row 1, column 1 = row 1, column 5 = row 5, column 5 = row 5, column 2 = row 2, column 2 each two neighbours are "
+         "the only places of the 4 in a unit, so it is in every other cell, from the first or from the second on; from the "
+         "first on it would be in row 1, column 1 and in row 2, column 2, both in box 1, so it is in no cell of the colour of "
+         "row 1, column 1"},
+        {"sashimi X-Wing", Erster(Technik::FlossenXWing, Flosse({2, 7, 9})),
+         "streicht die 5 aus Spalte 8, Zeilen 7 und 8, weil die 5 in Zeile 1 und Zeile 9 nur in Spalte 2 und Spalte 8 stehen "
+         "kann oder in den Flossen Zeile 9, Spalten 7 und 9: ohne sie wäre es ein X-Wing, und die gestrichenen Felder sehen "
+         "alle Flossen",
+         "removes the 5 from column 8, rows 7 and 8, because in row 1 and row 9 the 5 can go only in column 2 and column 8 or "
+         "in the fins row 9, columns 7 and 9: without them it would be an X-Wing, and the cells struck see every fin"},
+    };
+    for (const auto& f : Fälle) {
+        SCOPED_TRACE(f.Name);
+        EXPECT_EQ(Satz(f.z), f.Deutsch);
+        EXPECT_EQ(Satz(f.z, Sprache::Englisch), f.Englisch);
+    }
 }
