@@ -68,6 +68,13 @@ Zellliste Zellen(int u, Maske s) {
     return z;
 }
 
+// The places of d in each of the 27 units.
+std::array<Maske, 27> AlleStellen(const Gitter& g, int d) {
+    std::array<Maske, 27> s{};
+    for (int u = 0; u < 27; ++u) s[static_cast<std::size_t>(u)] = g.Stellen(u, d);
+    return s;
+}
+
 bool Enthält(const Zellliste& f, int i) { return std::find(f.begin(), f.end(), i) != f.end(); }
 
 // Whether cell i sees every cell of f.
@@ -242,16 +249,20 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
         for (int Art = 0; Art < 2; ++Art) {
             const int Basis0 = Art * 9, Decke0 = (1 - Art) * 9;
             std::array<Maske, 9> Stellen{};
-            Maske Linien = 0;  // lines with two places or more
+            // Lines with two places or more, and no more than the cover lines and one box can
+            // hold: n + 3.
+            Maske Linien = 0;
             for (int k = 0; k < 9; ++k) {
                 Stellen[static_cast<std::size_t>(k)] = g.Stellen(Basis0 + k, d);
-                if (Bitzahl(Stellen[static_cast<std::size_t>(k)]) >= 2) Linien |= static_cast<Maske>(1u << k);
+                const int b = Bitzahl(Stellen[static_cast<std::size_t>(k)]);
+                if (b >= 2 && b <= n + 3) Linien |= static_cast<Maske>(1u << k);
             }
             Auswahlen(Linien, n, [&](Maske Basis) {
                 Maske Vereint = 0;
                 for (int k = 0; k < 9; ++k)
                     if (Basis & (1u << k)) Vereint |= Stellen[static_cast<std::size_t>(k)];
-                if (Bitzahl(Vereint) <= n) return;  // a fish without fins, or less
+                // n or fewer: a fish without fins, or less; more than n + 3 cannot be covered
+                if (Bitzahl(Vereint) <= n || Bitzahl(Vereint) > n + 3) return;
                 // The fins' box: its base lines (positions along a cover line) and its cover
                 // positions (along a base line).
                 for (int b = 0; b < 9; ++b) {
@@ -279,15 +290,14 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                         if (Voll(Züge, Höchstens)) return;
                         const Maske Decke = static_cast<Maske>(Außen | Dazu);
                         if ((Decke & ImBlock) == 0) return;
-                        Zellliste Ecken, Flossen;
+                        bool Flosse = false;
                         for (int k = 0; k < 9; ++k) {
                             if (!(Basis & (1u << k))) continue;
                             const Maske s = Stellen[static_cast<std::size_t>(k)];
                             if ((s & Decke) == 0) return;  // a base line only of fins
-                            for (const std::uint8_t i : Zellen(Basis0 + k, s & Decke)) Ecken.push_back(i);
-                            for (const std::uint8_t i : Zellen(Basis0 + k, s & static_cast<Maske>(~Decke))) Flossen.push_back(i);
+                            Flosse |= (s & ~Decke) != 0;
                         }
-                        if (Flossen.empty()) return;
+                        if (!Flosse) return;
                         Zug z;
                         z.technik = t;
                         z.Zehntel = Eintrag(t).Zehntel;
@@ -302,6 +312,13 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                         if (z.Streichungen.empty()) return;
                         Ordnen(z.Streichungen);
                         if (Schon(Züge, Anfang, z.Streichungen)) return;
+                        Zellliste Ecken, Flossen;
+                        for (int k = 0; k < 9; ++k) {
+                            if (!(Basis & (1u << k))) continue;
+                            const Maske s = Stellen[static_cast<std::size_t>(k)];
+                            for (const std::uint8_t i : Zellen(Basis0 + k, s & Decke)) Ecken.push_back(i);
+                            for (const std::uint8_t i : Zellen(Basis0 + k, s & static_cast<Maske>(~Decke))) Flossen.push_back(i);
+                        }
                         std::sort(Ecken.begin(), Ecken.end());
                         std::sort(Flossen.begin(), Flossen.end());
                         for (int k = 0; k < 9; ++k)
@@ -326,16 +343,17 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
 // both: that is an X-Wing): one of the two other ends holds d.
 void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
+        const std::array<Maske, 27> St = AlleStellen(g, d);
         for (int Art = 0; Art < 2; ++Art)
             for (int k1 = 0; k1 < 9; ++k1) {
                 const int L1 = Art * 9 + k1;
-                const Maske s1 = g.Stellen(L1, d);
+                const Maske s1 = St[static_cast<std::size_t>(L1)];
                 if (Bitzahl(s1) != 2) continue;
                 for (int k2 = k1 + 1; k2 < 9; ++k2) {
                     if (Voll(Züge, Höchstens)) return;
                     const int L2 = Art * 9 + k2;
-                    const Maske s2 = g.Stellen(L2, d);
+                    const Maske s2 = St[static_cast<std::size_t>(L2)];
                     if (Bitzahl(s2) != 2 || !EinBit(s1 & s2)) continue;
                     const int p = NiedrigstesBit(s1 & s2);
                     const int a = ZelleAn(L1, NiedrigstesBit(s1 & ~(s1 & s2))), b = ZelleAn(L1, p);
@@ -344,20 +362,22 @@ void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
                                 {L1, L2, (1 - Art) * 9 + p});
                 }
             }
+    }
 }
 
 // A row and a column with two places of d each, one of each in a common box (not the same
 // cell), the other two outside it: one of those two holds d.
 void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
+        const std::array<Maske, 27> St = AlleStellen(g, d);
         for (int r = 0; r < 9; ++r) {
-            const Maske sr = g.Stellen(r, d);
+            const Maske sr = St[static_cast<std::size_t>(r)];
             if (Bitzahl(sr) != 2) continue;
             const Zellliste Zeile = Zellen(r, sr);
             for (int c = 9; c < 18; ++c) {
                 if (Voll(Züge, Höchstens)) return;
-                const Maske sc = g.Stellen(c, d);
+                const Maske sc = St[static_cast<std::size_t>(c)];
                 if (Bitzahl(sc) != 2) continue;
                 const Zellliste Spalte = Zellen(c, sc);
                 if (Enthält(Spalte, Zeile[0]) || Enthält(Spalte, Zeile[1])) continue;
@@ -373,6 +393,7 @@ void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                     }
             }
         }
+    }
 }
 
 // A box whose places of d lie in one of its rows and one of its columns, with places in each
@@ -381,58 +402,49 @@ void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
 // cross's column (or row).
 void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
+        const std::array<Maske, 27> St = AlleStellen(g, d);
         for (int B = 18; B < 27; ++B) {
-            const Zellliste Orte = Zellen(B, g.Stellen(B, d));
-            if (Orte.size() < 2) continue;
-            const int r0 = Lage[Orte[0]].Zeile - (Lage[Orte[0]].Zeile - 1) % 3;     // the box's first row, 1..9
-            const int c0 = Lage[Orte[0]].Spalte - (Lage[Orte[0]].Spalte - 1) % 3;   // and first column
-            for (int r = r0; r < r0 + 3; ++r)
-                for (int c = c0; c < c0 + 3; ++c) {
-                    Zellliste InZeile, InSpalte;  // the places in row r; those in column c outside it
-                    bool Kreuz = true, NurZeile = true;
-                    for (const std::uint8_t i : Orte) {
-                        if (Lage[i].Zeile == r) {
-                            InZeile.push_back(i);
-                            if (Lage[i].Spalte != c) NurZeile = false;
-                        } else if (Lage[i].Spalte == c) {
-                            InSpalte.push_back(i);
-                        } else {
-                            Kreuz = false;
-                        }
-                    }
-                    if (!Kreuz || NurZeile || InSpalte.empty()) continue;
-                    // The places in column c, and those in row r outside it.
-                    Zellliste SpalteGanz = InSpalte, ZeileRest;
-                    for (const std::uint8_t i : InZeile) (Lage[i].Spalte == c ? SpalteGanz : ZeileRest).push_back(i);
-                    std::sort(SpalteGanz.begin(), SpalteGanz.end());
+            const Maske o = St[static_cast<std::size_t>(B)];  // positions in the box, row by row
+            if (Bitzahl(o) < 2) continue;
+            const int r0 = ((B - 18) / 3) * 3 + 1, c0 = ((B - 18) % 3) * 3 + 1;  // its first row and column
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) {
+                    const Maske Zeile = static_cast<Maske>(7u << (3 * j)), Spalte = static_cast<Maske>(0x49u << k);
+                    const Maske NurZeile = static_cast<Maske>(o & Zeile & ~Spalte), NurSpalte = static_cast<Maske>(o & Spalte & ~Zeile);
+                    if ((o & ~(Zeile | Spalte)) != 0 || NurZeile == 0 || NurSpalte == 0) continue;
+                    const int r = r0 + j, c = c0 + k;
                     // A column outside the box with two places of d, one in row r: the other end
-                    // a; then the box's row r part and column c part.
+                    // a; then the box's places in row r, and in column c outside it.
                     for (int c2 = 1; c2 <= 9; ++c2) {
                         if (Voll(Züge, Höchstens)) return;
                         if ((c2 - 1) / 3 == (c0 - 1) / 3) continue;
                         const int L = 8 + c2;
-                        const Maske s = g.Stellen(L, d);
+                        const Maske s = St[static_cast<std::size_t>(L)];
                         if (Bitzahl(s) != 2 || !(s & (1u << (r - 1)))) continue;
                         const int r2 = NiedrigstesBit(s & ~(1u << (r - 1))) + 1;
                         if ((r2 - 1) / 3 == (r0 - 1) / 3) continue;
                         Viererkette(g, Züge, Anfang, Technik::LeeresRechteck, d,
-                                    {Eins(FeldVon(r2, c2)), Eins(FeldVon(r, c2)), InZeile, InSpalte}, {L, B, r - 1});
+                                    {Eins(FeldVon(r2, c2)), Eins(FeldVon(r, c2)), Zellen(B, o & Zeile), Zellen(B, NurSpalte)},
+                                    {L, B, r - 1});
                     }
-                    // A row outside the box with two places of d, one in column c.
+                    // A row outside the box with two places of d, one in column c; then the
+                    // box's places in column c, and in row r outside it.
                     for (int r2 = 1; r2 <= 9; ++r2) {
                         if (Voll(Züge, Höchstens)) return;
                         if ((r2 - 1) / 3 == (r0 - 1) / 3) continue;
                         const int L = r2 - 1;
-                        const Maske s = g.Stellen(L, d);
+                        const Maske s = St[static_cast<std::size_t>(L)];
                         if (Bitzahl(s) != 2 || !(s & (1u << (c - 1)))) continue;
                         const int c2 = NiedrigstesBit(s & ~(1u << (c - 1))) + 1;
-                        if ((c2 - 1) / 3 == (c0 - 1) / 3 || ZeileRest.empty()) continue;
+                        if ((c2 - 1) / 3 == (c0 - 1) / 3) continue;
                         Viererkette(g, Züge, Anfang, Technik::LeeresRechteck, d,
-                                    {Eins(FeldVon(r2, c2)), Eins(FeldVon(r2, c)), SpalteGanz, ZeileRest}, {L, B, 8 + c});
+                                    {Eins(FeldVon(r2, c2)), Eins(FeldVon(r2, c)), Zellen(B, o & Spalte), Zellen(B, NurZeile)},
+                                    {L, B, 8 + c});
                     }
                 }
         }
+    }
 }
 
 // For each cluster: a colour with two cells in one unit (a wrap) is false, all its cells lose
