@@ -21,7 +21,6 @@
 // lines and the fin's box.
 #include <algorithm>
 #include <array>
-#include <queue>
 
 #include "logik/techniken.h"
 #include "model/bits.h"
@@ -184,55 +183,64 @@ void Farbbeleg(const Haufen& h, int d, Beleg& b) {
 
 // The clusters of digit d with at least three cells, each from its smallest cell.
 std::vector<Haufen> HaufenVon(const Gitter& g, int d) {
-    std::array<std::vector<int>, 82> Paare{};
+    // Each cell's partners: at most one in each of its three units.
+    std::array<std::array<std::uint8_t, 3>, 82> Paare{};
+    std::array<std::uint8_t, 82> Partner{};
     for (int u = 0; u < 27; ++u) {
         const Maske s = g.Stellen(u, d);
         if (Bitzahl(s) != 2) continue;
-        const Zellliste z = Zellen(u, s);
-        auto& a = Paare[z[0]];
-        if (std::find(a.begin(), a.end(), z[1]) != a.end()) continue;  // a pair of a line and a box
-        a.push_back(z[1]);
-        Paare[z[1]].push_back(z[0]);
+        const int x = ZelleAn(u, NiedrigstesBit(s)), y = ZelleAn(u, HöchstesBit(s));
+        auto& a = Paare[static_cast<std::size_t>(x)];
+        const auto n = Partner[static_cast<std::size_t>(x)];
+        if (std::find(a.begin(), a.begin() + n, y) != a.begin() + n) continue;  // a pair of a line and a box
+        a[n] = static_cast<std::uint8_t>(y);
+        ++Partner[static_cast<std::size_t>(x)];
+        Paare[static_cast<std::size_t>(y)][Partner[static_cast<std::size_t>(y)]++] = static_cast<std::uint8_t>(x);
     }
     std::vector<Haufen> Alle;
-    std::array<bool, 82> Gesehen{};
+    std::array<int, 82> Index{};
+    Index.fill(-1);
+    std::array<int, 81> Liste{}, Farbe{}, Schlange{};
     for (int s = 1; s <= 81; ++s) {
-        if (Gesehen[static_cast<std::size_t>(s)] || Paare[static_cast<std::size_t>(s)].empty()) continue;
-        Haufen h;
-        std::array<int, 82> Index{};
-        Index.fill(-1);
-        h.Felder.push_back(s);
-        h.Farbe.push_back(0);
-        Index[static_cast<std::size_t>(s)] = 0;
-        Gesehen[static_cast<std::size_t>(s)] = true;
-        for (std::size_t k = 0; k < h.Felder.size(); ++k)
-            for (const int n : Paare[static_cast<std::size_t>(h.Felder[k])]) {
+        if (Index[static_cast<std::size_t>(s)] >= 0 || Partner[static_cast<std::size_t>(s)] == 0) continue;
+        // Breadth first from s: its cells and their colours.
+        int m = 0;
+        bool Zweifarbig = true;
+        Liste[0] = s, Farbe[0] = 0, Index[static_cast<std::size_t>(s)] = 0, m = 1;
+        for (int k = 0; k < m; ++k) {
+            const auto i = static_cast<std::size_t>(Liste[static_cast<std::size_t>(k)]);
+            for (int p = 0; p < Partner[i]; ++p) {
+                const int n = Paare[i][static_cast<std::size_t>(p)];
                 if (Index[static_cast<std::size_t>(n)] >= 0) {
-                    if (h.Farbe[static_cast<std::size_t>(Index[static_cast<std::size_t>(n)])] == h.Farbe[k]) h.Zweifarbig = false;
+                    Zweifarbig &= Farbe[static_cast<std::size_t>(Index[static_cast<std::size_t>(n)])] != Farbe[static_cast<std::size_t>(k)];
                     continue;
                 }
-                Index[static_cast<std::size_t>(n)] = static_cast<int>(h.Felder.size());
-                h.Felder.push_back(n);
-                h.Farbe.push_back(1 - h.Farbe[k]);
-                Gesehen[static_cast<std::size_t>(n)] = true;
+                Index[static_cast<std::size_t>(n)] = m;
+                Liste[static_cast<std::size_t>(m)] = n;
+                Farbe[static_cast<std::size_t>(m++)] = 1 - Farbe[static_cast<std::size_t>(k)];
             }
-        const std::size_t m = h.Felder.size();
+        }
         if (m < 3) continue;
-        h.Abstand.assign(m, std::vector<int>(m, -1));
-        h.Vor.assign(m, std::vector<int>(m, -1));
-        for (std::size_t a = 0; a < m; ++a) {
-            std::queue<int> q;
-            q.push(static_cast<int>(a));
+        Haufen h;
+        h.Zweifarbig = Zweifarbig;
+        h.Felder.assign(Liste.begin(), Liste.begin() + m);
+        h.Farbe.assign(Farbe.begin(), Farbe.begin() + m);
+        const auto M = static_cast<std::size_t>(m);
+        h.Abstand.assign(M, std::vector<int>(M, -1));
+        h.Vor.assign(M, std::vector<int>(M, -1));
+        for (std::size_t a = 0; a < M; ++a) {
+            std::size_t Kopf = 0, Ende = 0;
+            Schlange[Ende++] = static_cast<int>(a);
             h.Abstand[a][a] = 0;
-            while (!q.empty()) {
-                const int x = q.front();
-                q.pop();
-                for (const int n : Paare[static_cast<std::size_t>(h.Felder[static_cast<std::size_t>(x)])]) {
-                    const int y = Index[static_cast<std::size_t>(n)];
-                    if (h.Abstand[a][static_cast<std::size_t>(y)] >= 0) continue;
-                    h.Abstand[a][static_cast<std::size_t>(y)] = h.Abstand[a][static_cast<std::size_t>(x)] + 1;
-                    h.Vor[a][static_cast<std::size_t>(y)] = x;
-                    q.push(y);
+            while (Kopf < Ende) {
+                const int x = Schlange[Kopf++];
+                const auto i = static_cast<std::size_t>(h.Felder[static_cast<std::size_t>(x)]);
+                for (int p = 0; p < Partner[i]; ++p) {
+                    const auto y = static_cast<std::size_t>(Index[Paare[i][static_cast<std::size_t>(p)]]);
+                    if (h.Abstand[a][y] >= 0) continue;
+                    h.Abstand[a][y] = h.Abstand[a][static_cast<std::size_t>(x)] + 1;
+                    h.Vor[a][y] = x;
+                    Schlange[Ende++] = static_cast<int>(y);
                 }
             }
         }

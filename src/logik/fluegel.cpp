@@ -37,6 +37,9 @@ bool Voll(const std::vector<Zug>& Züge, std::size_t Höchstens) { return Züge.
 
 bool Sieht(int a, int b) { return a != b && Gemeinsam(a, b) >= 0; }
 
+// A chain's node: digit d in cell i.
+Knoten K(int i, int d) { return Knoten{{static_cast<std::uint8_t>(i)}, static_cast<std::uint8_t>(d)}; }
+
 // The wings of every pivot whose candidates count Pivotziffern (2: XY, 3: XYZ). The pincers are
 // bivalue peers of the pivot, taken in increasing order; Passt tells whether two of them make a
 // wing with it. The shared digit Z goes from every cell that sees both pincers, and the pivot as
@@ -78,7 +81,6 @@ void Flügel(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, T
                 if (Pivotziffern == 2) {
                     // A (z) = A (x) – pivot (x) = pivot (y) – B (y) = B (z), with x the digit
                     // pivot and A share.
-                    const auto K = [](int i, int d) { return Knoten{{static_cast<std::uint8_t>(i)}, static_cast<std::uint8_t>(d)}; };
                     const int x = NiedrigstesBit(ma & m), y = NiedrigstesBit(mb & m);
                     zug.Grund.Kette = {K(A, z), K(A, x), K(Pivot, x), K(Pivot, y), K(B, y), K(B, z)};
                     zug.Grund.Verbindungen = {Verbindung::Stark, Verbindung::Schwach, Verbindung::Stark, Verbindung::Schwach,
@@ -106,8 +108,6 @@ void XYZWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
 namespace {
 
 bool Zweiwertig(const Gitter& g, int i) { return g.Ziffer(i) == 0 && Ziffernzahl(g.Kandidaten(i)) == 2; }
-
-Knoten K(int i, int d) { return Knoten{{static_cast<std::uint8_t>(i)}, static_cast<std::uint8_t>(d)}; }
 
 void Hinzu(std::vector<std::uint8_t>& e, int u) {
     if (std::find(e.begin(), e.end(), u) == e.end()) e.push_back(static_cast<std::uint8_t>(u));
