@@ -137,6 +137,11 @@ struct Beleg {
     //                          in a unit) taken as false; the move strikes the assumption (or
     //                          places it, when it was taken as false)
     std::vector<Zweig> Zweige;
+    // A colouring's second colour (Felder holds the first), or a remote pair's second parity:
+    // 1..81, increasing.
+    std::vector<std::uint8_t> Farbe2;
+    // A finned fish's fins (Felder holds its corners): 1..81, increasing.
+    std::vector<std::uint8_t> Flossen;
     bool operator==(const Beleg&) const = default;
 };
 

@@ -541,6 +541,13 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
                 std::vector<int> w = Weg(l, p);
                 // Every candidate once; a chain from a back to a has a at both ends.
                 if (!Einfach(w, setzen ? 1 : 0, w.size())) return;
+                if (!setzen)
+                    for (std::size_t i = 0; i < w.size(); ++i) {
+                        if (KVonP(w[i]) == q) return;  // a candidate of the chain is no target of it
+                        // Taken as true inside the chain, a candidate the target rules out: not
+                        // a chain from the target taken as true.
+                        if (i + 1 < w.size() && An(w[i]) && Schwach(q, KVonP(w[i]))) return;
+                    }
                 const Sorte s = SorteVon(w);
                 if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) return;
                 Ziel[I(q)] = {Länge, std::move(w)};
@@ -576,6 +583,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
             std::vector<int> Kandidaten_;
             for (const int x : w) Kandidaten_.push_back(KVonP(x));
             BeideSehen(n, KVonP(w.front()), KVonP(w.back()), Kandidaten_, m.Streichungen);
+            if (m.Streichungen.empty()) continue;
         }
         KetteBelegen(m.Grund, w);
         FelderUndRegion(m.Grund);
@@ -778,6 +786,17 @@ bool Dynamik::Regeln(int Stufe) {
 }
 
 }  // namespace
+
+int NishioZehntel(const Gitter& g, int Zelle, int d) {
+    if (!g.Hat(Zelle, d)) return 0;
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    Dynamik dy(r.g, r.n);
+    Lauf l;
+    dy.Laufen(P(K(Zelle, d), true), l, Art::Nishio);
+    if (l.Widerspruch.empty()) return 0;
+    return Eintrag(Technik::Nishio).Zehntel + Längenzuschlag(Komplexität(l, l.Widerspruch) + 1);
+}
 
 void XZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::XZyklus); }
 void YZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::YZyklus); }
