@@ -191,10 +191,10 @@ TEST(LogikMuster, EachFinderOnItsPatternAndWhereItMustNotFire) {
         // Box 5's cross in row 5 and column 5; column 8 holds its 3 in rows 2 and 5: r2c5 sees
         // r2c8 and the cross's column.
         {"empty rectangle with a pair in a column", Technik::LeeresRechteck,
-         [] { return Kreuz().NurDort(S(8), 3, {F(2, 8), F(5, 8)}).g; }, true, Kandidaten({14}, 3), 66, 4, {S(8), B(5), Z(5)},
+         [] { return Kreuz().NurDort(S(8), 3, {F(2, 8), F(5, 8)}).g; }, true, Kandidaten({14}, 3), 77, 4, {S(8), B(5), Z(5)},
          {17, 32, 40, 41, 42, 44, 50}, {{17}, {44}, {40, 41, 42}, {32, 50}}},
         {"empty rectangle with a pair in a row", Technik::LeeresRechteck,
-         [] { return Kreuz().NurDort(Z(8), 3, {F(8, 2), F(8, 5)}).g; }, true, Kandidaten({38}, 3), 66, 4, {Z(8), B(5), S(5)},
+         [] { return Kreuz().NurDort(Z(8), 3, {F(8, 2), F(8, 5)}).g; }, true, Kandidaten({38}, 3), 77, 4, {Z(8), B(5), S(5)},
          {32, 40, 41, 42, 50, 65, 68}, {{65}, {68}, {32, 41, 50}, {40, 42}}},
         {"no empty rectangle: box 5 holds its 3 in r6c6 too", Technik::LeeresRechteck,
          [] { return Kreuz(true).NurDort(S(8), 3, {F(2, 8), F(5, 8)}).g; }},
@@ -209,9 +209,9 @@ TEST(LogikMuster, EachFinderOnItsPatternAndWhereItMustNotFire) {
         {"no colouring: the only trap is a locked candidate", Technik::Färbung,
          [] { return Muster().NurDort(Z(1), 4, {F(1, 1), F(1, 2)}).NurDort(S(2), 4, {F(1, 2), F(7, 2)}).g; }},
         {"finned X-Wing: the fin r9c9", Technik::FlossenXWing, [] { return Flosse({2, 8, 9}); }, true, Kandidaten({62, 71}, 5),
-         75, 0, {Z(1), Z(9), S(2), S(8)}, {2, 8, 74, 80}, {}, {81}},
+         76, 0, {Z(1), Z(9), S(2), S(8)}, {2, 8, 74, 80}, {}, {81}},
         {"sashimi X-Wing: r9c8 missing, the fins r9c7 and r9c9", Technik::FlossenXWing, [] { return Flosse({2, 7, 9}); }, true,
-         Kandidaten({62, 71}, 5), 75, 0, {Z(1), Z(9), S(2), S(8)}, {2, 8, 74}, {}, {79, 81}},
+         Kandidaten({62, 71}, 5), 76, 0, {Z(1), Z(9), S(2), S(8)}, {2, 8, 74}, {}, {79, 81}},
         {"no finned X-Wing: a plain one", Technik::FlossenXWing, [] { return Flosse({2, 8}); }},
         {"no finned X-Wing: fins in boxes 8 and 9", Technik::FlossenXWing, [] { return Flosse({2, 5, 8, 9}); }},
         // Columns 1, 5 and 9 hold their 3 in rows 1, 4 and 7, column 9 in row 8 besides.
@@ -223,7 +223,7 @@ TEST(LogikMuster, EachFinderOnItsPatternAndWhereItMustNotFire) {
                  .NurDort(S(9), 3, {F(1, 9), F(7, 9), F(8, 9)})
                  .g;
          },
-         true, Kandidaten({61, 62}, 3), 75, 0, {S(1), S(5), S(9), Z(1), Z(4), Z(7)}, {1, 9, 28, 32, 59, 63}, {}, {72}},
+         true, Kandidaten({61, 62}, 3), 77, 0, {S(1), S(5), S(9), Z(1), Z(4), Z(7)}, {1, 9, 28, 32, 59, 63}, {}, {72}},
         // Rows 1, 4, 7 and 8 hold their 6 in columns 1, 4, 7 and 9, row 4 in column 5 besides.
         {"finned Jellyfish", Technik::FlossenQualle,
          [] {
@@ -234,7 +234,7 @@ TEST(LogikMuster, EachFinderOnItsPatternAndWhereItMustNotFire) {
                  .NurDort(Z(8), 6, {F(8, 1), F(8, 9)})
                  .g;
          },
-         true, Kandidaten({40, 49}, 6), 75, 0, {Z(1), Z(4), Z(7), Z(8), S(1), S(4), S(7), S(9)}, {1, 4, 31, 34, 61, 63, 64, 72},
+         true, Kandidaten({40, 49}, 6), 78, 0, {Z(1), Z(4), Z(7), Z(8), S(1), S(4), S(7), S(9)}, {1, 4, 31, 34, 61, 63, 64, 72},
          {}, {32}},
         {"W-Wing: r1c1 and r5c9 joined by the 1 of column 5", Technik::WWing, [] { return WWing_(); }, true,
          Kandidaten({9, 37}, 2), 71, 6, {Z(1), S(5), Z(5)}, {1, 5, 41, 45}, {{1}, {1}, {5}, {41}, {45}, {45}}},
@@ -246,6 +246,8 @@ TEST(LogikMuster, EachFinderOnItsPatternAndWhereItMustNotFire) {
         {"XY-Wing as a chain", Technik::XYWing, [] { return XYWing_(); }, true, Kandidaten({2, 3, 16, 17, 18}, 3), 42, 0,
          {Z(1), B(1)}, {1, 7, 12}, {{7}, {7}, {1}, {1}, {12}, {12}}},
     };
+    // The empty rectangle and the finned fish rate as the one-digit contradiction of their
+    // easiest strike: 7.5 and its length surcharge.
     for (const Fall& f : Fälle) {
         SCOPED_TRACE(f.Name);
         const Gitter g = f.Aufbau();
