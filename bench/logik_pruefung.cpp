@@ -114,7 +114,9 @@ void Messen(logik::Gitter g) {
             if (Bester && t.Zehntel > Bester->Zehntel) break;
             Züge.clear();
             const auto t0 = std::chrono::steady_clock::now();
+            logik::Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
             t.finden(g, Züge, Bester || t.technik >= logik::Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
+            logik::Zehntelgrenze() = 1 << 30;
             Kosten& k = Preise[t.Englisch];
             ++k.Aufrufe;
             k.Sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

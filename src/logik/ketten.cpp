@@ -43,8 +43,17 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
         std::array<int, 82> Index{};
         Index.fill(-1);
         for (int k = 0; k < n; ++k) Index[static_cast<std::size_t>(Felder[static_cast<std::size_t>(k)])] = k;
-        // Strong and weak neighbours of each candidate.
-        std::vector<std::vector<int>> Stark(static_cast<std::size_t>(n)), Schwach(static_cast<std::size_t>(n));
+        // Strong and weak neighbours of each candidate (a candidate sees at most 20 others, and
+        // is strongly linked to at most three).
+        struct Nachbarliste {
+            std::array<std::uint8_t, 20> k;
+            std::uint8_t n = 0;
+            const std::uint8_t* begin() const { return k.data(); }
+            const std::uint8_t* end() const { return k.data() + n; }
+            bool empty() const { return n == 0; }
+            void push_back(int x) { k[n++] = static_cast<std::uint8_t>(x); }
+        };
+        std::array<Nachbarliste, 81> Stark{}, Schwach{};
         for (int a = 0; a < n; ++a)
             for (int b = 0; b < n; ++b) {
                 if (a == b || !SehenSich(Felder[static_cast<std::size_t>(a)], Felder[static_cast<std::size_t>(b)])) continue;
@@ -54,19 +63,19 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
             }
         // From each start, breadth first over (candidate, whether the chain just ended with a
         // strong link), so that each end is first reached by a shortest chain.
+        std::array<std::array<int, 2>, 81> Vor{}, Tiefe{};
+        std::array<std::pair<int, int>, 162> Schlange{};  // candidate, 1 after a strong link
         for (int s = 0; s < n; ++s) {
             if (Stark[static_cast<std::size_t>(s)].empty()) continue;
-            std::vector<std::array<int, 2>> Vor(static_cast<std::size_t>(n), {-2, -2});
-            std::vector<std::array<int, 2>> Tiefe(static_cast<std::size_t>(n), {0, 0});
-            std::queue<std::pair<int, int>> q;  // candidate, 1 after a strong link
+            for (int k = 0; k < n; ++k) Vor[static_cast<std::size_t>(k)] = {-2, -2};
+            std::size_t Kopf = 0, Ende_ = 0;
             for (const int b : Stark[static_cast<std::size_t>(s)]) {
                 Vor[static_cast<std::size_t>(b)][1] = s;
                 Tiefe[static_cast<std::size_t>(b)][1] = 2;
-                q.push({b, 1});
+                Schlange[Ende_++] = {b, 1};
             }
-            while (!q.empty()) {
-                const auto [a, nachStark] = q.front();
-                q.pop();
+            while (Kopf < Ende_) {
+                const auto [a, nachStark] = Schlange[Kopf++];
                 const int t = Tiefe[static_cast<std::size_t>(a)][static_cast<std::size_t>(nachStark)];
                 if (nachStark == 1 && t >= 4 && a != s) {
                     // The chain s … a: collect it, and what sees both ends.
@@ -120,13 +129,13 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                     }
                 }
                 if (t >= Höchstknoten) continue;
-                const auto& Weiter = nachStark == 1 ? Schwach[static_cast<std::size_t>(a)] : Stark[static_cast<std::size_t>(a)];
+                const Nachbarliste& Weiter = nachStark == 1 ? Schwach[static_cast<std::size_t>(a)] : Stark[static_cast<std::size_t>(a)];
                 const int p = 1 - nachStark;
                 for (const int b : Weiter) {
                     if (b == s || Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] != -2) continue;
                     Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = a;
                     Tiefe[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = t + 1;
-                    q.push({b, p});
+                    Schlange[Ende_++] = {b, p};
                 }
             }
         }

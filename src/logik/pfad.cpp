@@ -14,7 +14,9 @@ std::optional<Zug> Leichtester(const Gitter& g) {
         if (Bester && t.Zehntel > Bester->Zehntel) break;
         Züge.clear();
         // The first move is the easiest of a technique whose moves all rate alike.
+        Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
         t.finden(g, Züge, Bester || t.technik >= Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
+        Zehntelgrenze() = 1 << 30;
         for (Zug& z : Züge)
             if (!Bester || z.Zehntel < Bester->Zehntel ||
                 (z.Zehntel == Bester->Zehntel && z.Länge > 0 && Bester->Länge > 0 && z.Länge < Bester->Länge))

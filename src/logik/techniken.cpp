@@ -398,6 +398,11 @@ const std::array<Technikeintrag, Technikzahl> Techniken{{
     {Technik::Verschachtelt, "verschachtelte Zwangskette", "Nested Forcing Chains", 95, Verschachtelt},
 }};
 
+int& Zehntelgrenze() {
+    static thread_local int Grenze = 1 << 30;
+    return Grenze;
+}
+
 int Längenzuschlag(int Knoten) {
     const int n = Knoten - 2;
     int Zuschlag = 0;

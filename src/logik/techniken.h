@@ -66,6 +66,11 @@ void DynEinheit(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
 void DynPlus(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
 void Verschachtelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
 
+// The highest rating a move may have and still count: whoever asks the finders for the easiest
+// move sets it to the best found so far, and a finder may leave out what rates higher. Without
+// a bound every move is found.
+int& Zehntelgrenze();
+
 // The rating of the one-digit contradiction (Nishio) that strikes d from Zelle, 0 without one:
 // what the scale's rater would need for a strike of a pattern it does not know. (logik/zwang.cpp)
 int NishioZehntel(const Gitter& g, int Zelle, int d);

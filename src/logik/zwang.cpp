@@ -115,7 +115,7 @@ struct Netz {
 // What an assumption implied: for every potential reached its first cause, and for those a
 // dynamic rule turned on the further causes.
 struct Lauf {
-    std::array<std::int16_t, Potentialzahl> Vor;  // -2 not reached, -1 the assumption itself
+    std::array<std::int16_t, Potentialzahl> Vor;  // of a potential reached: -1 the assumption itself
     std::array<std::int16_t, Potentialzahl> Tiefe;  // static: the links from the assumption
     std::vector<std::int16_t> Reihe;              // the potentials reached, in order
     std::vector<std::pair<std::int16_t, std::int16_t>> Weitere;  // (potential, a further cause)
@@ -126,27 +126,40 @@ struct Lauf {
     std::vector<std::int16_t> Enden;
     std::vector<std::int16_t> Regelschritte;  // potentials a simpler technique gave
 
-    bool Erreicht(int p) const { return Vor[I(p)] != -2; }
+    // Which propagation reached a potential: a count kept, so that a new one need not clear.
+    std::array<std::uint32_t, Potentialzahl> Marke{};
+    std::uint32_t Lauf_ = 0;
+
+    bool Erreicht(int p) const { return Marke[I(p)] == Lauf_; }
+    void Erreichen(int p, int Vorgänger) {
+        Marke[I(p)] = Lauf_;
+        Vor[I(p)] = static_cast<std::int16_t>(Vorgänger);
+    }
 };
 
 void Beginnen(Lauf& l, int Start) {
-    l.Vor.fill(-2);
+    if (++l.Lauf_ == 0) {
+        l.Marke.fill(0);
+        l.Lauf_ = 1;
+    }
     l.Reihe.clear();
     l.Weitere.clear();
     l.Widerspruch.clear();
     l.Enden.clear();
     l.Regelschritte.clear();
-    l.Vor[I(Start)] = -1;
+    l.Erreichen(Start, -1);
     l.Tiefe[I(Start)] = 0;
     l.Reihe.push_back(static_cast<std::int16_t>(Start));
 }
 
 // Static propagation; NurX keeps to one digit (strong links of units only), NurY to strong
 // links of cells.
-void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = false, int Verboten = -1) {
+void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = false, int Verboten = -1,
+              int Höchsttiefe = 1 << 14) {
     Beginnen(l, Start);
     for (std::size_t q = 0; q < l.Reihe.size(); ++q) {
         const int p = l.Reihe[q];
+        if (l.Tiefe[I(p)] >= Höchsttiefe) break;  // breadth first: all that follow are as deep
         const int k = KVonP(p);
         if (An(p)) {
             for (int j = 0; j < n.SchwachZahl[I(k)]; ++j) {
@@ -154,8 +167,8 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 if (NurX && ZelleVonK(k2) == ZelleVonK(k)) continue;
                 if (k2 == Verboten && p == Start) continue;
                 const int z = P(k2, false);
-                if (l.Vor[I(z)] != -2) continue;
-                l.Vor[I(z)] = static_cast<std::int16_t>(p);
+                if (l.Erreicht(z)) continue;
+                l.Erreichen(z, p);
                 l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
             }
@@ -164,8 +177,8 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 const bool ImFeld = (n.StarkImFeld[I(k)] >> j) & 1u;
                 if ((NurX && ImFeld) || (NurY && !ImFeld)) continue;
                 const int z = P(n.Starke[I(k)][I(j)], true);
-                if (l.Vor[I(z)] != -2) continue;
-                l.Vor[I(z)] = static_cast<std::int16_t>(p);
+                if (l.Erreicht(z)) continue;
+                l.Erreichen(z, p);
                 l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
             }
@@ -210,9 +223,9 @@ private:
     template <class It>
     void Setzen(int p, It von, It bis) {
         Lauf& l = *l_;
-        if (l.Vor[I(p)] != -2) return;
+        if (l.Erreicht(p)) return;
         const int gegen = p ^ 1;
-        if (l.Vor[I(gegen)] != -2) {
+        if (l.Erreicht(gegen)) {
             l.Widerspruch.assign(von, bis);
             l.Widerspruch.push_back(static_cast<std::int16_t>(gegen));
             // The way to the one that could not be: its first cause's, and itself.
@@ -220,7 +233,7 @@ private:
                        static_cast<std::int16_t>(p)};
             return;
         }
-        l.Vor[I(p)] = static_cast<std::int16_t>(von == bis ? -1 : *von);
+        l.Erreichen(p, von == bis ? -1 : *von);
         for (It i = von == bis ? bis : std::next(von); i != bis; ++i)
             l.Weitere.push_back({static_cast<std::int16_t>(p), static_cast<std::int16_t>(*i)});
         l.Reihe.push_back(static_cast<std::int16_t>(p));
@@ -267,7 +280,7 @@ private:
             }
             if (!EinBit(s)) continue;
             const int j = Einheit[I(u)][I(NiedrigstesBit(s))];
-            if (l_->Vor[I(P(K(j, d), true))] != -2) continue;
+            if (l_->Erreicht(P(K(j, d), true))) continue;
             Ursachen_.clear();
             for (int p2 = 0; p2 < 9; ++p2)
                 if ((ur_.Platz[I(u)][I(d)] >> p2 & 1u) && !(s >> p2 & 1u)) Ursachen_.push_back(P(K(Einheit[I(u)][I(p2)], d), false));
@@ -340,10 +353,14 @@ int Komplexität(const Lauf& l, const std::vector<std::int16_t>& Von) {
 int Komplexität(const Lauf& l, int p) { return Komplexität(l, std::vector<std::int16_t>{static_cast<std::int16_t>(p)}); }
 
 // The chain from the assumption to p along the first causes.
-std::vector<int> Weg(const Lauf& l, int p) {
-    std::vector<int> w;
+void WegIn(const Lauf& l, int p, std::vector<int>& w) {
+    w.clear();
     for (int x = p; x >= 0 && w.size() <= Potentialzahl; x = l.Vor[I(x)]) w.push_back(x);
     std::reverse(w.begin(), w.end());
+}
+std::vector<int> Weg(const Lauf& l, int p) {
+    std::vector<int> w;
+    WegIn(l, p, w);
     return w;
 }
 
@@ -487,6 +504,16 @@ Rechner& RechnerFür(const Gitter& g, std::optional<Rechner>& Eigen) {
 
 enum class Sorte : std::uint8_t { X, Y, XY };
 
+// The most potentials a chain of base rating Basis may have and still rate within the bound.
+int HöchstePotentiale(int Basis) {
+    const int Grenze = Zehntelgrenze();
+    if (Grenze >= 1 << 29) return 1 << 14;
+    if (Basis > Grenze) return 0;
+    int n = 2;
+    while (n < (1 << 14) && Basis + Längenzuschlag(n + 1) <= Grenze) ++n;
+    return n;
+}
+
 // The candidates weakly linked to both a and b, but those of the chain.
 void BeideSehen(const Netz& n, int a, int b, const std::vector<int>& Kette_, std::vector<Kandidat>& Aus) {
     for (int j = 0; j < n.SchwachZahl[I(a)]; ++j) {
@@ -508,10 +535,15 @@ Sorte SorteVon(const std::vector<int>& w) {
 }
 
 bool Einfach(const std::vector<int>& w, std::size_t von, std::size_t bis) {
-    std::vector<int> k;
-    for (std::size_t i = von; i < bis; ++i) k.push_back(KVonP(w[i]));
-    std::sort(k.begin(), k.end());
-    return std::adjacent_find(k.begin(), k.end()) == k.end();
+    std::array<std::uint64_t, (Kandidatzahl + 63) / 64> Da{};
+    for (std::size_t i = von; i < bis; ++i) {
+        const int k = KVonP(w[i]);
+        std::uint64_t& Wort = Da[I(k >> 6)];
+        const std::uint64_t Bit = std::uint64_t{1} << (k & 63);
+        if (Wort & Bit) return false;
+        Wort |= Bit;
+    }
+    return true;
 }
 
 // Chains of several digits: an alternating chain from a to z, with a strong link at either end:
@@ -530,15 +562,19 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     std::vector<Bestes> Ziel(Kandidatzahl);  // by the candidate it strikes, or places
     std::vector<bool> Setzen(Kandidatzahl, false);
     Lauf l;
+    std::vector<int> w;
+    // A chain of Länge nodes counts Länge + 2 potentials: the deepest useful node.
+    const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 3;
+    if (Tiefste < 3) return;
     for (const std::int16_t a : n.Alle) {
-        Statisch(n, P(a, false), l, false, t == Technik::XYKette);
+        Statisch(n, P(a, false), l, false, t == Technik::XYKette, -1, Tiefste);
         for (const std::int16_t p : l.Reihe) {
             if (!An(p) || l.Tiefe[I(p)] < 1) continue;
             const int z = KVonP(p);
             const int Länge = l.Tiefe[I(p)] + 1;  // the nodes a … z
             const auto Prüfen = [&](int q, bool setzen) {
                 if (Länge >= Ziel[I(q)].Länge) return;
-                std::vector<int> w = Weg(l, p);
+                WegIn(l, p, w);
                 // Every candidate once; a chain from a back to a has a at both ends.
                 if (!Einfach(w, setzen ? 1 : 0, w.size())) return;
                 if (!setzen)
@@ -550,7 +586,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
                     }
                 const Sorte s = SorteVon(w);
                 if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) return;
-                Ziel[I(q)] = {Länge, std::move(w)};
+                Ziel[I(q)] = {Länge, w};
                 Setzen[I(q)] = setzen;
             };
             // Two nodes are a strong link alone: the locked candidates say what it strikes.
@@ -598,6 +634,10 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     Rechner& r = RechnerFür(g, eigen);
     const Netz& n = r.n;
     Lauf l;
+    std::vector<int> w;
+    // A loop of w potentials counts w + 1: the deepest useful one.
+    const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 2;
+    if (Tiefste < 3) return;
     for (const std::int16_t k : n.Alle)
         for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
         // The loop closes with the strong link from y to the start: the way to y off must not be
@@ -607,9 +647,9 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         const int y = n.Starke[I(k)][I(j)];
         if (y < k) continue;  // the loop through this strong link, found from its other end the same
         const int Start = P(k, true);
-        Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y);
+        Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y, Tiefste);
         if (!l.Erreicht(P(y, false))) continue;
-        std::vector<int> w = Weg(l, P(y, false));
+        WegIn(l, P(y, false), w);
         if (w.size() < 4 || w.size() % 2 != 0 || !Einfach(w, 0, w.size())) continue;
         const Sorte s = SorteVon(w);
         if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
