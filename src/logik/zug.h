@@ -101,7 +101,25 @@ struct Kandidat {
 //                      the unit of the subset or of the confined digit; the four corners, then
 //                      for the third kind the subset's other cells; the rectangle's two digits,
 //                      with the roof's extra digit (second kind) or the subset's digits (third)
-//   grave              the cell's row, column and box; the cell; its three candidates
+//   unique loops       as the rectangles: the loop's rows, then its columns, then the unit of
+//                      the subset or of the confined digit; the loop's cells, then the subset's
+//   rectangles, loops  Mengen holds the corners, then for the third kind the subset's other
+//                      cells
+//   grave              the cell's row, column and box; the cell; its three candidates. The
+//                      second to fourth kind: the unit the cells with more than two candidates
+//                      share (none for the second kind); those cells, then for the third kind
+//                      the subset's other cells; the digit they share (second), the subset's
+//                      digits (third), the digit confined to them (fourth). Mengen holds those
+//                      cells, then the subset's. Region: the unit, for the second kind their boxes
+//   sets               aligned exclusion: the base cells' units, if they share any; every cell of
+//                      the pattern; the digits of the excluding sets. Mengen holds the base cells,
+//                      then each excluding set (a cell, or an almost locked set) that rules out
+//                      a combination
+//                      ALS-XZ, ALS-XY-Wing: one unit of each set; every cell; the restricted
+//                      common digits, then the struck ones. Mengen holds the sets (for the wing
+//                      the middle one last)
+//                      Sue de Coq: the line, then the box; every cell; all digits. Mengen holds
+//                      the cells of the crossing, then the line's, then the box's
 // Einheiten lists the units in that order; Region is what a first hint points at: the units
 // where the pattern lies (a rectangle's two rows and two columns).
 struct Beleg {
@@ -112,6 +130,10 @@ struct Beleg {
     // A chain: its nodes in order and the link after each but the last.
     std::vector<Knoten> Kette;
     std::vector<Verbindung> Verbindungen;
+    // The sets of cells of a pattern of several, each increasing: a rectangle's or loop's
+    // corners and its subset, the grave's cells with more candidates, an exclusion's base cells
+    // and excluding sets, almost locked sets, the parts of a Sue de Coq.
+    std::vector<std::vector<std::uint8_t>> Mengen;
     bool operator==(const Beleg&) const = default;
 };
 
