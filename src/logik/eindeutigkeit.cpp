@@ -376,8 +376,9 @@ int Schleifenzuschlag(int Zellen) { return Zellen <= 6 ? 1 : Zellen <= 8 ? 2 : 5
 
 // The loops of the digits a < b: paths from a first cell through cells holding both, each step
 // within a row, a column or a box, that close on the first cell, with two cells in every unit
-// they touch. Each is found from its lowest cell, in both directions; the second finding counts
-// not.
+// they touch. A loop holds a cell with just a and b (else it would be no pattern of the table's
+// kinds): each is found from its lowest such cell, in both directions; the second finding
+// counts not.
 struct Schleifensuche {
     Schleifensuche(const Gitter& gitter, Maske Paar) : g(gitter), ab(Paar) {}
     const Gitter& g;
@@ -389,6 +390,7 @@ struct Schleifensuche {
     Maske Dritte = 0;  // their extra digits
     std::vector<std::vector<int>> Schleifen;  // the cells of each, increasing
 
+    std::array<bool, 82> Möglich{};  // cells that may lie on a loop
     bool Passt(int i) const { return g.Ziffer(i) == 0 && (g.Kandidaten(i) & ab) == ab; }
 
     void Hinein(int i, bool rein) {
@@ -402,7 +404,7 @@ struct Schleifensuche {
         for (const std::uint8_t u : Lage[static_cast<std::size_t>(von)].Einheit)
             for (int p = 0; p < 9; ++p) {
                 const int j = ZelleAn(u, p);
-                if (j == von || !Passt(j)) continue;
+                if (j == von || !Möglich[static_cast<std::size_t>(j)]) continue;
                 if (j == Start) {
                     if (Weg.size() >= 6 && Weg.size() % 2 == 0 && Weg[1] < Weg.back() && Geschlossen()) {
                         std::vector<int> z = Weg;
@@ -411,7 +413,8 @@ struct Schleifensuche {
                     }
                     continue;
                 }
-                if (j < Start || Drin[static_cast<std::size_t>(j)] || static_cast<int>(Weg.size()) >= LängsteSchleife) continue;
+                if ((j < Start && g.Kandidaten(j) == ab) || Drin[static_cast<std::size_t>(j)] || static_cast<int>(Weg.size()) >= LängsteSchleife)
+                    continue;
                 const Zellenlage& l = Lage[static_cast<std::size_t>(j)];
                 if (Belegt[l.Einheit[0]] >= 2 || Belegt[l.Einheit[1]] >= 2 || Belegt[l.Einheit[2]] >= 2) continue;
                 // More than two cells with extra digits make a loop of the second kind only: each
@@ -469,11 +472,35 @@ struct Schleifensuche {
 void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     if (!g.Eindeutig()) return;
     std::vector<Zug> Funde;
+    std::array<std::array<Maske, 10>, 27> Stellen{};
+    for (int u = 0; u < 27; ++u)
+        for (int d = 1; d <= 9; ++d) Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] = g.Stellen(u, d);
     for (int a = 1; a <= 9; ++a)
         for (int b = a + 1; b <= 9; ++b) {
             Schleifensuche s{g, static_cast<Maske>(ZifferBit(a) | ZifferBit(b))};
+            // A cell of a loop has another in its row, its column and its box: the cells
+            // without are no start.
+            std::array<Maske, 27> Orte{};  // per unit the positions of cells holding a and b
+            int Zahl = 0;
+            for (int u = 0; u < 9; ++u) Zahl += Bitzahl(Orte[static_cast<std::size_t>(u)] = static_cast<Maske>(Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(a)] & Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(b)]));
+            if (Zahl < 6) continue;
+            for (int u = 9; u < 27; ++u) Orte[static_cast<std::size_t>(u)] = static_cast<Maske>(Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(a)] & Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(b)]);
+            std::array<bool, 82> Möglich{};
+            for (int i = 1; i <= 81; ++i) Möglich[static_cast<std::size_t>(i)] = s.Passt(i);
+            for (bool weiter = true; weiter;) {
+                weiter = false;
+                for (int i = 1; i <= 81; ++i) {
+                    if (!Möglich[static_cast<std::size_t>(i)]) continue;
+                    const Zellenlage& l = Lage[static_cast<std::size_t>(i)];
+                    if (Bitzahl(Orte[l.Einheit[0]]) >= 2 && Bitzahl(Orte[l.Einheit[1]]) >= 2 && Bitzahl(Orte[l.Einheit[2]]) >= 2) continue;
+                    Möglich[static_cast<std::size_t>(i)] = false, weiter = true, --Zahl;
+                    for (int k = 0; k < 3; ++k) Orte[l.Einheit[static_cast<std::size_t>(k)]] &= static_cast<Maske>(~(1u << l.Stelle[static_cast<std::size_t>(k)]));
+                }
+            }
+            if (Zahl < 6) continue;
+            s.Möglich = Möglich;
             for (int i = 1; i <= 81; ++i) {
-                if (!s.Passt(i)) continue;
+                if (!Möglich[static_cast<std::size_t>(i)] || g.Kandidaten(i) != s.ab) continue;
                 s.Weg = {i};
                 s.Hinein(i, true);
                 s.Dritte = static_cast<Maske>(g.Kandidaten(i) & ~s.ab);
