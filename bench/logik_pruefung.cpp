@@ -9,7 +9,12 @@
 // equals the file's and how often it lies within 0.3, and lists the largest differences.
 // Without arguments it reads the collections of ../shared/puzzles and the standard rater's files
 // of ../shared/rating-scale when they are there, the samples of bench/data otherwise.
+//
+// It names the techniques of the paths (in how many paths each is found, and how often as the
+// hardest). With --zeiten it also asks every finder of the table at every point of every path
+// for all its moves and prints the mean time of a call, once over all files.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +26,7 @@
 #include <vector>
 
 #include "logik/pfad.h"
+#include "logik/zug.h"
 #include "logik/techniken.h"
 #include "model/ziffern.h"
 #include "solver/loeser.h"
@@ -29,6 +35,22 @@ namespace fs = std::filesystem;
 using namespace zahlino;
 
 namespace {
+
+bool Zeiten = false;
+std::array<double, logik::Technikzahl> Zeit{};  // seconds of all calls of each finder
+long Aufrufe = 0;                               // calls of each finder
+
+// Every finder at this point, timed.
+void Messen(const logik::Gitter& g) {
+    std::vector<logik::Zug> z;
+    for (const logik::Technikeintrag& t : logik::Techniken) {
+        z.clear();
+        const auto t0 = std::chrono::steady_clock::now();
+        t.finden(g, z, static_cast<std::size_t>(-1));
+        Zeit[static_cast<std::size_t>(t.technik)] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    ++Aufrufe;
+}
 
 struct Eintrag {
     std::string Rätsel;
@@ -69,9 +91,11 @@ std::vector<Eintrag> Lesen(const fs::path& Datei) {
 void Prüfen(const fs::path& Datei) {
     const std::vector<Eintrag> Einträge = Lesen(Datei);
     long Eindeutig = 0, Gelöst = 0, Falsch = 0, Züge = 0, Gleich = 0, Nah = 0, Verglichen = 0;
+    long Unter7 = 0, Unter7Gleich = 0, Unter7Nah = 0;  // the same over the puzzles the standard rater rates below 7.0
     double Sekunden = 0;
     std::vector<std::pair<double, std::string>> Abstände;
     std::map<std::string, long> Stecken;  // the easiest technique missing: unsolved puzzles by their rating band
+    std::array<long, logik::Technikzahl> Auf{}, Schwerste{};  // paths with each technique, and as the hardest
     for (const Eintrag& e : Einträge) {
         const Ziffern81 z = ZiffernAus(e.Rätsel.c_str());
         const Lösungen l = LösungenSuchen(z, 2);
@@ -82,11 +106,22 @@ void Prüfen(const fs::path& Datei) {
         const auto t0 = std::chrono::steady_clock::now();
         const logik::Pfad p = logik::Gehen(g);
         Sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::array<bool, logik::Technikzahl> Dabei{};
+        if (Zeiten) {
+            logik::Gitter h = g;
+            for (const logik::Zug& m : p.Züge) {
+                Messen(h);
+                logik::Anwenden(h, m);
+            }
+        }
         for (const logik::Zug& m : p.Züge) {
+            Dabei[static_cast<std::size_t>(m.technik)] = true;
             ++Züge;
             for (const logik::Kandidat& k : m.Setzungen) Falsch += l.Gitter[0][k.Zelle - 1u] != k.Ziffer;
             for (const logik::Kandidat& k : m.Streichungen) Falsch += l.Gitter[0][k.Zelle - 1u] == k.Ziffer;
         }
+        for (std::size_t k = 0; k < Dabei.size(); ++k) Auf[k] += Dabei[k];
+        if (!p.Züge.empty()) ++Schwerste[static_cast<std::size_t>(p.Schwerste)];
         if (!p.Gelöst) {
             if (e.Wertung >= 0) {
                 char b[16];
@@ -102,6 +137,7 @@ void Prüfen(const fs::path& Datei) {
         const double d = std::fabs(Unsere - e.Wertung);
         Gleich += d < 0.05;
         Nah += d < 0.35;
+        if (e.Wertung < 7.0) ++Unter7, Unter7Gleich += d < 0.05, Unter7Nah += d < 0.35;
         if (d >= 0.05) {
             char b[200];
             std::snprintf(b, sizeof b, "%s  %.1f %s  against %.1f %s", e.Rätsel.c_str(), Unsere,
@@ -116,17 +152,29 @@ void Prüfen(const fs::path& Datei) {
         std::printf("  against the standard rater, of %ld solved: %ld equal (%.1f %%), %ld within 0.3 (%.1f %%)\n",
                     Verglichen, Gleich, 100.0 * static_cast<double>(Gleich) / static_cast<double>(Verglichen), Nah,
                     100.0 * static_cast<double>(Nah) / static_cast<double>(Verglichen));
+        if (Unter7 > 0)
+            std::printf("  of those rated below 7.0 by it, %ld: %ld equal (%.1f %%), %ld within 0.3 (%.1f %%)\n", Unter7, Unter7Gleich,
+                        100.0 * static_cast<double>(Unter7Gleich) / static_cast<double>(Unter7), Unter7Nah,
+                        100.0 * static_cast<double>(Unter7Nah) / static_cast<double>(Unter7));
         std::sort(Abstände.begin(), Abstände.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (std::size_t k = 0; k < Abstände.size() && k < 10; ++k) std::printf("    %s\n", Abstände[k].second.c_str());
     }
     for (const auto& [Band, n] : Stecken) std::printf("  unsolved, rated %s by the standard rater: %ld\n", Band.c_str(), n);
+    std::printf("  on the paths (paths, as the hardest):");
+    for (const logik::Technikeintrag& t : logik::Techniken)
+        if (const auto k = static_cast<std::size_t>(t.technik); Auf[k] > 0 && t.technik >= logik::Technik::XYWing)
+            std::printf(" %s %ld/%ld;", t.Englisch, Auf[k], Schwerste[k]);
+    std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<fs::path> Dateien;
-    for (int i = 1; i < argc; ++i) Dateien.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--zeiten") Zeiten = true;
+        else Dateien.emplace_back(argv[i]);
+    }
     if (Dateien.empty()) {
         for (const char* Ordner : {ZAHLINO_SAMMLUNGEN, ZAHLINO_WERTUNGEN}) {
             std::error_code ec;
@@ -138,4 +186,9 @@ int main(int argc, char** argv) {
         std::sort(Dateien.begin(), Dateien.end());
     }
     for (const fs::path& d : Dateien) Prüfen(d);
+    if (Zeiten && Aufrufe > 0) {
+        std::printf("mean time of a call of each finder over %ld points of the paths, in microseconds:\n", Aufrufe);
+        for (const logik::Technikeintrag& t : logik::Techniken)
+            std::printf("  %-40s %9.1f\n", t.Englisch, 1e6 * Zeit[static_cast<std::size_t>(t.technik)] / static_cast<double>(Aufrufe));
+    }
 }
