@@ -104,7 +104,10 @@ struct Rechteckfund {
     Technik technik = Technik::Rechteck;
     int Zuschlag = 0;
 
-    void Melden(int Zehntel, std::vector<Kandidat> Streichungen, Maske Ziffern, int Einheit = -1, const Zellenliste& Weitere = {}) {
+    Maske Paarziffern = 0;  // a and b
+
+    void Melden(int Zehntel, std::vector<Kandidat> Streichungen, Maske Ziffern, int Einheit = -1, const Zellenliste& Weitere = {},
+                std::vector<Menge> Teile = {}) {
         if (Streichungen.empty()) return;
         Ordnen(Streichungen);
         Zug z;
@@ -117,8 +120,10 @@ struct Rechteckfund {
         for (const std::uint8_t w : Weitere) z.Grund.Felder.push_back(w);
         z.Grund.Ziffern = Ziffern;
         z.Grund.Region = Linien;
-        z.Grund.Mengen.emplace_back(z.Grund.Felder.begin(), z.Grund.Felder.begin() + static_cast<std::ptrdiff_t>(Ecke.size()));
-        if (!Weitere.empty()) z.Grund.Mengen.push_back(Weitere);
+        Menge Ecken{{}, Paarziffern};
+        for (const int e : Ecke) Ecken.Felder.push_back(static_cast<std::uint8_t>(e));
+        z.Grund.Mengen.push_back(std::move(Ecken));
+        for (Menge& m : Teile) z.Grund.Mengen.push_back(std::move(m));
         // The same strikes from the same rectangle count once, at the lowest rating.
         const auto gleich = std::find_if(Züge.begin(), Züge.end(), [&](const Zug& y) {
             return y.Streichungen == z.Streichungen && y.Grund.Felder.size() >= Ecke.size() &&
@@ -130,6 +135,7 @@ struct Rechteckfund {
 
     void Paar(int a, int b) {
         const Maske ab = static_cast<Maske>(ZifferBit(a) | ZifferBit(b));
+        Paarziffern = ab;
         std::vector<int> Boden, Dach;  // corners holding just a and b, and those holding more
         for (const int e : Ecke) (g.Kandidaten(e) == ab ? Boden : Dach).push_back(e);
         if (Boden.size() >= 2) Dächer(a, b, Dach);
@@ -155,8 +161,14 @@ struct Rechteckfund {
     // or one of a, b confined to them there.
     void Dächer(int a, int b, const std::vector<int>& Dach) {
         const Maske ab = static_cast<Maske>(ZifferBit(a) | ZifferBit(b));
+        Paarziffern = ab;
+        Menge Dachmenge;
+        for (const int r : Dach) {
+            Dachmenge.Felder.push_back(static_cast<std::uint8_t>(r));
+            Dachmenge.Ziffern |= static_cast<Maske>(g.Kandidaten(r) & ~ab);
+        }
         if (Dach.size() == 1) {
-            Melden(ZehntelTyp1, {K(Dach[0], a), K(Dach[0], b)}, ab);
+            Melden(ZehntelTyp1, {K(Dach[0], a), K(Dach[0], b)}, ab, -1, {}, {Dachmenge});
             return;
         }
         // A rectangle's roof holds two corners; a loop's may hold more.
@@ -172,25 +184,27 @@ struct Rechteckfund {
             std::vector<Kandidat> weg;
             for (int i = 1; i <= 81; ++i)
                 if (g.Hat(i, c) && std::all_of(Dach.begin(), Dach.end(), [&](int r) { return Sieht(i, r); })) weg.push_back(K(i, c));
-            Melden(ZehntelTyp2, std::move(weg), static_cast<Maske>(ab | Mehr));
+            Melden(ZehntelTyp2, std::move(weg), static_cast<Maske>(ab | Mehr), -1, {}, {Dachmenge});
         }
         if (Dach.size() != 2) return;
         const int r = Dach[0], s = Dach[1];
         for (const int u : Gemeinsam(r, s)) {
-            Teilmengen(u, r, s, ab, Mehr);
+            Teilmengen(u, Dachmenge, ab);
             // One of a, b confined to the roof in a unit it shares: the other cannot be there.
             const Maske Dachstellen = static_cast<Maske>((1u << StelleIn(u, r)) | (1u << StelleIn(u, s)));
             for (const int x : {a, b})
                 if (g.Stellen(u, x) == Dachstellen) {
                     const int y = x == a ? b : a;
-                    Melden(ZehntelTyp4, {K(r, y), K(s, y)}, ab, u);
+                    Melden(ZehntelTyp4, {K(r, y), K(s, y)}, ab, u, {}, {Dachmenge});
                 }
         }
     }
 
-    void Teilmengen(int u, int r, int s, Maske ab, Maske Mehr) {
-        Dachteilmengen(g, u, {r, s}, ab, Mehr, [&](int n, std::vector<Kandidat> weg, Maske Ziffern, const Zellenliste& Wahl) {
-            Melden(ZehntelTyp3[static_cast<std::size_t>(n)], std::move(weg), static_cast<Maske>(ab | Ziffern), u, Wahl);
+    void Teilmengen(int u, const Menge& Dach, Maske ab) {
+        const std::vector<int> Zellen(Dach.Felder.begin(), Dach.Felder.end());
+        Dachteilmengen(g, u, Zellen, ab, Dach.Ziffern, [&](int n, std::vector<Kandidat> weg, Maske Ziffern, const Zellenliste& Wahl) {
+            Melden(ZehntelTyp3[static_cast<std::size_t>(n)], std::move(weg), static_cast<Maske>(ab | Ziffern), u, Wahl,
+                   {Dach, Menge{Wahl, Ziffern}});
         });
     }
 };
@@ -266,7 +280,8 @@ void BugEins(const Gitter& g, std::vector<Zug>& Züge) {
 // The grave with more than one cell of more than two candidates: in each the digits beyond the
 // grave's two are those that every unit of the cell holds more than twice. Without them the rest
 // must be a grave (each cell two candidates, each digit two places or none in each unit): then
-// one of those cells takes a digit beyond its grave.
+// one of those cells takes a digit beyond its grave. The moves come in the order of their
+// rating: the second kind, the fourth, the third by its subset.
 void BugMehr(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     std::vector<int> Viel;
     std::array<Maske, 82> Extra{};
@@ -300,9 +315,10 @@ void BugMehr(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
         Alle |= Extra[static_cast<std::size_t>(i)];
         JeEine = JeEine && EinBit(Extra[static_cast<std::size_t>(i)]);
     }
+    std::vector<Zug> Funde;
     const auto Melden = [&](int Zehntel, std::vector<Kandidat> weg, std::vector<std::uint8_t> Einheiten, Maske Ziffern,
                             const Zellenliste& Weitere, std::vector<std::uint8_t> Region) {
-        if (weg.empty() || Züge.size() >= Höchstens) return;
+        if (weg.empty()) return;
         Ordnen(weg);
         Zug z;
         z.technik = Technik::Bug;
@@ -313,9 +329,9 @@ void BugMehr(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
         z.Grund.Felder.insert(z.Grund.Felder.end(), Weitere.begin(), Weitere.end());
         z.Grund.Ziffern = Ziffern;
         z.Grund.Region = std::move(Region);
-        z.Grund.Mengen.push_back(Zellen);
-        if (!Weitere.empty()) z.Grund.Mengen.push_back(Weitere);
-        Züge.push_back(std::move(z));
+        z.Grund.Mengen.push_back({Zellen, Alle});
+        if (!Weitere.empty()) z.Grund.Mengen.push_back({Weitere, Ziffern});
+        Funde.push_back(std::move(z));
     };
     // The second kind: each of them one digit beyond, the same c; c goes from every cell that
     // sees them all.
@@ -354,6 +370,12 @@ void BugMehr(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                     if (d != x && g.Hat(v, d) && !(Extra[static_cast<std::size_t>(v)] & ZifferBit(d))) weg.push_back(K(v, d));
             Melden(ZehntelBug4, std::move(weg), {uu}, ZifferBit(x), {}, {uu});
         }
+    }
+    // In the order of their rating, then of their finding.
+    std::stable_sort(Funde.begin(), Funde.end(), [](const Zug& x, const Zug& y) { return x.Zehntel < y.Zehntel; });
+    for (Zug& z : Funde) {
+        if (Züge.size() >= Höchstens) return;
+        Züge.push_back(std::move(z));
     }
 }
 

@@ -280,11 +280,11 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
         Ordnen(z.Streichungen);
         z.Grund.Einheiten = Gemeinsame(Basis);
         z.Grund.Region = z.Grund.Einheiten;
-        z.Grund.Mengen.emplace_back(Basis.begin(), Basis.end());
+        z.Grund.Mengen.push_back({std::vector<std::uint8_t>(Basis.begin(), Basis.end()), 0});
         Feldmenge alle;
         for (const int i : Basis) alle.Dazu(i);
         for (const int x : Benutzt) {
-            z.Grund.Mengen.push_back({static_cast<std::uint8_t>(x)});
+            z.Grund.Mengen.push_back({{static_cast<std::uint8_t>(x)}, g.Kandidaten(x)});
             alle.Dazu(x);
             z.Grund.Ziffern |= g.Kandidaten(x);
         }
@@ -339,7 +339,7 @@ Zug Mengenzug(Technik t, std::vector<Kandidat> weg, const std::vector<const Als*
     int Zellen = 0;
     for (const Als* s : Teile) {
         z.Grund.Einheiten.push_back(s->Einheit);
-        z.Grund.Mengen.push_back(s->Zellen.Liste());
+        z.Grund.Mengen.push_back({s->Zellen.Liste(), s->Ziffern});
         alle = alle | s->Zellen;
         Zellen += s->Größe;
     }
@@ -428,7 +428,9 @@ void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens)
                         for (int z = 1; z <= 9; ++z)
                             if (z != x && z != y && (gemeinsam & ZifferBit(z))) Streichen(MitZ, {&A, &B}, z, weg);
                         if (weg.empty()) continue;
-                        Züge.push_back(Mengenzug(Technik::AlsXYWing, std::move(weg), {&A, &B, &C},
+                        // The first set is the one linked by the lower digit.
+                        Züge.push_back(Mengenzug(Technik::AlsXYWing, std::move(weg), x < y ? std::vector<const Als*>{&A, &B, &C}
+                                                                                           : std::vector<const Als*>{&B, &A, &C},
                                                  static_cast<Maske>(ZifferBit(x) | ZifferBit(y))));
                         fertig = true;
                     }
@@ -515,7 +517,7 @@ void SueDeCoq(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                         z.Grund.Felder = Muster.Liste();
                         z.Grund.Ziffern = Alle;
                         z.Grund.Region = z.Grund.Einheiten;
-                        z.Grund.Mengen = {mc, ml, mb};
+                        z.Grund.Mengen = {{mc, V}, {ml, DL}, {mb, DB}};
                         Züge.push_back(std::move(z));
                         if (Voll(Züge, Höchstens)) break;
                     }

@@ -83,6 +83,13 @@ struct Kandidat {
     bool operator==(const Kandidat&) const = default;
 };
 
+// A set of cells of a pattern of several, with the digits it stands for.
+struct Menge {
+    std::vector<std::uint8_t> Felder;  // 1..81, increasing
+    Maske Ziffern = 0;
+    bool operator==(const Menge&) const = default;
+};
+
 // Why a move holds.
 //   direct kinds       as their technique, and Felder ends with the cell of the hidden single
 //                      they place
@@ -103,23 +110,27 @@ struct Kandidat {
 //                      with the roof's extra digit (second kind) or the subset's digits (third)
 //   unique loops       as the rectangles: the loop's rows, then its columns, then the unit of
 //                      the subset or of the confined digit; the loop's cells, then the subset's
-//   rectangles, loops  Mengen holds the corners, then for the third kind the subset's other
-//                      cells
 //   grave              the cell's row, column and box; the cell; its three candidates. The
 //                      second to fourth kind: the unit the cells with more than two candidates
 //                      share (none for the second kind); those cells, then for the third kind
 //                      the subset's other cells; the digit they share (second), the subset's
-//                      digits (third), the digit confined to them (fourth). Mengen holds those
-//                      cells, then the subset's. Region: the unit, for the second kind their boxes
-//   sets               aligned exclusion: the base cells' units, if they share any; every cell of
-//                      the pattern; the digits of the excluding sets. Mengen holds the base cells,
-//                      then each excluding set (a cell, or an almost locked set) that rules out
-//                      a combination
-//                      ALS-XZ, ALS-XY-Wing: one unit of each set; every cell; the restricted
-//                      common digits, then the struck ones. Mengen holds the sets (for the wing
-//                      the middle one last)
-//                      Sue de Coq: the line, then the box; every cell; all digits. Mengen holds
-//                      the cells of the crossing, then the line's, then the box's
+//                      digits (third), the digit confined to them (fourth). Region: the unit,
+//                      for the second kind their boxes
+//   aligned exclusion  the units the base cells share; every cell of the pattern; the digits of
+//                      the excluding cells. Region: those units, else the base cells' boxes
+//   ALS-XZ, the wing   the first unit of each set; every cell; the restricted common digits (of
+//                      the wing: the first set's link to the third is the lower one)
+//   Sue de Coq         the line, then the box; every cell; all their digits
+// Mengen, for the patterns of several sets, holds each set with the digits it stands for:
+//   rectangles, loops  the corners with the two digits; then, but for the hidden rectangle,
+//                      the roof (the corners holding more) with its extra digits; for the third
+//                      kind then the subset's other cells with the subset's digits
+//   grave (2nd to 4th) the cells with more than two candidates with their digits beyond the
+//                      grave's two; for the third kind the subset's other cells with its digits
+//   aligned exclusion  the base cells (without digits), then each cell that rules out a
+//                      combination, with its candidates
+//   ALS-XZ, the wing   each set with its digits, for the wing the third (linked to both) last
+//   Sue de Coq         the cells of the crossing, then those of the line, then those of the box
 // Einheiten lists the units in that order; Region is what a first hint points at: the units
 // where the pattern lies (a rectangle's two rows and two columns).
 struct Beleg {
@@ -130,10 +141,8 @@ struct Beleg {
     // A chain: its nodes in order and the link after each but the last.
     std::vector<Knoten> Kette;
     std::vector<Verbindung> Verbindungen;
-    // The sets of cells of a pattern of several, each increasing: a rectangle's or loop's
-    // corners and its subset, the grave's cells with more candidates, an exclusion's base cells
-    // and excluding sets, almost locked sets, the parts of a Sue de Coq.
-    std::vector<std::vector<std::uint8_t>> Mengen;
+    // The sets of a pattern of several (see above).
+    std::vector<Menge> Mengen;
     bool operator==(const Beleg&) const = default;
 };
 
