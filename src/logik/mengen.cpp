@@ -74,7 +74,6 @@ struct Als {
     Feldmenge Zellen;
     Maske Ziffern = 0;
     std::uint8_t Einheit = 0;          // the first unit (rows, columns, boxes) that holds it
-    int Größe = 0;
     std::array<Feldmenge, 10> Mit{};        // its cells that hold d
     std::array<Feldmenge, 10> SiehtAlle{};  // the cells that see all of those
 };
@@ -100,7 +99,6 @@ std::vector<Als> AlleMengen(const Gitter& g) {
             a.Zellen = z;
             a.Ziffern = m;
             a.Einheit = static_cast<std::uint8_t>(u);
-            a.Größe = k;
             Mengen.push_back(a);
         }
     }
@@ -326,9 +324,10 @@ void Tripelausschluss(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höc
 
 namespace {
 
-// The rating of a move of sets: the technique's, with a chain's surcharge for the cells of all
-// its sets.
-int Mengenwertung(Technik t, int Zellen) { return Eintrag(t).Zehntel + Längenzuschlag(Zellen + 2); }
+// The rating of a move of sets: the technique's, however many cells its sets hold. A chain's
+// surcharge for the cells puts them further from the standard rater's ratings of those puzzles
+// (it rates them by forcing chains, having no sets).
+int Mengenwertung(Technik t) { return Eintrag(t).Zehntel; }
 
 Zug Mengenzug(Technik t, std::vector<Kandidat> weg, const std::vector<const Als*>& Teile, Maske Ziffern) {
     Zug z;
@@ -336,14 +335,12 @@ Zug Mengenzug(Technik t, std::vector<Kandidat> weg, const std::vector<const Als*
     Ordnen(weg);
     z.Streichungen = std::move(weg);
     Feldmenge alle;
-    int Zellen = 0;
     for (const Als* s : Teile) {
         z.Grund.Einheiten.push_back(s->Einheit);
         z.Grund.Mengen.push_back({s->Zellen.Liste(), s->Ziffern});
         alle = alle | s->Zellen;
-        Zellen += s->Größe;
     }
-    z.Zehntel = Mengenwertung(t, Zellen);
+    z.Zehntel = Mengenwertung(t);
     z.Grund.Felder = alle.Liste();
     z.Grund.Ziffern = Ziffern;
     z.Grund.Region = z.Grund.Einheiten;
@@ -510,7 +507,7 @@ void SueDeCoq(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                         if (weg.empty()) continue;
                         Zug z;
                         z.technik = Technik::SueDeCoq;
-                        z.Zehntel = Mengenwertung(Technik::SueDeCoq, Zellen);
+                        z.Zehntel = Mengenwertung(Technik::SueDeCoq);
                         Ordnen(weg);
                         z.Streichungen = std::move(weg);
                         z.Grund.Einheiten = {static_cast<std::uint8_t>(Linie), static_cast<std::uint8_t>(Block)};
