@@ -172,14 +172,14 @@ void JedeZiffer(Maske m, F&& f) {
 
 // Aligned exclusion over n base cells (2 or 3) that some cells see all of: every combination of
 // their digits, one each, that two of them that see each other would share, or that would leave
-// a cell that sees them empty (a bivalue cell that sees two base cells taking its digits, a
-// cell of three that sees three), cannot be; a digit of a base cell in no combination left goes.
-// Pairs of base cells in the order of their cells, then the third; two of a triple's cells see
-// each other at least.
+// a cell that sees them all empty (a bivalue cell, for a triple also a cell of three), cannot
+// be; a digit of a base cell in no combination left goes. Pairs of base cells in the order of
+// their cells, then the third; two of a triple's cells see each other at least.
 //
-// Almost locked sets would exclude as a bivalue cell does (a set of n cells losing two of its n +
-// 1 digits), but the scale's rater excludes by cells only: with sets the exclusion fires on most
-// puzzles its rater rates by chains.
+// Almost locked sets would exclude as a bivalue cell does (a set of n cells losing two of its
+// n + 1 digits), and so would a bivalue cell that sees just two of a triple; but the standard
+// rater excludes by cells that see all base cells only: with more the exclusions fire on puzzles
+// it rates by chains, or far higher.
 void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik t, int n) {
     std::vector<int> Frei, Sperren;  // base cells; cells that may exclude
     for (int i = 1; i <= 81; ++i) {
@@ -194,7 +194,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
     };
     std::vector<Sperre> Wirken;
     const auto Prüfen = [&](const std::vector<int>& Basis) {
-        // The cells that see two base cells at least, for a cell of three all three.
+        // The cells that see every base cell.
         Wirken.clear();
         for (const int x : Sperren) {
             Sperre s{x, {0, 0, 0}};
@@ -202,7 +202,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             for (int k = 0; k < n; ++k)
                 if (Sieht(x, Basis[static_cast<std::size_t>(k)]))
                     s.Ziffern[static_cast<std::size_t>(k)] = static_cast<Maske>(g.Kandidaten(x) & g.Kandidaten(Basis[static_cast<std::size_t>(k)])), ++sieht;
-            if (sieht >= Ziffernzahl(g.Kandidaten(x))) Wirken.push_back(s);
+            if (sieht == n) Wirken.push_back(s);
         }
         if (Wirken.empty()) return;
         const int A = Basis[0], B = Basis[1], C = n == 3 ? Basis[2] : 0;
