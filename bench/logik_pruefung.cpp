@@ -12,7 +12,8 @@
 //
 // It names the techniques of the paths (in how many paths each is found, and how often as the
 // hardest). With --zeiten it also asks every finder of the table at every point of every path
-// for all its moves and prints the mean time of a call, once over all files.
+// for all its moves and prints the mean time of a call, once over all files: over all points,
+// and over the points where the path asks it (where no easier technique finds a move).
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -37,17 +38,21 @@ using namespace zahlino;
 namespace {
 
 bool Zeiten = false;
-std::array<double, logik::Technikzahl> Zeit{};  // seconds of all calls of each finder
-long Aufrufe = 0;                               // calls of each finder
+std::array<double, logik::Technikzahl> Zeit{}, ZeitGefragt{};  // seconds of all calls of each finder, of those the path makes
+std::array<long, logik::Technikzahl> Gefragt{};              // points where the path asks each finder
+long Aufrufe = 0;                                            // calls of each finder
 
-// Every finder at this point, timed.
-void Messen(const logik::Gitter& g) {
+// Every finder at this point, timed; the path asks those up to the rating of its move there.
+void Messen(const logik::Gitter& g, int Zehntel) {
     std::vector<logik::Zug> z;
     for (const logik::Technikeintrag& t : logik::Techniken) {
         z.clear();
         const auto t0 = std::chrono::steady_clock::now();
         t.finden(g, z, static_cast<std::size_t>(-1));
-        Zeit[static_cast<std::size_t>(t.technik)] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const auto k = static_cast<std::size_t>(t.technik);
+        Zeit[k] += s;
+        if (t.Zehntel <= Zehntel) ZeitGefragt[k] += s, ++Gefragt[k];
     }
     ++Aufrufe;
 }
@@ -110,7 +115,7 @@ void Prüfen(const fs::path& Datei) {
         if (Zeiten) {
             logik::Gitter h = g;
             for (const logik::Zug& m : p.Züge) {
-                Messen(h);
+                Messen(h, m.Zehntel);
                 logik::Anwenden(h, m);
             }
         }
@@ -187,8 +192,13 @@ int main(int argc, char** argv) {
     }
     for (const fs::path& d : Dateien) Prüfen(d);
     if (Zeiten && Aufrufe > 0) {
-        std::printf("mean time of a call of each finder over %ld points of the paths, in microseconds:\n", Aufrufe);
-        for (const logik::Technikeintrag& t : logik::Techniken)
-            std::printf("  %-40s %9.1f\n", t.Englisch, 1e6 * Zeit[static_cast<std::size_t>(t.technik)] / static_cast<double>(Aufrufe));
+        std::printf("mean time of a call of each finder in microseconds, over the %ld points of the paths, and over those where\n"
+                    "the path asks it (their number):\n",
+                    Aufrufe);
+        for (const logik::Technikeintrag& t : logik::Techniken) {
+            const auto k = static_cast<std::size_t>(t.technik);
+            std::printf("  %-40s %9.1f %9.1f (%ld)\n", t.Englisch, 1e6 * Zeit[k] / static_cast<double>(Aufrufe),
+                        Gefragt[k] > 0 ? 1e6 * ZeitGefragt[k] / static_cast<double>(Gefragt[k]) : 0.0, Gefragt[k]);
+        }
     }
 }

@@ -78,7 +78,8 @@ struct Als {
     std::array<Feldmenge, 10> SiehtAlle{};  // the cells that see all of those
 };
 
-// Every almost locked set of the grid, each once, in the order of its first unit and its cells.
+// Every almost locked set of the grid, each once, in the order of its first unit, then of its
+// cells (as bits).
 std::vector<Als> AlleMengen(const Gitter& g) {
     std::vector<Als> Mengen;
     std::vector<Feldmenge> Gesehen;
@@ -107,8 +108,7 @@ std::vector<Als> AlleMengen(const Gitter& g) {
     Mengen.erase(std::unique(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) { return x.Zellen == y.Zellen; }),
                  Mengen.end());
     std::stable_sort(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) {
-        if (x.Einheit != y.Einheit) return x.Einheit < y.Einheit;
-        return x.Zellen.Liste() < y.Zellen.Liste();
+        return x.Einheit != y.Einheit ? x.Einheit < y.Einheit : x.Zellen < y.Zellen;
     });
     for (Als& a : Mengen)
         for (int d = 1; d <= 9; ++d) {
@@ -122,27 +122,6 @@ std::vector<Als> AlleMengen(const Gitter& g) {
     return Mengen;
 }
 
-// The sets of the grid last asked for: the finders of one point of a path share them.
-const std::vector<Als>& Mengen(const Gitter& g) {
-    thread_local Gitter Zuletzt;
-    thread_local std::vector<Als> Sets;
-    thread_local bool Da = false;
-    if (!Da || !(Zuletzt == g)) {
-        Sets = AlleMengen(g);
-        Zuletzt = g;
-        Da = true;
-    }
-    return Sets;
-}
-
-// The cells of the grid that hold d.
-Feldmenge MitZiffer(const Gitter& g, int d) {
-    Feldmenge f;
-    for (int i = 1; i <= 81; ++i)
-        if (g.Hat(i, d)) f.Dazu(i);
-    return f;
-}
-
 // The restricted common digits of two sets that share no cell.
 Maske Beschränkt(const Als& s, const Als& t) {
     Maske r = 0;
@@ -151,6 +130,41 @@ Maske Beschränkt(const Als& s, const Als& t) {
         if ((gemeinsam & ZifferBit(d)) && t.Mit[static_cast<std::size_t>(d)].Teil(s.SiehtAlle[static_cast<std::size_t>(d)]))
             r |= ZifferBit(d);
     return r;
+}
+
+// The sets of a grid, and for each the later sets it shares no cell with that it is linked to,
+// with their restricted common digits.
+struct Mengenlage {
+    std::vector<Als> Sets;
+    std::vector<std::vector<std::pair<std::size_t, Maske>>> Später;
+};
+
+// The sets of the grid last asked for: the finders of one point of a path share them.
+const Mengenlage& Mengen(const Gitter& g) {
+    thread_local Gitter Zuletzt;
+    thread_local Mengenlage Lage_;
+    thread_local bool Da = false;
+    if (!Da || !(Zuletzt == g)) {
+        Lage_.Sets = AlleMengen(g);
+        const std::vector<Als>& S = Lage_.Sets;
+        Lage_.Später.assign(S.size(), {});
+        for (std::size_t x = 0; x < S.size(); ++x)
+            for (std::size_t y = x + 1; y < S.size(); ++y) {
+                if ((S[x].Ziffern & S[y].Ziffern) == 0 || !(S[x].Zellen & S[y].Zellen).Leer()) continue;
+                if (const Maske r = Beschränkt(S[x], S[y])) Lage_.Später[x].push_back({y, r});
+            }
+        Zuletzt = g;
+        Da = true;
+    }
+    return Lage_;
+}
+
+// The cells of the grid that hold d.
+Feldmenge MitZiffer(const Gitter& g, int d) {
+    Feldmenge f;
+    for (int i = 1; i <= 81; ++i)
+        if (g.Hat(i, d)) f.Dazu(i);
+    return f;
 }
 
 // ---- aligned exclusion -----------------------------------------------------------------------
@@ -181,30 +195,29 @@ void JedeZiffer(Maske m, F&& f) {
 // rater excludes by cells that see all base cells only: with more the exclusions fire on puzzles
 // it rates by chains, or far higher.
 void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik t, int n) {
-    std::vector<int> Frei, Sperren;  // base cells; cells that may exclude
+    std::vector<int> Frei;  // base cells
+    Feldmenge Sperren;      // cells that may exclude
     for (int i = 1; i <= 81; ++i) {
         if (g.Ziffer(i) != 0) continue;
         const int k = Ziffernzahl(g.Kandidaten(i));
         if (k >= 2) Frei.push_back(i);
-        if (k >= 2 && k <= n) Sperren.push_back(i);
+        if (k >= 2 && k <= n) Sperren.Dazu(i);
     }
+    if (Sperren.Leer()) return;
     struct Sperre {
         int Zelle;
         std::array<Maske, 3> Ziffern;  // the cell's digits each base cell it sees could take from it
     };
     std::vector<Sperre> Wirken;
-    const auto Prüfen = [&](const std::vector<int>& Basis) {
-        // The cells that see every base cell.
+    // Prüfen(base cells, the cells that may exclude and see them all).
+    const auto Prüfen = [&](const std::vector<int>& Basis, const Feldmenge& Sehende) {
         Wirken.clear();
-        for (const int x : Sperren) {
+        Sehende.Jede([&](int x) {
             Sperre s{x, {0, 0, 0}};
-            int sieht = 0;
             for (int k = 0; k < n; ++k)
-                if (Sieht(x, Basis[static_cast<std::size_t>(k)]))
-                    s.Ziffern[static_cast<std::size_t>(k)] = static_cast<Maske>(g.Kandidaten(x) & g.Kandidaten(Basis[static_cast<std::size_t>(k)])), ++sieht;
-            if (sieht == n) Wirken.push_back(s);
-        }
-        if (Wirken.empty()) return;
+                s.Ziffern[static_cast<std::size_t>(k)] = static_cast<Maske>(g.Kandidaten(x) & g.Kandidaten(Basis[static_cast<std::size_t>(k)]));
+            Wirken.push_back(s);
+        });
         const int A = Basis[0], B = Basis[1], C = n == 3 ? Basis[2] : 0;
         const Maske mA = g.Kandidaten(A), mB = g.Kandidaten(B), mC = n == 3 ? g.Kandidaten(C) : Maske{1};
         // Erlaubt[a][b]: the digits of the third cell (bit 0 for a pair) left with a and b.
@@ -298,16 +311,18 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
     for (int x = 0; x < m && !Voll(Züge, Höchstens); ++x)
         for (int y = x + 1; y < m && !Voll(Züge, Höchstens); ++y) {
             const int A = Frei[static_cast<std::size_t>(x)], B = Frei[static_cast<std::size_t>(y)];
-            if ((SichtVon(A) & SichtVon(B)).Leer()) continue;
+            const Feldmenge AB = SichtVon(A) & SichtVon(B) & Sperren;
+            if (AB.Leer()) continue;
             if (n == 2) {
-                Prüfen({A, B});
+                Prüfen({A, B}, AB);
                 continue;
             }
             for (int z = y + 1; z < m && !Voll(Züge, Höchstens); ++z) {
                 const int C = Frei[static_cast<std::size_t>(z)];
                 const int sehen = Sieht(A, B) + Sieht(A, C) + Sieht(B, C);
-                if (sehen < 2 || (SichtVon(A) & SichtVon(B) & SichtVon(C)).Leer()) continue;
-                Prüfen({A, B, C});
+                if (sehen < 2) continue;
+                const Feldmenge ABC = AB & SichtVon(C);
+                if (!ABC.Leer()) Prüfen({A, B, C}, ABC);
             }
         }
 }
@@ -370,14 +385,13 @@ std::array<Feldmenge, 10> JeZiffer(const Gitter& g) {
 // from every cell that sees all of them in their set, and the two linking digits from every
 // cell that sees all of them in both.
 void AlsXZ(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    const std::vector<Als>& Sets = Mengen(g);
+    const Mengenlage& M = Mengen(g);
+    const std::vector<Als>& Sets = M.Sets;
     const auto MitZ = JeZiffer(g);
     for (std::size_t x = 0; x < Sets.size() && !Voll(Züge, Höchstens); ++x)
-        for (std::size_t y = x + 1; y < Sets.size() && !Voll(Züge, Höchstens); ++y) {
+        for (const auto& [y, r] : M.Später[x]) {
+            if (Voll(Züge, Höchstens)) break;
             const Als &s = Sets[x], &t = Sets[y];
-            if (!(s.Zellen & t.Zellen).Leer()) continue;
-            const Maske r = Beschränkt(s, t);
-            if (r == 0) continue;
             std::vector<Kandidat> weg;
             const Maske gemeinsam = static_cast<Maske>(s.Ziffern & t.Ziffern);
             if (EinBit(r)) {
@@ -400,16 +414,17 @@ void AlsXZ(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
 // others, or B lacks y and does. A digit z of A and B but x and y goes from every cell that sees
 // all the z of both.
 void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    const std::vector<Als>& Sets = Mengen(g);
+    const Mengenlage& M = Mengen(g);
+    const std::vector<Als>& Sets = M.Sets;
     const auto MitZ = JeZiffer(g);
-    std::vector<std::pair<std::size_t, Maske>> Partner;
+    // Every set's links, to the earlier sets and the later ones, in the order of the sets.
+    std::vector<std::vector<std::pair<std::size_t, Maske>>> Verbunden(Sets.size());
+    for (std::size_t x = 0; x < Sets.size(); ++x)
+        for (const auto& [y, r] : M.Später[x]) Verbunden[x].push_back({y, r}), Verbunden[y].push_back({x, r});
     for (std::size_t c = 0; c < Sets.size() && !Voll(Züge, Höchstens); ++c) {
         const Als& C = Sets[c];
-        Partner.clear();
-        for (std::size_t p = 0; p < Sets.size(); ++p) {
-            if (p == c || !(Sets[p].Zellen & C.Zellen).Leer()) continue;
-            if (const Maske r = Beschränkt(C, Sets[p])) Partner.push_back({p, r});
-        }
+        std::vector<std::pair<std::size_t, Maske>>& Partner = Verbunden[c];
+        std::sort(Partner.begin(), Partner.end());
         for (std::size_t i = 0; i < Partner.size() && !Voll(Züge, Höchstens); ++i)
             for (std::size_t j = i + 1; j < Partner.size() && !Voll(Züge, Höchstens); ++j) {
                 const Als &A = Sets[Partner[i].first], &B = Sets[Partner[j].first];
