@@ -501,12 +501,15 @@ void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
         for (int b = a + 1; b <= 9; ++b) {
             Schleifensuche s{g, static_cast<Maske>(ZifferBit(a) | ZifferBit(b))};
             // A cell of a loop has another in its row, its column and its box: the cells
-            // without are no start.
+            // without are left out, again as others go.
             std::array<Maske, 27> Orte{};  // per unit the positions of cells holding a and b
             int Zahl = 0;
-            for (int u = 0; u < 9; ++u) Zahl += Bitzahl(Orte[static_cast<std::size_t>(u)] = static_cast<Maske>(Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(a)] & Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(b)]));
+            for (int u = 0; u < 27; ++u) {
+                const auto& st = Stellen[static_cast<std::size_t>(u)];
+                Orte[static_cast<std::size_t>(u)] = static_cast<Maske>(st[static_cast<std::size_t>(a)] & st[static_cast<std::size_t>(b)]);
+                if (u < 9) Zahl += Bitzahl(Orte[static_cast<std::size_t>(u)]);
+            }
             if (Zahl < 6) continue;
-            for (int u = 9; u < 27; ++u) Orte[static_cast<std::size_t>(u)] = static_cast<Maske>(Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(a)] & Stellen[static_cast<std::size_t>(u)][static_cast<std::size_t>(b)]);
             std::array<bool, 82> Möglich{};
             for (int i = 1; i <= 81; ++i) Möglich[static_cast<std::size_t>(i)] = s.Passt(i);
             for (bool weiter = true; weiter;) {
@@ -516,7 +519,7 @@ void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                     const Zellenlage& l = Lage[static_cast<std::size_t>(i)];
                     if (Bitzahl(Orte[l.Einheit[0]]) >= 2 && Bitzahl(Orte[l.Einheit[1]]) >= 2 && Bitzahl(Orte[l.Einheit[2]]) >= 2) continue;
                     Möglich[static_cast<std::size_t>(i)] = false, weiter = true, --Zahl;
-                    for (int k = 0; k < 3; ++k) Orte[l.Einheit[static_cast<std::size_t>(k)]] &= static_cast<Maske>(~(1u << l.Stelle[static_cast<std::size_t>(k)]));
+                    for (std::size_t k = 0; k < 3; ++k) Orte[l.Einheit[k]] &= static_cast<Maske>(~(1u << l.Stelle[k]));
                 }
             }
             if (Zahl < 6) continue;

@@ -130,7 +130,7 @@ struct Menge {
 //   aligned exclusion  the base cells (without digits), then each cell that rules out a
 //                      combination, with its candidates
 //   ALS-XZ, the wing   each set with its digits, for the wing the third (linked to both) last
-//   Sue de Coq         the cells of the crossing, then those of the line, then those of the box
+//   Sue de Coq         the crossing's cells, then the line's, then the box's, each with its digits
 // Einheiten lists the units in that order; Region is what a first hint points at: the units
 // where the pattern lies (a rectangle's two rows and two columns).
 struct Beleg {

@@ -135,6 +135,21 @@ TEST(LogikMengen, EachFinderOnItsPatternAndWhereItMustNotFire) {
          Kandidaten({3}, {1, 2, 3}), {0, 18}, {1, 2, 3, 6}, 75},
         {"ALS-XZ: the 2 goes from r4c1", Technik::AlsXZ, [] { return XZMuster().g; }, true, Kandidaten({28}, {2}), {0, 13},
          {1, 5, 32}, 75},
+        // Row 1's r1c1 (1, 4), r1c5 (1, 3) and row 2's r2c2 (2, 4), r2c5 (2, 3), linked by the 3
+        // in column 5 and the 4 in box 1: each set holds its other digit, and 3 and 4 are in them.
+        {"ALS-XZ, doubly linked", Technik::AlsXZ,
+         [] { return Raster().Mit({1}, {1, 4}).Mit({5}, {1, 3}).Mit({11}, {2, 4}).Mit({14}, {2, 3}).g; }, true,
+         [] {
+             std::vector<Kandidat> k = Kandidaten({2, 3, 4, 6, 7, 8, 9}, {1});
+             for (const Kandidat& c : Kandidaten({10, 12, 13, 15, 16, 17, 18}, {2})) k.push_back(c);
+             for (const Kandidat& c : Kandidaten({4, 6, 13, 15, 22, 23, 24, 32, 41, 50, 59, 68, 77}, {3})) k.push_back(c);
+             for (const Kandidat& c : Kandidaten({2, 3, 10, 12, 19, 20, 21}, {4})) k.push_back(c);
+             std::sort(k.begin(), k.end(), [](const Kandidat& a, const Kandidat& b) {
+                 return a.Zelle != b.Zelle ? a.Zelle < b.Zelle : a.Ziffer < b.Ziffer;
+             });
+             return k;
+         }(),
+         {0, 1}, {1, 5, 11, 14}, 75},
         {"no ALS-XZ: the sets' 1 do not see each other", Technik::AlsXZ,
          [] { return Raster().Mit({1}, {1, 2}).Mit({14}, {1, 3}).Mit({32}, {2, 3}).g; }, false, {}, {}, {}},
         {"ALS-XY-Wing: the 3 goes from r2c1 and r4c5", Technik::AlsXYWing, [] { return XYMuster().g; }, true,
