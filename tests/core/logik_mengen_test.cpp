@@ -162,6 +162,16 @@ TEST(LogikMengen, EachFinderOnItsPatternAndWhereItMustNotFire) {
              return k;
          }(),
          {0, 18}, {1, 2, 5, 10}, 75},
+        // The line's part r1c5 (1, 5), r1c6 (2, 5) brings the 5, which goes from the rest of row 1.
+        {"Sue de Coq, the line's part with a digit of its own", Technik::SueDeCoq,
+         [] { return Raster().Mit({1, 2}, {1, 2, 3, 4}).Mit({5}, {1, 5}).Mit({6}, {2, 5}).Mit({10}, {3, 4}).g; }, true,
+         [] {
+             std::vector<Kandidat> k = Kandidaten({3}, {1, 2, 3, 4, 5});
+             for (const Kandidat& c : Kandidaten({4, 7, 8, 9}, {1, 2, 5})) k.push_back(c);
+             for (const Kandidat& c : Kandidaten({11, 12, 19, 20, 21}, {3, 4})) k.push_back(c);
+             return k;
+         }(),
+         {0, 18}, {1, 2, 5, 6, 10}, 75},
         {"no Sue de Coq: the line's cell and the box's share the 1", Technik::SueDeCoq,
          [] { return Raster().Mit({1, 2}, {1, 2, 3, 4}).Mit({5}, {1, 2}).Mit({10}, {1, 3}).g; }, false, {}, {}, {}},
     };
