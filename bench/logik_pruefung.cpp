@@ -9,7 +9,13 @@
 // equals the file's and how often it lies within 0.3, and lists the largest differences.
 // Without arguments it reads the collections of ../shared/puzzles and the standard rater's files
 // of ../shared/rating-scale when they are there, the samples of bench/data otherwise.
+//
+// It names the techniques of the paths (in how many paths each is found, and how often as the
+// hardest), and how often the hardest move is of the standard rater's family. With --zeiten it
+// also walks every path again asking the finders as the path asks them (in the table's order,
+// up to the best move found, with that bound) and prints each technique's calls and mean time.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +29,7 @@
 #include <vector>
 
 #include "logik/pfad.h"
+#include "logik/zug.h"
 #include "logik/techniken.h"
 #include "model/ziffern.h"
 #include "solver/loeser.h"
@@ -31,6 +38,8 @@ namespace fs = std::filesystem;
 using namespace zahlino;
 
 namespace {
+
+bool Zeiten = false;  // --zeiten: the cost of each technique
 
 struct Eintrag {
     std::string Rätsel;
@@ -133,9 +142,11 @@ void Messen(logik::Gitter g) {
 void Prüfen(const fs::path& Datei) {
     const std::vector<Eintrag> Einträge = Lesen(Datei);
     long Eindeutig = 0, Gelöst = 0, Falsch = 0, Züge = 0, Gleich = 0, Nah = 0, Verglichen = 0, Art = 0;
+    long Unter7 = 0, Unter7Gleich = 0, Unter7Nah = 0;  // the same over the puzzles the standard rater rates below 7.0
     double Sekunden = 0;
     std::vector<std::pair<double, std::string>> Abstände;
     std::map<std::string, long> Stecken;  // the easiest technique missing: unsolved puzzles by their rating band
+    std::array<long, logik::Technikzahl> Auf{}, Schwerste{};  // paths with each technique, and as the hardest
     for (const Eintrag& e : Einträge) {
         const Ziffern81 z = ZiffernAus(e.Rätsel.c_str());
         const Lösungen l = LösungenSuchen(z, 2);
@@ -146,11 +157,15 @@ void Prüfen(const fs::path& Datei) {
         const auto t0 = std::chrono::steady_clock::now();
         const logik::Pfad p = logik::Gehen(g);
         Sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::array<bool, logik::Technikzahl> Dabei{};
         for (const logik::Zug& m : p.Züge) {
+            Dabei[static_cast<std::size_t>(m.technik)] = true;
             ++Züge;
             for (const logik::Kandidat& k : m.Setzungen) Falsch += l.Gitter[0][k.Zelle - 1u] != k.Ziffer;
             for (const logik::Kandidat& k : m.Streichungen) Falsch += l.Gitter[0][k.Zelle - 1u] == k.Ziffer;
         }
+        for (std::size_t k = 0; k < Dabei.size(); ++k) Auf[k] += Dabei[k];
+        if (!p.Züge.empty()) ++Schwerste[static_cast<std::size_t>(p.Schwerste)];
         if (!p.Gelöst) {
             if (e.Wertung >= 0) {
                 char b[16];
@@ -167,6 +182,7 @@ void Prüfen(const fs::path& Datei) {
         Gleich += d < 0.05;
         Nah += d < 0.35;
         Art += Familie(logik::Eintrag(p.Schwerste).Englisch) == Familie(e.Schwerste);
+        if (e.Wertung < 7.0) ++Unter7, Unter7Gleich += d < 0.05, Unter7Nah += d < 0.35;
         if (d >= 0.05) {
             char b[200];
             std::snprintf(b, sizeof b, "%s  %.1f %s  against %.1f %s", e.Rätsel.c_str(), Unsere,
@@ -183,17 +199,29 @@ void Prüfen(const fs::path& Datei) {
                     Verglichen, Gleich, 100.0 * static_cast<double>(Gleich) / static_cast<double>(Verglichen), Nah,
                     100.0 * static_cast<double>(Nah) / static_cast<double>(Verglichen), Art,
                     100.0 * static_cast<double>(Art) / static_cast<double>(Verglichen));
+        if (Unter7 > 0)
+            std::printf("  of those rated below 7.0 by it, %ld: %ld equal (%.1f %%), %ld within 0.3 (%.1f %%)\n", Unter7, Unter7Gleich,
+                        100.0 * static_cast<double>(Unter7Gleich) / static_cast<double>(Unter7), Unter7Nah,
+                        100.0 * static_cast<double>(Unter7Nah) / static_cast<double>(Unter7));
         std::sort(Abstände.begin(), Abstände.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (std::size_t k = 0; k < Abstände.size() && k < 10; ++k) std::printf("    %s\n", Abstände[k].second.c_str());
     }
     for (const auto& [Band, n] : Stecken) std::printf("  unsolved, rated %s by the standard rater: %ld\n", Band.c_str(), n);
+    std::printf("  on the paths (paths, as the hardest):");
+    for (const logik::Technikeintrag& t : logik::Techniken)
+        if (const auto k = static_cast<std::size_t>(t.technik); Auf[k] > 0 && t.technik >= logik::Technik::XYWing)
+            std::printf(" %s %ld/%ld;", t.Englisch, Auf[k], Schwerste[k]);
+    std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<fs::path> Dateien;
-    for (int i = 1; i < argc; ++i) Dateien.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--zeiten") Zeiten = true;
+        else Dateien.emplace_back(argv[i]);
+    }
     if (Dateien.empty()) {
         for (const char* Ordner : {ZAHLINO_SAMMLUNGEN, ZAHLINO_WERTUNGEN}) {
             std::error_code ec;
@@ -206,7 +234,7 @@ int main(int argc, char** argv) {
     }
     for (const fs::path& d : Dateien) Prüfen(d);
     // The cost of each technique over all files, asked as the path asks them.
-    if (std::getenv("ZAHLINO_KOSTEN") == nullptr) return 0;
+    if (!Zeiten) return 0;
     for (const fs::path& d : Dateien)
         for (const Eintrag& e : Lesen(d)) {
             const Ziffern81 z = ZiffernAus(e.Rätsel.c_str());

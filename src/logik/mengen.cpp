@@ -1,13 +1,547 @@
 // Techniques of sets of cells: aligned pair and triple exclusion, almost locked sets (ALS-XZ,
 // ALS-XY-Wing) and Sue de Coq.
+//
+// An almost locked set is a set of n empty cells of one unit that hold n + 1 digits between
+// them: whatever they take, they take all of those but one. Two sets are linked by a restricted
+// common digit x when every cell of the one that holds x sees every cell of the other that does:
+// then x is in one of them at most.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "logik/techniken.h"
+#include "model/bits.h"
 
 namespace zahlino::logik {
 
-void Paarausschluss(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void Tripelausschluss(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void AlsXZ(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void AlsXYWing(const Gitter&, std::vector<Zug>&, std::size_t) {}
-void SueDeCoq(const Gitter&, std::vector<Zug>&, std::size_t) {}
+namespace {
+
+// ---- cells as bits ---------------------------------------------------------------------------
+
+// A set of cells: bit i for cell i (1..81).
+struct Feldmenge {
+    std::uint64_t a = 0, b = 0;  // cells 1..63, cells 64..81
+
+    void Dazu(int i) { (i < 64 ? a : b) |= std::uint64_t{1} << (i & 63); }
+    bool Hat(int i) const { return (((i < 64 ? a : b) >> (i & 63)) & 1u) != 0; }
+    bool Leer() const { return (a | b) == 0; }
+    bool operator==(const Feldmenge&) const = default;
+    Feldmenge operator&(const Feldmenge& o) const { return {a & o.a, b & o.b}; }
+    Feldmenge operator|(const Feldmenge& o) const { return {a | o.a, b | o.b}; }
+    Feldmenge Ohne(const Feldmenge& o) const { return {a & ~o.a, b & ~o.b}; }
+    bool Teil(const Feldmenge& o) const { return Ohne(o).Leer(); }  // all of these in o
+    bool operator<(const Feldmenge& o) const { return a != o.a ? a < o.a : b < o.b; }
+    template <class F>
+    void Jede(F&& f) const {
+        for (std::uint64_t m = a; m != 0; m &= m - 1) f(std::countr_zero(m));
+        for (std::uint64_t m = b; m != 0; m &= m - 1) f(64 + std::countr_zero(m));
+    }
+    std::vector<std::uint8_t> Liste() const {
+        std::vector<std::uint8_t> l;
+        Jede([&](int i) { l.push_back(static_cast<std::uint8_t>(i)); });
+        return l;
+    }
+};
+
+const std::array<Feldmenge, 82> Sicht = [] {
+    std::array<Feldmenge, 82> t{};
+    for (int i = 1; i <= 81; ++i)
+        for (const std::uint8_t n : Nachbarn[static_cast<std::size_t>(i)]) t[static_cast<std::size_t>(i)].Dazu(n);
+    return t;
+}();
+
+const Feldmenge& SichtVon(int i) { return Sicht[static_cast<std::size_t>(i)]; }
+
+int ZelleAn(int u, int p) { return Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]; }
+
+bool Sieht(int i, int j) { return SichtVon(i).Hat(j); }
+
+Kandidat K(int Zelle, int d) { return {static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)}; }
+
+void Ordnen(std::vector<Kandidat>& k) {
+    std::sort(k.begin(), k.end(), [](const Kandidat& x, const Kandidat& y) { return x.Zelle != y.Zelle ? x.Zelle < y.Zelle : x.Ziffer < y.Ziffer; });
+    k.erase(std::unique(k.begin(), k.end()), k.end());
+}
+
+bool Voll(const std::vector<Zug>& Züge, std::size_t Höchstens) { return Züge.size() >= Höchstens; }
+
+// ---- almost locked sets ----------------------------------------------------------------------
+
+// The largest almost locked set looked for: larger ones are rare on a path and many to try.
+constexpr int GrößteMenge = 5;
+
+struct Als {
+    Feldmenge Zellen;
+    Maske Ziffern = 0;
+    std::uint8_t Einheit = 0;          // the first unit (rows, columns, boxes) that holds it
+    std::array<Feldmenge, 10> Mit{};        // its cells that hold d
+    std::array<Feldmenge, 10> SiehtAlle{};  // the cells that see all of those
+};
+
+// Every almost locked set of the grid, each once, in the order of its first unit, then of its
+// cells (as bits).
+std::vector<Als> AlleMengen(const Gitter& g) {
+    std::vector<Als> Mengen;
+    std::vector<Feldmenge> Gesehen;
+    for (int u = 0; u < 27; ++u) {
+        std::array<int, 9> Frei{};
+        int n = 0;
+        for (int p = 0; p < 9; ++p)
+            if (g.Ziffer(ZelleAn(u, p)) == 0) Frei[static_cast<std::size_t>(n++)] = ZelleAn(u, p);
+        for (unsigned wahl = 1; wahl < (1u << n); ++wahl) {
+            const int k = Bitzahl(wahl);
+            if (k > GrößteMenge || k >= n) continue;
+            Maske m = 0;
+            Feldmenge z;
+            for (int p = 0; p < n; ++p)
+                if (wahl & (1u << p)) m |= g.Kandidaten(Frei[static_cast<std::size_t>(p)]), z.Dazu(Frei[static_cast<std::size_t>(p)]);
+            if (Ziffernzahl(m) != k + 1) continue;
+            Als a;
+            a.Zellen = z;
+            a.Ziffern = m;
+            a.Einheit = static_cast<std::uint8_t>(u);
+            Mengen.push_back(a);
+        }
+    }
+    // A set in a row and a box at once counts once, with the row.
+    std::stable_sort(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) { return x.Zellen < y.Zellen; });
+    Mengen.erase(std::unique(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) { return x.Zellen == y.Zellen; }),
+                 Mengen.end());
+    std::stable_sort(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) {
+        return x.Einheit != y.Einheit ? x.Einheit < y.Einheit : x.Zellen < y.Zellen;
+    });
+    for (Als& a : Mengen)
+        for (int d = 1; d <= 9; ++d) {
+            if (!(a.Ziffern & ZifferBit(d))) continue;
+            Feldmenge alle{~std::uint64_t{0} << 1, (std::uint64_t{1} << 18) - 1};  // cells 1..81
+            a.Zellen.Jede([&](int i) {
+                if (g.Hat(i, d)) a.Mit[static_cast<std::size_t>(d)].Dazu(i), alle = alle & SichtVon(i);
+            });
+            a.SiehtAlle[static_cast<std::size_t>(d)] = alle;
+        }
+    return Mengen;
+}
+
+// The restricted common digits of two sets that share no cell.
+Maske Beschränkt(const Als& s, const Als& t) {
+    Maske r = 0;
+    const Maske gemeinsam = static_cast<Maske>(s.Ziffern & t.Ziffern);
+    for (int d = 1; d <= 9; ++d)
+        if ((gemeinsam & ZifferBit(d)) && t.Mit[static_cast<std::size_t>(d)].Teil(s.SiehtAlle[static_cast<std::size_t>(d)]))
+            r |= ZifferBit(d);
+    return r;
+}
+
+// The sets of a grid, and for each the later sets it shares no cell with that it is linked to,
+// with their restricted common digits.
+struct Mengenlage {
+    std::vector<Als> Sets;
+    std::vector<std::vector<std::pair<std::size_t, Maske>>> Später;
+};
+
+// The sets of the grid last asked for: the finders of one point of a path share them.
+const Mengenlage& Mengen(const Gitter& g) {
+    thread_local Gitter Zuletzt;
+    thread_local Mengenlage Lage_;
+    thread_local bool Da = false;
+    if (!Da || !(Zuletzt == g)) {
+        Lage_.Sets = AlleMengen(g);
+        const std::vector<Als>& S = Lage_.Sets;
+        Lage_.Später.assign(S.size(), {});
+        for (std::size_t x = 0; x < S.size(); ++x)
+            for (std::size_t y = x + 1; y < S.size(); ++y) {
+                if ((S[x].Ziffern & S[y].Ziffern) == 0 || !(S[x].Zellen & S[y].Zellen).Leer()) continue;
+                if (const Maske r = Beschränkt(S[x], S[y])) Lage_.Später[x].push_back({y, r});
+            }
+        Zuletzt = g;
+        Da = true;
+    }
+    return Lage_;
+}
+
+// The cells of the grid that hold d.
+Feldmenge MitZiffer(const Gitter& g, int d) {
+    Feldmenge f;
+    for (int i = 1; i <= 81; ++i)
+        if (g.Hat(i, d)) f.Dazu(i);
+    return f;
+}
+
+// ---- aligned exclusion -----------------------------------------------------------------------
+
+std::vector<std::uint8_t> Gemeinsame(const std::vector<int>& Basis) {
+    std::vector<std::uint8_t> u;
+    for (int k = 0; k < 3; ++k) {
+        const std::uint8_t e = Lage[static_cast<std::size_t>(Basis[0])].Einheit[static_cast<std::size_t>(k)];
+        if (std::all_of(Basis.begin(), Basis.end(), [&](int i) { return Lage[static_cast<std::size_t>(i)].Einheit[static_cast<std::size_t>(k)] == e; }))
+            u.push_back(e);
+    }
+    return u;
+}
+
+template <class F>
+void JedeZiffer(Maske m, F&& f) {
+    for (unsigned r = m; r != 0; r &= r - 1) f(NiedrigstesBit(r));
+}
+
+// Aligned exclusion over n base cells (2 or 3) that some cells see all of: every combination of
+// their digits, one each, that two of them that see each other would share, or that would leave
+// a cell that sees them all empty (a bivalue cell, for a triple also a cell of three), cannot
+// be; a digit of a base cell in no combination left goes. Pairs of base cells in the order of
+// their cells, then the third; two of a triple's cells see each other at least.
+//
+// Almost locked sets would exclude as a bivalue cell does (a set of n cells losing two of its
+// n + 1 digits), and so would a bivalue cell that sees just two of a triple; but the standard
+// rater excludes by cells that see all base cells only: with more the exclusions fire on puzzles
+// it rates by chains, or far higher.
+void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik t, int n) {
+    std::vector<int> Frei;  // base cells
+    Feldmenge Sperren;      // cells that may exclude
+    for (int i = 1; i <= 81; ++i) {
+        if (g.Ziffer(i) != 0) continue;
+        const int k = Ziffernzahl(g.Kandidaten(i));
+        if (k >= 2) Frei.push_back(i);
+        if (k >= 2 && k <= n) Sperren.Dazu(i);
+    }
+    if (Sperren.Leer()) return;
+    struct Sperre {
+        int Zelle;
+        std::array<Maske, 3> Ziffern;  // the cell's digits each base cell it sees could take from it
+    };
+    std::vector<Sperre> Wirken;
+    // Prüfen(base cells, the cells that may exclude and see them all).
+    const auto Prüfen = [&](const std::vector<int>& Basis, const Feldmenge& Sehende) {
+        Wirken.clear();
+        Sehende.Jede([&](int x) {
+            Sperre s{x, {0, 0, 0}};
+            for (int k = 0; k < n; ++k)
+                s.Ziffern[static_cast<std::size_t>(k)] = static_cast<Maske>(g.Kandidaten(x) & g.Kandidaten(Basis[static_cast<std::size_t>(k)]));
+            Wirken.push_back(s);
+        });
+        const int A = Basis[0], B = Basis[1], C = n == 3 ? Basis[2] : 0;
+        const Maske mA = g.Kandidaten(A), mB = g.Kandidaten(B), mC = n == 3 ? g.Kandidaten(C) : Maske{1};
+        // Erlaubt[a][b]: the digits of the third cell (bit 0 for a pair) left with a and b.
+        std::array<std::array<Maske, 10>, 10> Erlaubt{};
+        JedeZiffer(mA, [&](int a) {
+            JedeZiffer(mB, [&](int b) {
+                if (a == b && Sieht(A, B)) return;
+                Maske c = mC;
+                if (n == 3) {
+                    if (Sieht(A, C)) c &= static_cast<Maske>(~ZifferBit(a));
+                    if (Sieht(B, C)) c &= static_cast<Maske>(~ZifferBit(b));
+                }
+                Erlaubt[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = c;
+            });
+        });
+        std::vector<int> Benutzt;
+        for (const Sperre& s : Wirken) {
+            bool wirkt = false;
+            const auto Weg = [&](int a, int b, Maske c) {
+                Maske& e = Erlaubt[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+                if (e & c) e &= static_cast<Maske>(~c), wirkt = true;
+            };
+            const auto& D = s.Ziffern;
+            if (Ziffernzahl(g.Kandidaten(s.Zelle)) == 3) {
+                // A cell of three loses all three.
+                JedeZiffer(D[0], [&](int a) {
+                    JedeZiffer(D[1], [&](int b) {
+                        if (a != b) Weg(a, b, static_cast<Maske>(D[2] & ~ZifferBit(a) & ~ZifferBit(b)));
+                    });
+                });
+            } else {
+                // A bivalue cell loses both: the combinations with them go, whatever the third.
+                JedeZiffer(D[0], [&](int a) {
+                    JedeZiffer(D[1], [&](int b) {
+                        if (a != b) Weg(a, b, 0xFFFF);
+                    });
+                });
+                if (n == 3) {
+                    JedeZiffer(D[0], [&](int a) {
+                        JedeZiffer(D[2], [&](int c) {
+                            if (a != c) JedeZiffer(mB, [&](int b) { Weg(a, b, ZifferBit(c)); });
+                        });
+                    });
+                    JedeZiffer(D[1], [&](int b) {
+                        JedeZiffer(D[2], [&](int c) {
+                            if (b != c) JedeZiffer(mA, [&](int a) { Weg(a, b, ZifferBit(c)); });
+                        });
+                    });
+                }
+            }
+            if (wirkt) Benutzt.push_back(s.Zelle);
+        }
+        if (Benutzt.empty()) return;
+        std::array<Maske, 3> Bleibt{0, 0, 0};
+        JedeZiffer(mA, [&](int a) {
+            JedeZiffer(mB, [&](int b) {
+                const Maske c = Erlaubt[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+                if (c == 0) return;
+                Bleibt[0] |= ZifferBit(a), Bleibt[1] |= ZifferBit(b), Bleibt[2] |= c;
+            });
+        });
+        std::vector<Kandidat> weg;
+        for (std::size_t k = 0; k < Basis.size(); ++k)
+            for (int d = 1; d <= 9; ++d)
+                if (g.Hat(Basis[k], d) && !(Bleibt[k] & ZifferBit(d))) weg.push_back(K(Basis[k], d));
+        if (weg.empty()) return;
+        Zug z;
+        z.technik = t;
+        z.Zehntel = Eintrag(t).Zehntel;
+        z.Streichungen = std::move(weg);
+        Ordnen(z.Streichungen);
+        z.Grund.Einheiten = Gemeinsame(Basis);
+        z.Grund.Region = z.Grund.Einheiten;
+        z.Grund.Mengen.push_back({std::vector<std::uint8_t>(Basis.begin(), Basis.end()), 0});
+        Feldmenge alle;
+        for (const int i : Basis) alle.Dazu(i);
+        for (const int x : Benutzt) {
+            z.Grund.Mengen.push_back({{static_cast<std::uint8_t>(x)}, g.Kandidaten(x)});
+            alle.Dazu(x);
+            z.Grund.Ziffern |= g.Kandidaten(x);
+        }
+        z.Grund.Felder = alle.Liste();
+        if (z.Grund.Region.empty()) {
+            for (const int i : Basis) z.Grund.Region.push_back(Lage[static_cast<std::size_t>(i)].Einheit[2]);
+            std::sort(z.Grund.Region.begin(), z.Grund.Region.end());
+            z.Grund.Region.erase(std::unique(z.Grund.Region.begin(), z.Grund.Region.end()), z.Grund.Region.end());
+        }
+        Züge.push_back(std::move(z));
+    };
+    const int m = static_cast<int>(Frei.size());
+    for (int x = 0; x < m && !Voll(Züge, Höchstens); ++x)
+        for (int y = x + 1; y < m && !Voll(Züge, Höchstens); ++y) {
+            const int A = Frei[static_cast<std::size_t>(x)], B = Frei[static_cast<std::size_t>(y)];
+            const Feldmenge AB = SichtVon(A) & SichtVon(B) & Sperren;
+            if (AB.Leer()) continue;
+            if (n == 2) {
+                Prüfen({A, B}, AB);
+                continue;
+            }
+            for (int z = y + 1; z < m && !Voll(Züge, Höchstens); ++z) {
+                const int C = Frei[static_cast<std::size_t>(z)];
+                const int sehen = Sieht(A, B) + Sieht(A, C) + Sieht(B, C);
+                if (sehen < 2) continue;
+                const Feldmenge ABC = AB & SichtVon(C);
+                if (!ABC.Leer()) Prüfen({A, B, C}, ABC);
+            }
+        }
+}
+
+}  // namespace
+
+void Paarausschluss(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    Ausrichten(g, Züge, Höchstens, Technik::Paarausschluss, 2);
+}
+
+void Tripelausschluss(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    Ausrichten(g, Züge, Höchstens, Technik::Tripelausschluss, 3);
+}
+
+namespace {
+
+// The rating of a move of sets: the scale's rater knows no sets and needs a forcing chain for the
+// same strikes; the move rates as the easiest one-digit contradiction or cell or region chain
+// that proves one of them, and at least as its technique. (A surcharge for the sets' cells puts
+// them further from the standard rater's ratings.)
+int Mengenwertung(const Gitter& g, Technik t, const std::vector<Kandidat>& weg) {
+    int Beste = 0;
+    for (const Kandidat& k : weg)
+        if (const int w = ZwangsZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
+    return std::max(Eintrag(t).Zehntel, Beste);
+}
+
+Zug Mengenzug(const Gitter& g, Technik t, std::vector<Kandidat> weg, const std::vector<const Als*>& Teile, Maske Ziffern) {
+    Zug z;
+    z.technik = t;
+    Ordnen(weg);
+    z.Streichungen = std::move(weg);
+    Feldmenge alle;
+    for (const Als* s : Teile) {
+        z.Grund.Einheiten.push_back(s->Einheit);
+        z.Grund.Mengen.push_back({s->Zellen.Liste(), s->Ziffern});
+        alle = alle | s->Zellen;
+    }
+    z.Zehntel = Mengenwertung(g, t, z.Streichungen);
+    z.Grund.Felder = alle.Liste();
+    z.Grund.Ziffern = Ziffern;
+    z.Grund.Region = z.Grund.Einheiten;
+    std::sort(z.Grund.Region.begin(), z.Grund.Region.end());
+    z.Grund.Region.erase(std::unique(z.Grund.Region.begin(), z.Grund.Region.end()), z.Grund.Region.end());
+    return z;
+}
+
+// Digit z goes from every cell that holds it and sees every cell holding it in the sets.
+void Streichen(const std::array<Feldmenge, 10>& MitZ, std::initializer_list<const Als*> Teile, int z, std::vector<Kandidat>& weg) {
+    Feldmenge Ziel = MitZ[static_cast<std::size_t>(z)];
+    for (const Als* s : Teile) Ziel = Ziel & s->SiehtAlle[static_cast<std::size_t>(z)];
+    Ziel.Jede([&](int i) { weg.push_back(K(i, z)); });
+}
+
+std::array<Feldmenge, 10> JeZiffer(const Gitter& g) {
+    std::array<Feldmenge, 10> m{};
+    for (int d = 1; d <= 9; ++d) m[static_cast<std::size_t>(d)] = MitZiffer(g, d);
+    return m;
+}
+
+}  // namespace
+
+// ALS-XZ: two sets that share no cell, linked by a restricted common digit x: one of them lacks
+// x, so the other holds all its digits but x; a digit z both hold goes from every cell that sees
+// all the z of both. Linked by two such digits, each set holds all its other digits: those go
+// from every cell that sees all of them in their set, and the two linking digits from every
+// cell that sees all of them in both.
+void AlsXZ(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    const Mengenlage& M = Mengen(g);
+    const std::vector<Als>& Sets = M.Sets;
+    const auto MitZ = JeZiffer(g);
+    for (std::size_t x = 0; x < Sets.size() && !Voll(Züge, Höchstens); ++x)
+        for (const auto& [y, r] : M.Später[x]) {
+            if (Voll(Züge, Höchstens)) break;
+            const Als &s = Sets[x], &t = Sets[y];
+            std::vector<Kandidat> weg;
+            const Maske gemeinsam = static_cast<Maske>(s.Ziffern & t.Ziffern);
+            if (EinBit(r)) {
+                for (int z = 1; z <= 9; ++z)
+                    if ((gemeinsam & ~r) & ZifferBit(z)) Streichen(MitZ, {&s, &t}, z, weg);
+            } else {
+                for (int z = 1; z <= 9; ++z) {
+                    if (r & ZifferBit(z)) Streichen(MitZ, {&s, &t}, z, weg);
+                    else if (s.Ziffern & ZifferBit(z) & ~r) Streichen(MitZ, {&s}, z, weg);
+                    if (t.Ziffern & ZifferBit(z) & ~r) Streichen(MitZ, {&t}, z, weg);
+                }
+            }
+            if (weg.empty()) continue;
+            Züge.push_back(Mengenzug(g, Technik::AlsXZ, std::move(weg), {&s, &t}, r));
+        }
+}
+
+// ALS-XY-Wing: two sets A and B, each linked to a third, C, by a restricted common digit, x and
+// y, not the same. C lacks one of its digits, so holds x or y: then A lacks x and holds all its
+// others, or B lacks y and does. A digit z of A and B but x and y goes from every cell that sees
+// all the z of both.
+void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    const Mengenlage& M = Mengen(g);
+    const std::vector<Als>& Sets = M.Sets;
+    const auto MitZ = JeZiffer(g);
+    // Every set's links, to the earlier sets and the later ones, in the order of the sets.
+    std::vector<std::vector<std::pair<std::size_t, Maske>>> Verbunden(Sets.size());
+    for (std::size_t x = 0; x < Sets.size(); ++x)
+        for (const auto& [y, r] : M.Später[x]) Verbunden[x].push_back({y, r}), Verbunden[y].push_back({x, r});
+    for (std::size_t c = 0; c < Sets.size() && !Voll(Züge, Höchstens); ++c) {
+        const Als& C = Sets[c];
+        std::vector<std::pair<std::size_t, Maske>>& Partner = Verbunden[c];
+        std::sort(Partner.begin(), Partner.end());
+        for (std::size_t i = 0; i < Partner.size() && !Voll(Züge, Höchstens); ++i)
+            for (std::size_t j = i + 1; j < Partner.size() && !Voll(Züge, Höchstens); ++j) {
+                const Als &A = Sets[Partner[i].first], &B = Sets[Partner[j].first];
+                if (!(A.Zellen & B.Zellen).Leer()) continue;
+                const Maske ra = Partner[i].second, rb = Partner[j].second;
+                const Maske gemeinsam = static_cast<Maske>(A.Ziffern & B.Ziffern);
+                // The first x of A's links and y of B's, different, that strike.
+                bool fertig = false;
+                for (int x = 1; x <= 9 && !fertig; ++x)
+                    for (int y = 1; y <= 9 && !fertig; ++y) {
+                        if (x == y || !(ra & ZifferBit(x)) || !(rb & ZifferBit(y))) continue;
+                        std::vector<Kandidat> weg;
+                        for (int z = 1; z <= 9; ++z)
+                            if (z != x && z != y && (gemeinsam & ZifferBit(z))) Streichen(MitZ, {&A, &B}, z, weg);
+                        if (weg.empty()) continue;
+                        // The first set is the one linked by the lower digit.
+                        Züge.push_back(Mengenzug(g, Technik::AlsXYWing, std::move(weg), x < y ? std::vector<const Als*>{&A, &B, &C}
+                                                                                           : std::vector<const Als*>{&B, &A, &C},
+                                                 static_cast<Maske>(ZifferBit(x) | ZifferBit(y))));
+                        fertig = true;
+                    }
+            }
+    }
+}
+
+// Sue de Coq: where a line crosses a box, two or three empty cells C of the crossing, with cells
+// L of the rest of the line and B of the rest of the box, no digit of L in B: were the cells of
+// C, L and B as many as their digits, each of those digits is in them once. A digit of L goes
+// from the rest of the line, a digit of B from the rest of the box, and a digit of C in neither
+// from the rest of both.
+void SueDeCoq(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    for (int Linie = 0; Linie < 18 && !Voll(Züge, Höchstens); ++Linie)
+        for (int k = 0; k < 3 && !Voll(Züge, Höchstens); ++k) {
+            const int Block = Lage[static_cast<std::size_t>(ZelleAn(Linie, 3 * k))].Einheit[2];
+            std::vector<int> Kreuz, RestLinie, RestBlock;
+            for (int p = 0; p < 9; ++p) {
+                const int i = ZelleAn(Linie, p);
+                if (g.Ziffer(i) != 0) continue;
+                (Lage[static_cast<std::size_t>(i)].Einheit[2] == Block ? Kreuz : RestLinie).push_back(i);
+            }
+            for (int p = 0; p < 9; ++p) {
+                const int i = ZelleAn(Block, p);
+                if (g.Ziffer(i) == 0 && std::find(Kreuz.begin(), Kreuz.end(), i) == Kreuz.end()) RestBlock.push_back(i);
+            }
+            if (Kreuz.size() < 2) continue;
+            // The parts of a rest: each subset of it, with its digits.
+            const auto Teile = [&](const std::vector<int>& Rest) {
+                std::vector<std::pair<unsigned, Maske>> t;
+                for (unsigned w = 1; w < (1u << Rest.size()); ++w) {
+                    if (Bitzahl(w) > 4) continue;
+                    Maske m = 0;
+                    for (std::size_t p = 0; p < Rest.size(); ++p)
+                        if (w & (1u << p)) m |= g.Kandidaten(Rest[p]);
+                    t.push_back({w, m});
+                }
+                return t;
+            };
+            const auto TeileLinie = Teile(RestLinie), TeileBlock = Teile(RestBlock);
+            for (unsigned wc = 1; wc < (1u << Kreuz.size()) && !Voll(Züge, Höchstens); ++wc) {
+                const int nc = Bitzahl(wc);
+                if (nc < 2) continue;
+                Maske V = 0;
+                for (std::size_t p = 0; p < Kreuz.size(); ++p)
+                    if (wc & (1u << p)) V |= g.Kandidaten(Kreuz[p]);
+                if (Ziffernzahl(V) < nc + 2) continue;
+                for (const auto& [wl, DL] : TeileLinie) {
+                    if (!(DL & V) || Voll(Züge, Höchstens)) continue;
+                    for (const auto& [wb, DB] : TeileBlock) {
+                        if (!(DB & V) || (DL & DB)) continue;
+                        const int Zellen = nc + Bitzahl(wl) + Bitzahl(wb);
+                        const Maske Alle = static_cast<Maske>(V | DL | DB);
+                        if (Ziffernzahl(Alle) != Zellen) continue;
+                        const Maske AusLinie = static_cast<Maske>(DL | (V & ~DB)), AusBlock = static_cast<Maske>(DB | (V & ~DL));
+                        std::vector<Kandidat> weg;
+                        Feldmenge Muster;
+                        std::vector<std::uint8_t> mc, ml, mb;
+                        for (std::size_t p = 0; p < Kreuz.size(); ++p)
+                            if (wc & (1u << p)) Muster.Dazu(Kreuz[p]), mc.push_back(static_cast<std::uint8_t>(Kreuz[p]));
+                        for (std::size_t p = 0; p < RestLinie.size(); ++p)
+                            if (wl & (1u << p)) Muster.Dazu(RestLinie[p]), ml.push_back(static_cast<std::uint8_t>(RestLinie[p]));
+                        for (std::size_t p = 0; p < RestBlock.size(); ++p)
+                            if (wb & (1u << p)) Muster.Dazu(RestBlock[p]), mb.push_back(static_cast<std::uint8_t>(RestBlock[p]));
+                        for (const int i : Kreuz)
+                            if (!Muster.Hat(i))
+                                for (int d = 1; d <= 9; ++d)
+                                    if (g.Hat(i, d) && ((AusLinie | AusBlock) & ZifferBit(d))) weg.push_back(K(i, d));
+                        for (const int i : RestLinie)
+                            if (!Muster.Hat(i))
+                                for (int d = 1; d <= 9; ++d)
+                                    if (g.Hat(i, d) && (AusLinie & ZifferBit(d))) weg.push_back(K(i, d));
+                        for (const int i : RestBlock)
+                            if (!Muster.Hat(i))
+                                for (int d = 1; d <= 9; ++d)
+                                    if (g.Hat(i, d) && (AusBlock & ZifferBit(d))) weg.push_back(K(i, d));
+                        if (weg.empty()) continue;
+                        Zug z;
+                        z.technik = Technik::SueDeCoq;
+                        Ordnen(weg);
+                        z.Streichungen = std::move(weg);
+                        z.Zehntel = Mengenwertung(g, Technik::SueDeCoq, z.Streichungen);
+                        z.Grund.Einheiten = {static_cast<std::uint8_t>(Linie), static_cast<std::uint8_t>(Block)};
+                        z.Grund.Felder = Muster.Liste();
+                        z.Grund.Ziffern = Alle;
+                        z.Grund.Region = z.Grund.Einheiten;
+                        z.Grund.Mengen = {{mc, V}, {ml, DL}, {mb, DB}};
+                        Züge.push_back(std::move(z));
+                        if (Voll(Züge, Höchstens)) break;
+                    }
+                }
+            }
+        }
+}
 
 }  // namespace zahlino::logik

@@ -98,6 +98,13 @@ struct Kandidat {
     bool operator==(const Kandidat&) const = default;
 };
 
+// A set of cells of a pattern of several, with the digits it stands for.
+struct Menge {
+    std::vector<std::uint8_t> Felder;  // 1..81, increasing
+    Maske Ziffern = 0;
+    bool operator==(const Menge&) const = default;
+};
+
 // Why a move holds.
 //   direct kinds       as their technique, and Felder ends with the cell of the hidden single
 //                      they place
@@ -116,7 +123,29 @@ struct Kandidat {
 //                      the unit of the subset or of the confined digit; the four corners, then
 //                      for the third kind the subset's other cells; the rectangle's two digits,
 //                      with the roof's extra digit (second kind) or the subset's digits (third)
-//   grave              the cell's row, column and box; the cell; its three candidates
+//   unique loops       as the rectangles: the loop's rows, then its columns, then the unit of
+//                      the subset or of the confined digit; the loop's cells, then the subset's
+//   grave              the cell's row, column and box; the cell; its three candidates. The
+//                      second to fourth kind: the unit the cells with more than two candidates
+//                      share (none for the second kind); those cells, then for the third kind
+//                      the subset's other cells; the digit they share (second), the subset's
+//                      digits (third), the digit confined to them (fourth). Region: the unit,
+//                      for the second kind their boxes
+//   aligned exclusion  the units the base cells share; every cell of the pattern; the digits of
+//                      the excluding cells. Region: those units, else the base cells' boxes
+//   ALS-XZ, the wing   the first unit of each set; every cell; the restricted common digits (of
+//                      the wing: the first set's link to the third is the lower one)
+//   Sue de Coq         the line, then the box; every cell; all their digits
+// Mengen, for the patterns of several sets, holds each set with the digits it stands for:
+//   rectangles, loops  the corners with the two digits; then, but for the hidden rectangle,
+//                      the roof (the corners holding more) with its extra digits; for the third
+//                      kind then the subset's other cells with the subset's digits
+//   grave (2nd to 4th) the cells with more than two candidates with their digits beyond the
+//                      grave's two; for the third kind the subset's other cells with its digits
+//   aligned exclusion  the base cells (without digits), then each cell that rules out a
+//                      combination, with its candidates
+//   ALS-XZ, the wing   each set with its digits, for the wing the third (linked to both) last
+//   Sue de Coq         the crossing's cells, then the line's, then the box's, each with its digits
 // Einheiten lists the units in that order; Region is what a first hint points at: the units
 // where the pattern lies (a rectangle's two rows and two columns).
 struct Beleg {
@@ -142,6 +171,8 @@ struct Beleg {
     std::vector<std::uint8_t> Farbe2;
     // A finned fish's fins (Felder holds its corners): 1..81, increasing.
     std::vector<std::uint8_t> Flossen;
+    // The sets of a pattern of several (see above).
+    std::vector<Menge> Mengen;
     bool operator==(const Beleg&) const = default;
 };
 

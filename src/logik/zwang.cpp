@@ -453,8 +453,13 @@ struct Rechner {
     std::vector<Lauf> StatischAus_;      // off
     std::vector<Lauf> DynAn_, DynAus_, PlusAn_, PlusAus_;
     bool statisch = false, dynamisch = false, plus = false;
+    // By candidate: the rating of the easiest one-digit contradiction (Nishio) or cell or region
+    // chain striking it, 0 for none, -1 not yet worked out.
+    std::array<int, Kandidatzahl> Ersatz;
+    bool mehrfach = false;
+    std::array<int, Kandidatzahl> MehrfachBeste{};
 
-    explicit Rechner(const Gitter& x, int s = 0) : g(x), n(x), Stufe(s) {}
+    explicit Rechner(const Gitter& x, int s = 0) : g(x), n(x), Stufe(s) { Ersatz.fill(-1); }
 
     int Index(int k) const {
         const auto it = std::lower_bound(n.Alle.begin(), n.Alle.end(), static_cast<std::int16_t>(k));
@@ -826,6 +831,30 @@ bool Dynamik::Regeln(int Stufe) {
 }
 
 }  // namespace
+
+int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
+    if (!g.Hat(Zelle, d)) return 0;
+    std::optional<Rechner> eigen;
+    Rechner& r = RechnerFür(g, eigen);
+    const int k = K(Zelle, d);
+    if (r.Ersatz[I(k)] >= 0) return r.Ersatz[I(k)];
+    if (!r.mehrfach) {
+        r.mehrfach = true;
+        r.StatischRechnen();
+        std::vector<Zug> z;
+        Mehrfach(r, z, Technik::Zellkette, r.Statisch_, true);
+        Mehrfach(r, z, Technik::Einheitskette, r.Statisch_, false);
+        for (const Zug& m : z)
+            for (const Kandidat& c : m.Streichungen) {
+                int& b = r.MehrfachBeste[I(K(c.Zelle, c.Ziffer))];
+                if (b == 0 || m.Zehntel < b) b = m.Zehntel;
+            }
+    }
+    int Beste = r.MehrfachBeste[I(k)];
+    if (const int w = NishioZehntel(g, Zelle, d); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
+    r.Ersatz[I(k)] = Beste;
+    return Beste;
+}
 
 int NishioZehntel(const Gitter& g, int Zelle, int d) {
     if (!g.Hat(Zelle, d)) return 0;
