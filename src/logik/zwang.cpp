@@ -66,9 +66,10 @@ bool Schwach(int k1, int k2) {
 
 // The links of the grid as it stands.
 struct Netz {
-    std::array<std::array<std::int16_t, 28>, Kandidatzahl> Schwache{};
+    // Only the first SchwachZahl (StarkZahl) entries of a candidate's list are set.
+    std::array<std::array<std::int16_t, 28>, Kandidatzahl> Schwache;
     std::array<std::uint8_t, Kandidatzahl> SchwachZahl{};
-    std::array<std::array<std::int16_t, 4>, Kandidatzahl> Starke{};
+    std::array<std::array<std::int16_t, 4>, Kandidatzahl> Starke;
     std::array<std::uint8_t, Kandidatzahl> StarkZahl{};
     std::array<std::uint8_t, Kandidatzahl> StarkImFeld{};  // which of the strong links is the cell's (bit)
     std::vector<std::int16_t> Alle;                        // the candidates of the grid
@@ -457,7 +458,7 @@ struct Rechner {
     // chain striking it, 0 for none, -1 not yet worked out.
     std::array<int, Kandidatzahl> Ersatz;
     bool mehrfach = false;
-    std::array<int, Kandidatzahl> MehrfachBeste{};
+    std::array<int, Kandidatzahl> MehrfachBeste;  // set when mehrfach
 
     explicit Rechner(const Gitter& x, int s = 0) : g(x), n(x), Stufe(s) { Ersatz.fill(-1); }
 
@@ -493,6 +494,13 @@ struct Rechner {
 };
 
 thread_local int Tiefe = 0;  // nesting of forcing chains inside propagation
+
+// A propagation to work in, one for each depth of nesting: kept, since a new one would clear
+// its marks.
+Lauf& Arbeitslauf() {
+    static thread_local std::array<Lauf, 8> Läufe;
+    return Läufe[I(std::min(Tiefe, 7))];
+}
 
 // The worked-out implications of the grid at the top; nested calls work on their own.
 Rechner& RechnerFür(const Gitter& g, std::optional<Rechner>& Eigen) {
@@ -564,9 +572,12 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         int Länge = 1 << 30;
         std::vector<int> Weg_;
     };
-    std::vector<Bestes> Ziel(Kandidatzahl);  // by the candidate it strikes, or places
-    std::vector<bool> Setzen(Kandidatzahl, false);
-    Lauf l;
+    // By the candidate it strikes, or places: the shortest chain found, in Gefunden.
+    std::array<std::int16_t, Kandidatzahl> Bei;
+    Bei.fill(-1);
+    std::vector<Bestes> Gefunden;
+    std::vector<bool> Setzen;
+    Lauf& l = Arbeitslauf();
     std::vector<int> w;
     // A chain of Länge nodes counts Länge + 2 potentials: the deepest useful node.
     const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 3;
@@ -578,7 +589,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
             const int z = KVonP(p);
             const int Länge = l.Tiefe[I(p)] + 1;  // the nodes a … z
             const auto Prüfen = [&](int q, bool setzen) {
-                if (Länge >= Ziel[I(q)].Länge) return;
+                if (Bei[I(q)] >= 0 && Länge >= Gefunden[I(Bei[I(q)])].Länge) return;
                 WegIn(l, p, w);
                 // Every candidate once; a chain from a back to a has a at both ends.
                 if (!Einfach(w, setzen ? 1 : 0, w.size())) return;
@@ -591,8 +602,14 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
                     }
                 const Sorte s = SorteVon(w);
                 if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) return;
-                Ziel[I(q)] = {Länge, w};
-                Setzen[I(q)] = setzen;
+                if (Bei[I(q)] < 0) {
+                    Bei[I(q)] = static_cast<std::int16_t>(Gefunden.size());
+                    Gefunden.push_back({Länge, w});
+                    Setzen.push_back(setzen);
+                } else {
+                    Gefunden[I(Bei[I(q)])] = {Länge, w};
+                    Setzen[I(Bei[I(q)])] = setzen;
+                }
             };
             // Two nodes are a strong link alone: the locked candidates say what it strikes.
             if (Länge < 4) continue;
@@ -609,8 +626,8 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     // Each chain that is the shortest for something, once, with everything it strikes.
     std::vector<const std::vector<int>*> Gesehen;
     for (int q = 0; q < Kandidatzahl; ++q) {
-        const Bestes& b = Ziel[I(q)];
-        if (b.Weg_.empty()) continue;
+        if (Bei[I(q)] < 0) continue;
+        const Bestes& b = Gefunden[I(Bei[I(q)])];
         const std::vector<int>& w = b.Weg_;
         bool doppelt = false;
         for (const auto* x : Gesehen) doppelt |= *x == w;
@@ -618,7 +635,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         Gesehen.push_back(&w);
         Zug m = Neuer(t, static_cast<int>(w.size()) + 2);
         m.Länge = static_cast<int>(w.size());  // the nodes of the chain, as X-chains count them
-        if (Setzen[I(q)]) {
+        if (Setzen[I(Bei[I(q)])]) {
             m.Setzungen.push_back(KandidatVon(q));
         } else {
             std::vector<int> Kandidaten_;
@@ -638,7 +655,7 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     std::optional<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     const Netz& n = r.n;
-    Lauf l;
+    Lauf& l = Arbeitslauf();
     std::vector<int> w;
     // A loop of w potentials counts w + 1: the deepest useful one.
     const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 2;
@@ -695,7 +712,7 @@ void NishioFinden(const Gitter& g, std::vector<Zug>& Züge) {
     std::optional<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     Dynamik d(r.g, r.n);
-    Lauf l;
+    Lauf& l = Arbeitslauf();
     for (const std::int16_t k : r.n.Alle) {
         d.Laufen(P(k, true), l, Art::Nishio);
         if (!l.Widerspruch.empty()) Widerspruchszug(Züge, Technik::Nishio, l, P(k, true));
@@ -840,6 +857,7 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
     if (r.Ersatz[I(k)] >= 0) return r.Ersatz[I(k)];
     if (!r.mehrfach) {
         r.mehrfach = true;
+        r.MehrfachBeste.fill(0);
         r.StatischRechnen();
         std::vector<Zug> z;
         Mehrfach(r, z, Technik::Zellkette, r.Statisch_, true);
@@ -861,7 +879,7 @@ int NishioZehntel(const Gitter& g, int Zelle, int d) {
     std::optional<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     Dynamik dy(r.g, r.n);
-    Lauf l;
+    Lauf& l = Arbeitslauf();
     dy.Laufen(P(K(Zelle, d), true), l, Art::Nishio);
     if (l.Widerspruch.empty()) return 0;
     return Eintrag(Technik::Nishio).Zehntel + Längenzuschlag(Komplexität(l, l.Widerspruch) + 1);
