@@ -219,6 +219,14 @@ std::string Widerspruchssatz(const Beleg& b, Sprache sp) {
                 z[1].Kette.back().Wahr != e.Wahr;
     bool EinFeld = e.Felder.size() == 1;
     for (const Zweig& x : z) EinFeld &= x.Kette.back().Felder == e.Felder;
+    if (Paar && (z[0].Kette.size() == 1 || z[1].Kette.size() == 1)) {
+        // The assumption itself is the end taken one way: it leads to its own opposite.
+        const Zweig& w = z[0].Kette.size() == 1 ? z[1] : z[0];
+        const Knoten& e2 = w.Kette.back();
+        return (de ? "die Annahme, " + Annahme(s, sp) + ", dort doch " + Nicht(e2.Ziffer, e2.Wahr, sp) + " ergibt: "
+                   : "assuming " + Annahme(s, sp) + " makes it " + Nicht(e2.Ziffer, e2.Wahr, sp) + " after all: ") +
+               Zweignotation(w, sp);
+    }
     if (Paar) {
         Was = de ? ", denn dann wäre " + Felder(e.Felder, sp) + " zugleich " + Die(e.Ziffer, sp) + " und nicht " + Die(e.Ziffer, sp)
                  : ", as then " + Felder(e.Felder, sp) + " would be both " + Die(e.Ziffer, sp) + " and not " + Die(e.Ziffer, sp);
