@@ -148,8 +148,10 @@ std::string Kettensatz(const Zug& z, Sprache sp) {
         else Beide += Aussage(Z, true, sp);
         return Beide + "; in beiden Fällen " + Ausgeschlossen(z.Streichungen, sp) + Kette;
     }
-    if (Zellen && A.Ziffer == Z.Ziffer) Beide = "either " + Felder(A.Felder, sp) + " or " + Felder(Z.Felder, sp) + " is " + Die(A.Ziffer, sp);
-    else Beide = "either " + Aussage(A, true, sp) + " or " + Aussage(Z, true, sp);
+    if (Zellen && A.Ziffer == Z.Ziffer)
+        Beide = "either " + Felder(A.Felder, sp) + " or " + Felder(Z.Felder, sp) + " is " + Die(A.Ziffer, sp);
+    else
+        Beide = "either " + Aussage(A, true, sp) + " or " + Aussage(Z, true, sp);
     return Beide + "; either way " + Ausgeschlossen(z.Streichungen, sp) + Kette;
 }
 
