@@ -179,17 +179,6 @@ std::string Grund(const Zug& z, Technik t, Sprache sp) {
                   : "in " + Einheiten(b.Einheiten, 0, n, sp) + " the " + d + " can go only in " +
                         Einheiten(b.Einheiten, n, 2 * n, sp);
     }
-    case Technik::XKette: {
-        // "Zeile 2, Spalte 1 = Zeile 7, Spalte 1 – …": "=" a strong link, "–" a weak one.
-        std::string Kette;
-        for (std::size_t k = 0; k < b.Kette.size(); ++k) {
-            if (k > 0) Kette += b.Verbindungen[k - 1] == Verbindung::Stark ? " = " : " – ";
-            Kette += Felder(b.Kette[k].Felder, sp);
-        }
-        const std::string a = Felder(b.Kette.front().Felder, sp), e = Felder(b.Kette.back().Felder, sp);
-        return de ? "entweder " + a + " die " + d + " ist oder " + e + " (Kette: " + Kette + ")"
-                  : "either " + a + " or " + e + " is the " + d + " (chain: " + Kette + ")";
-    }
     default: break;
     }
     // The families of their own files.

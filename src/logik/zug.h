@@ -165,6 +165,8 @@ struct Beleg {
     //                          as false, or in every candidate of a cell (every place of a digit
     //                          in a unit) taken as false; the move strikes the assumption (or
     //                          places it, when it was taken as false)
+    // Einheiten holds the unit of a region chain, or the unit a contradiction leaves without a
+    // place of the digit.
     std::vector<Zweig> Zweige;
     // A colouring's second colour (Felder holds the first), or a remote pair's second parity:
     // 1..81, increasing.

@@ -126,6 +126,7 @@ struct Lauf {
     // that could not be), or every candidate of a cell or place of a unit off.
     std::vector<std::int16_t> Enden;
     std::vector<std::int16_t> Regelschritte;  // potentials a simpler technique gave
+    int Einheit = -1;  // a contradiction of a unit: the unit left without a place of the digit
 
     // Which propagation reached a potential: a count kept, so that a new one need not clear.
     std::array<std::uint32_t, Potentialzahl> Marke{};
@@ -148,6 +149,7 @@ void Beginnen(Lauf& l, int Start) {
     l.Widerspruch.clear();
     l.Enden.clear();
     l.Regelschritte.clear();
+    l.Einheit = -1;
     l.Erreichen(Start, -1);
     l.Tiefe[I(Start)] = 0;
     l.Reihe.push_back(static_cast<std::int16_t>(Start));
@@ -303,6 +305,7 @@ private:
         }
         if (w.empty()) w.push_back(l_->Reihe.front());
         l_->Enden = w;
+        if (Zelle == 0) l_->Einheit = u;
     }
 
     // The grid as the assumption leaves it.
@@ -703,6 +706,7 @@ void Widerspruchszug(std::vector<Zug>& Züge, Technik t, const Lauf& l, int Star
         z.Grund.Zweige.push_back(ZweigVon(l, w));
     } else {
         for (const std::int16_t p : e) z.Grund.Zweige.push_back(ZweigVon(l, Weg(l, p)));
+        if (l.Einheit >= 0) z.Grund.Einheiten = {static_cast<std::uint8_t>(l.Einheit)};
     }
     FelderUndRegion(z.Grund);
     Aufnehmen(Züge, std::move(z));
@@ -719,9 +723,10 @@ void NishioFinden(const Gitter& g, std::vector<Zug>& Züge) {
     }
 }
 
-// What every assumption of a group implies: a candidate on or off.
+// What every assumption of a group implies: a candidate on or off. The places of a digit in a
+// unit give the unit.
 void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::vector<const Lauf*>& Läufe,
-               const std::vector<int>& Starts) {
+               const std::vector<int>& Starts, int Einheit_ = -1) {
     for (const Lauf* l : Läufe)
         if (!l->Widerspruch.empty()) return;  // that one is false: a simpler move says so
     const Lauf& erster = *Läufe.front();
@@ -742,6 +747,7 @@ void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::
         m.Grund = std::move(z.Grund);
         if (An(p)) m.Setzungen.push_back(KandidatVon(k));
         else m.Streichungen.push_back(KandidatVon(k));
+        if (Einheit_ >= 0) m.Grund.Einheiten = {static_cast<std::uint8_t>(Einheit_)};
         FelderUndRegion(m.Grund);
         Aufnehmen(Züge, std::move(m));
     }
@@ -772,7 +778,7 @@ void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::v
             Starts.clear();
             for (int p = 0; p < 9; ++p)
                 if (s >> p & 1u) Läufe.push_back(Lauf_(Einheit[I(u)][I(p)], d)), Starts.push_back(P(K(Einheit[I(u)][I(p)], d), true));
-            Gemeinsam(r, Züge, t, Läufe, Starts);
+            Gemeinsam(r, Züge, t, Läufe, Starts, u);
         }
 }
 

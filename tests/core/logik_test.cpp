@@ -392,9 +392,11 @@ TEST(Logik, SentencesSayWhatEachFamilyDoesAndWhy) {
          Erster(Technik::XKette,
                 Muster().Ohne(Spalte(1, {1, 3, 4, 5, 6, 8, 9}), {1}).Ohne(Spalte(5, {1, 2, 4, 5, 6, 8, 9}), {1}).g),
          "streicht die 1 aus Zeile 2, Spalten 4 und 6; Zeile 3, Spalten 2 und 3, weil entweder Zeile 2, Spalte 1 die 1 "
-         "ist oder Zeile 3, Spalte 5 (Kette: Zeile 2, Spalte 1 = Zeile 7, Spalte 1 – Zeile 7, Spalte 5 = Zeile 3, Spalte 5)",
+         "ist oder Zeile 3, Spalte 5; in beiden Fällen sind Zeile 2, Spalten 4 und 6; Zeile 3, Spalten 2 und 3 nicht die 1 "
+         "(Kette: Zeile 2, Spalte 1 ≠ 1 → Zeile 7, Spalte 1 = 1 → Zeile 7, Spalte 5 ≠ 1 → Zeile 3, Spalte 5 = 1)",
          "removes the 1 from row 2, columns 4 and 6; row 3, columns 2 and 3, because either row 2, column 1 or row 3, "
-         "column 5 is the 1 (chain: row 2, column 1 = row 7, column 1 – row 7, column 5 = row 3, column 5)"},
+         "column 5 is the 1; either way row 2, columns 4 and 6; row 3, columns 2 and 3 are not the 1 (chain: row 2, "
+         "column 1 ≠ 1 → row 7, column 1 = 1 → row 7, column 5 ≠ 1 → row 3, column 5 = 1)"},
     };
     for (const auto& f : Fälle) {
         SCOPED_TRACE(f.Name);
