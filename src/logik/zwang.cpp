@@ -210,6 +210,7 @@ public:
     void Laufen(int Start, Lauf& l, Art a, int Stufe = 0) {
         z_ = ur_;
         Beginnen(l, Start);
+        if (!An(Start)) Aus(Start);
         l_ = &l;
         art_ = a;
         std::size_t q = 0;
@@ -240,12 +241,15 @@ private:
         for (It i = von == bis ? bis : std::next(von); i != bis; ++i)
             l.Weitere.push_back({static_cast<std::int16_t>(p), static_cast<std::int16_t>(*i)});
         l.Reihe.push_back(static_cast<std::int16_t>(p));
-        if (!An(p)) {
-            const int k = KVonP(p), Zelle = ZelleVonK(k), d = ZifferVonK(k);
-            z_.Rest[I(Zelle)] &= static_cast<Maske>(~ZifferBit(d));
-            for (int a = 0; a < 3; ++a)
-                z_.Platz[Lage[I(Zelle)].Einheit[I(a)]][I(d)] &= static_cast<Maske>(~(1u << Lage[I(Zelle)].Stelle[I(a)]));
-        }
+        if (!An(p)) Aus(p);
+    }
+
+    // A candidate off: out of its cell's rest and its units' places.
+    void Aus(int p) {
+        const int k = KVonP(p), Zelle = ZelleVonK(k), d = ZifferVonK(k);
+        z_.Rest[I(Zelle)] &= static_cast<Maske>(~ZifferBit(d));
+        for (int a = 0; a < 3; ++a)
+            z_.Platz[Lage[I(Zelle)].Einheit[I(a)]][I(d)] &= static_cast<Maske>(~(1u << Lage[I(Zelle)].Stelle[I(a)]));
     }
 
     void Folgen(int p) {

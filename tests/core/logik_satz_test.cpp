@@ -202,13 +202,14 @@ TEST(LogikSatz, EachChainKindSaysWhyInBothLanguages) {
          "removes the 8 from row 3, column 8, because row 1, column 4 is the 1 or not and in every case row 3, "
          "column 8 is not the 8: row 1, column 4 = 1 → row 3, column 8 ≠ 8 (by a simpler technique); row "
          "1, column 4 ≠ 1 → row 3, column 8 ≠ 8 (by a simpler technique)"},
-        {"nested, an assumption back to its opposite", Technik::Verschachtelt,
+        {"nested, a placement by contradiction", Technik::Verschachtelt,
          "000000080008004000700020069070690050051000070030010200003980000000000100200007000", true,
-         "setzt 4 in Zeile 3, Spalte 2, weil die Annahme, Zeile 3, Spalte 2 sei nicht die 4, dort doch die 4 "
-         "ergibt: Zeile 3, Spalte 2 ≠ 4 → Zeile 3, Spalte 2 ≠ 1 (durch eine einfachere Regel) → Zeile "
-         "3, Spalte 2 = 4",
-         "places 4 in row 3, column 2, because assuming row 3, column 2 is not the 4 makes it the 4 after all: "
-         "row 3, column 2 ≠ 4 → row 3, column 2 ≠ 1 (by a simpler technique) → row 3, column 2 = 4"},
+         "setzt 9 in Zeile 5, Spalte 7, weil die Annahme, Zeile 5, Spalte 7 sei nicht die 9, zu einem Widerspruch "
+         "führt, denn dann hätte die 9 in Spalte 3 keinen Platz: Zeile 5, Spalte 7 ≠ 9 → Zeile 5, Spalte 1 = 9 → "
+         "Zeile 6, Spalte 3 ≠ 9; Zeile 5, Spalte 7 ≠ 9 → Zeile 9, Spalte 7 = 9 → Zeile 9, Spalte 3 ≠ 9",
+         "places 9 in row 5, column 7, because assuming row 5, column 7 is not the 9 leads to a contradiction, as "
+         "then the 9 would have no place in column 3: row 5, column 7 ≠ 9 → row 5, column 1 = 9 → row 6, column 3 "
+         "≠ 9; row 5, column 7 ≠ 9 → row 9, column 7 = 9 → row 9, column 3 ≠ 9"},
     };
     for (const auto& f : Fälle) {
         SCOPED_TRACE(f.Name);

@@ -404,3 +404,23 @@ TEST(Logik, SentencesSayWhatEachFamilyDoesAndWhy) {
         EXPECT_EQ(Satz(f.z, Sprache::Englisch), f.Englisch);
     }
 }
+
+TEST(Logik, ACandidateTakenAsFalseHasConsequencesToo) {
+    // Where this puzzle's path first needs a forcing chain, a candidate true and false implies
+    // the same: the dynamic double chain must see what taking a candidate as false strikes.
+    const std::string p = "000934000800010930006000100000000806020700000610080020160040000005109200000003700";
+    const Lösungen l = LösungenSuchen(ZiffernAus(p.c_str()), 2);
+    ASSERT_EQ(l.Anzahl, 1);
+    Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
+    g.EindeutigSetzen(true);
+    for (std::optional<Zug> z = Leichtester(g); z && z->Zehntel < 75; z = Leichtester(g)) Anwenden(g, *z);
+    const std::vector<Zug> Doppelt = Finden(Technik::DynDoppelt, g);
+    ASSERT_FALSE(Doppelt.empty());
+    for (const Zug& m : Doppelt) {
+        for (const Kandidat& k : m.Setzungen) EXPECT_EQ(l.Gitter[0][k.Zelle - 1u], k.Ziffer);
+        for (const Kandidat& k : m.Streichungen) EXPECT_NE(l.Gitter[0][k.Zelle - 1u], k.Ziffer);
+        ASSERT_EQ(m.Grund.Zweige.size(), 2u);
+        EXPECT_TRUE(m.Grund.Zweige[0].Kette.front().Wahr);
+        EXPECT_FALSE(m.Grund.Zweige[1].Kette.front().Wahr);
+    }
+}
