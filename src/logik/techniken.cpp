@@ -143,7 +143,13 @@ void Zeigend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                 const Zellenlage& l = Lage[static_cast<std::size_t>(erste)];
                 const bool kreuzt = linie < 9 ? (linie >= l.Einheit[0] && linie < l.Einheit[0] + 3)
                                               : (linie >= l.Einheit[1] && linie < l.Einheit[1] + 3);
-                if (kreuzt) Verriegelt(g, Züge, Höchstens, Technik::Zeigend, b, linie, d);
+                if (!kreuzt) continue;
+                // The box's places of d must all lie on that line (rows: positions 3r..3r+2,
+                // columns: c, c+3, c+6 of the box).
+                const Maske Auf = linie < 9 ? static_cast<Maske>(0x007u << (3 * (linie - l.Einheit[0])))
+                                            : static_cast<Maske>(0x049u << (linie - l.Einheit[1]));
+                const Maske s = g.Stellen(b, d);
+                if (s != 0 && (s & ~Auf) == 0) Verriegelt(g, Züge, Höchstens, Technik::Zeigend, b, linie, d);
             }
 }
 
@@ -153,6 +159,8 @@ void Beanspruchend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
             for (int k = 0; k < 3; ++k) {
                 // the three boxes the line crosses
                 const int i = ZelleAn(linie, 3 * k);
+                const Maske s = g.Stellen(linie, d);
+                if (s == 0 || (s & ~static_cast<Maske>(0x007u << (3 * k))) != 0) continue;
                 Verriegelt(g, Züge, Höchstens, Technik::Beanspruchend, linie, Lage[static_cast<std::size_t>(i)].Einheit[2], d);
             }
 }
