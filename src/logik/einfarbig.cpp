@@ -118,7 +118,7 @@ void Viererkette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Anfang, T
     z.Zehntel = Eintrag(t).Zehntel + Längenzuschlag(z.Länge + 2);
     if (t == Technik::LeeresRechteck) {
         // A chain through a group of cells: the scale's rater knows no groups and needs the
-        // one-digit contradiction for its easiest strike.
+        // one-digit contradiction for its easiest strike (the table puts it there).
         int Beste = 0;
         for (const Kandidat& k : z.Streichungen)
             if (const int w = NishioZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;

@@ -40,7 +40,6 @@ enum class Technik : std::uint8_t {
     YZyklus,               // a loop through bivalue cells (logik/zwang.cpp)
     Wolkenkratzer,         // skyscraper (logik/einfarbig.cpp)
     Drachen,               // two-string kite (logik/einfarbig.cpp)
-    LeeresRechteck,        // empty rectangle (logik/einfarbig.cpp)
     XKette,                // a chain of one digit whose two ends cannot both be false (logik/ketten.cpp)
     Färbung,               // simple colouring of one digit (logik/einfarbig.cpp)
     Zyklus,                // a loop over several digits (logik/zwang.cpp)
@@ -51,6 +50,7 @@ enum class Technik : std::uint8_t {
     Tripelausschluss,      // aligned triple exclusion (logik/mengen.cpp)
     AlsXZ,                 // two almost locked sets with a common restricted digit (logik/mengen.cpp)
     SueDeCoq,              // two sets at a line and a box (logik/mengen.cpp)
+    LeeresRechteck,        // empty rectangle (logik/einfarbig.cpp)
     FlossenXWing,          // finned and sashimi fish (logik/einfarbig.cpp)
     FlossenSchwertfisch,
     FlossenQualle,
