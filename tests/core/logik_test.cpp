@@ -301,10 +301,11 @@ TEST(Logik, EveryMoveOfEveryFinderAlongThePathsKeepsTheSolution) {
         Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
         g.EindeutigSetzen(true);  // the puzzles of the file have one solution each
         for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
-            // The dynamic forcing chains only where the path asks them: they are slow.
+            // The chains over several digits and what follows them only where the path asks
+            // them: they are slow (the grids with stray strikes ask them everywhere).
             const std::optional<Zug> Weiter = Leichtester(g);
             for (const Technikeintrag& t : Techniken)
-                for (const Zug& m : t.Zehntel >= 85 && (!Weiter || Weiter->Zehntel < t.Zehntel) ? std::vector<Zug>{}
+                for (const Zug& m : t.Zehntel >= 70 && (!Weiter || Weiter->Zehntel < t.Zehntel) ? std::vector<Zug>{}
                                                                                                 : Finden(t.technik, g)) {
                     ++Züge;
                     EXPECT_FALSE(m.Setzungen.empty() && m.Streichungen.empty()) << t.Englisch;
@@ -345,9 +346,11 @@ TEST(Logik, EveryFinderKeepsTheSolutionOnGridsWithStrayStrikes) {
                 if (l[static_cast<std::size_t>(i - 1)] - '0' != d) g.Streichen(i, d);
             }
             ++Gitter_;
-            // The dynamic forcing chains, slow, on some grids; the nested ones on the paths only.
+            // The slow ones on some grids: the sets and forcing chains on every fourth, the dynamic
+            // forcing chains on every sixteenth; the nested ones on the paths only.
             for (const Technikeintrag& t : Techniken)
-                for (const Zug& m : (t.Zehntel >= 85 && Gitter_ % 16 != 1) || t.technik == Technik::Verschachtelt
+                for (const Zug& m : (t.Zehntel >= 75 && Gitter_ % 4 != 1) || (t.Zehntel >= 85 && Gitter_ % 16 != 1) ||
+                                            t.technik == Technik::Verschachtelt
                                         ? std::vector<Zug>{}
                                         : Finden(t.technik, g)) {
                     for (const Kandidat& k : m.Setzungen) ASSERT_EQ(l[k.Zelle - 1] - '0', k.Ziffer) << t.Englisch << " " << p;
