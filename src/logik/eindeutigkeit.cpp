@@ -20,7 +20,15 @@ constexpr int ZehntelTyp1 = 45;
 constexpr int ZehntelTyp2 = 45;
 constexpr std::array<int, 5> ZehntelTyp3 = {0, 0, 45, 47, 49};  // by the size of the subset
 constexpr int ZehntelTyp4 = 45;
+// The scale's rater knows no hidden rectangle: it needs a forcing chain for the same strike, so
+// the hidden rectangle rates as the one-digit contradiction that proves it, and as a dynamic
+// forcing chain (8.5) where that does not. (The cell and region chains would be closer still,
+// but too slow to work out at every point a rectangle is looked for.)
 constexpr int ZehntelVersteckt = 46;
+int VersteckterZehntel(const Gitter& g, int Zelle, int d) {
+    const int w = NishioZehntel(g, Zelle, d);
+    return w > 0 ? std::max(w, ZehntelVersteckt) : 85;
+}
 // The grave's second to fourth kind: a tenth above its first; the third adds for its subset as
 // the rectangle's third kind does.
 constexpr int ZehntelBug2 = 57;
@@ -150,7 +158,7 @@ struct Rechteckfund {
             for (const int x : {a, b}) {
                 const Maske z = static_cast<Maske>((1u << StelleIn(Zeile, o)) | (1u << StelleIn(Zeile, InZeile)));
                 const Maske s = static_cast<Maske>((1u << StelleIn(Spalte, o)) | (1u << StelleIn(Spalte, InSpalte)));
-                if (g.Stellen(Zeile, x) == z && g.Stellen(Spalte, x) == s) Melden(ZehntelVersteckt, {K(o, x == a ? b : a)}, ab);
+                if (g.Stellen(Zeile, x) == z && g.Stellen(Spalte, x) == s) Melden(VersteckterZehntel(g, o, x == a ? b : a), {K(o, x == a ? b : a)}, ab);
             }
         }
     }

@@ -214,6 +214,8 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
          [] { return Muster().Eindeutig().Ohne({1, 4}, Bereich(3, 9)).Ohne({11, 12, 14, 15, 16, 17, 18}, {1}).g; }, true,
          Kandidaten({10, 13}, {2}), {0, 1, 9, 12, 1}, {1, 4, 10, 13}, {}, 45},
         // r1c1 holds just 1 and 2; row 2 and column 4 hold their 1 only in the rectangle.
+        // The scale's rater has no hidden rectangle: without a one-digit contradiction for the
+        // strike it rates as a dynamic forcing chain.
         {"hidden rectangle", Technik::Rechteck,
          [] {
              return Muster()
@@ -223,7 +225,7 @@ TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
                  .Ohne({22, 31, 40, 49, 58, 67, 76}, {1})
                  .g;
          },
-         true, Kandidaten({13}, {2}), {0, 1, 9, 12}, {1, 4, 10, 13}, {}, 46},
+         true, Kandidaten({13}, {2}), {0, 1, 9, 12}, {1, 4, 10, 13}, {}, 85},
         // r1c1 holds 5 and 6 of the grave, and 9.
         {"bivalue universal grave", Technik::Bug, [] { return Grab({{1, 9}}); }, true, {}, {0, 9, 18}, {1},
          {{1, 9}}, 56},
