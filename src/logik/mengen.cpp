@@ -7,6 +7,7 @@
 // then x is in one of them at most.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "logik/techniken.h"
@@ -25,6 +26,7 @@ struct Feldmenge {
     void Dazu(int i) { (i < 64 ? a : b) |= std::uint64_t{1} << (i & 63); }
     bool Hat(int i) const { return (((i < 64 ? a : b) >> (i & 63)) & 1u) != 0; }
     bool Leer() const { return (a | b) == 0; }
+    int Anzahl() const { return std::popcount(a) + std::popcount(b); }
     bool operator==(const Feldmenge&) const = default;
     Feldmenge operator&(const Feldmenge& o) const { return {a & o.a, b & o.b}; }
     Feldmenge operator|(const Feldmenge& o) const { return {a | o.a, b | o.b}; }
@@ -314,6 +316,10 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             const Feldmenge AB = SichtVon(A) & SichtVon(B) & Sperren;
             if (AB.Leer()) continue;
             if (n == 2) {
+                // A digit of A goes only when every digit of B is excluded with it: by the two
+                // seeing each other for the same digit, or each by a cell of two seeing both.
+                const int Nötig = std::min(Ziffernzahl(g.Kandidaten(A)), Ziffernzahl(g.Kandidaten(B))) - (Sieht(A, B) ? 1 : 0);
+                if (AB.Anzahl() < Nötig) continue;
                 Prüfen({A, B}, AB);
                 continue;
             }
