@@ -119,8 +119,9 @@ void Messen(logik::Gitter g) {
     std::vector<logik::Zug> Züge;
     for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
         std::optional<logik::Zug> Bester;
-        for (const logik::Technikeintrag& t : logik::Techniken) {
-            if (Bester && t.Zehntel > Bester->Zehntel) break;
+        for (const logik::Technik tk : logik::Fragefolge()) {
+            const logik::Technikeintrag& t = logik::Eintrag(tk);
+            if (Bester && t.Zehntel > Bester->Zehntel) continue;
             Züge.clear();
             const auto t0 = std::chrono::steady_clock::now();
             logik::Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
@@ -130,9 +131,7 @@ void Messen(logik::Gitter g) {
             ++k.Aufrufe;
             k.Sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             for (logik::Zug& z : Züge)
-                if (!Bester || z.Zehntel < Bester->Zehntel ||
-                    (z.Zehntel == Bester->Zehntel && z.Länge > 0 && Bester->Länge > 0 && z.Länge < Bester->Länge))
-                    Bester = std::move(z);
+                if (!Bester || logik::Leichter(z, *Bester)) Bester = std::move(z);
         }
         if (!Bester) return;
         logik::Anwenden(g, *Bester);

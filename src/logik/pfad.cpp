@@ -4,23 +4,47 @@
 
 namespace zahlino::logik {
 
+bool Leichter(const Zug& z, const Zug& b) {
+    if (z.Zehntel != b.Zehntel) return z.Zehntel < b.Zehntel;
+    if (z.Länge > 0 && b.Länge > 0 && z.Länge != b.Länge) return z.Länge < b.Länge;
+    return z.technik < b.technik;
+}
+
+const std::array<Technik, Technikzahl>& Fragefolge() {
+    static const std::array<Technik, Technikzahl> Folge = [] {
+        std::array<Technik, Technikzahl> f{};
+        std::size_t n = 0;
+        for (const Technikeintrag& t : Techniken) {
+            if (t.technik == Technik::XZyklus) {
+                f[n++] = Technik::Wolkenkratzer;
+                f[n++] = Technik::Drachen;
+                f[n++] = Technik::XKette;
+            }
+            if (t.technik == Technik::Wolkenkratzer || t.technik == Technik::Drachen || t.technik == Technik::XKette) continue;
+            f[n++] = t.technik;
+        }
+        return f;
+    }();
+    return Folge;
+}
+
 std::optional<Zug> Leichtester(const Gitter& g) {
     // The table is in the order of the techniques' lowest ratings: once a move is found, only
-    // the techniques that could still rate lower need to be asked. A technique whose moves all
-    // rate the same is asked for its first move only.
+    // the techniques that could still rate lower or alike need to be asked, and those only for
+    // what could still beat it. A technique whose moves all rate the same is asked for its
+    // first move only.
     std::optional<Zug> Bester;
     std::vector<Zug> Züge;
-    for (const Technikeintrag& t : Techniken) {
-        if (Bester && t.Zehntel > Bester->Zehntel) break;
+    for (const Technik tk : Fragefolge()) {
+        const Technikeintrag& t = Eintrag(tk);
+        if (Bester && t.Zehntel > Bester->Zehntel) continue;
         Züge.clear();
         // The first move is the easiest of a technique whose moves all rate alike.
         Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
         t.finden(g, Züge, Bester || t.technik >= Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
         Zehntelgrenze() = 1 << 30;
         for (Zug& z : Züge)
-            if (!Bester || z.Zehntel < Bester->Zehntel ||
-                (z.Zehntel == Bester->Zehntel && z.Länge > 0 && Bester->Länge > 0 && z.Länge < Bester->Länge))
-                Bester = std::move(z);
+            if (!Bester || Leichter(z, *Bester)) Bester = std::move(z);
     }
     return Bester;
 }

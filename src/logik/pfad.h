@@ -4,6 +4,7 @@
 // highest rating of its moves.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,16 @@
 #include "logik/zug.h"
 
 namespace zahlino::logik {
+
+// The order in which the finders are asked: the table's, but the chains of one digit before
+// the loops, so that these need look only as far as they could still win. The easiest move is
+// the same in any order.
+const std::array<Technik, Technikzahl>& Fragefolge();
+
+// Whether move z is easier than move b: the lower rating; of two alike the shorter chain; then
+// the technique that comes first in the table (of one technique, the one its finder gives first
+// is kept: neither is easier).
+bool Leichter(const Zug& z, const Zug& b);
 
 // The easiest move at this point, or none.
 std::optional<Zug> Leichtester(const Gitter& g);
