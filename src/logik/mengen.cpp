@@ -347,13 +347,15 @@ namespace {
 
 // The rating of a move of sets: the scale's rater knows no sets and needs a forcing chain for the
 // same strikes; the move rates as the easiest one-digit contradiction or cell or region chain
-// that proves one of them, and at least as its technique. (A surcharge for the sets' cells puts
+// that proves one of them, as a dynamic forcing chain where none does, and at least as its
+// technique. (A surcharge for the sets' cells puts
 // them further from the standard rater's ratings.)
 int Mengenwertung(const Gitter& g, Technik t, const std::vector<Kandidat>& weg) {
     int Beste = 0;
     for (const Kandidat& k : weg)
         if (const int w = ZwangsZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
-    return std::max(Eintrag(t).Zehntel, Beste);
+    // None of them proves one: the rater needs a dynamic forcing chain (8.5).
+    return Beste == 0 ? std::max(Eintrag(t).Zehntel, 85) : std::max(Eintrag(t).Zehntel, Beste);
 }
 
 Zug Mengenzug(const Gitter& g, Technik t, std::vector<Kandidat> weg, const std::vector<const Als*>& Teile, Maske Ziffern) {

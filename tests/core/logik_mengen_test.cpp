@@ -161,7 +161,7 @@ TEST(LogikMengen, EachFinderOnItsPatternAndWhereItMustNotFire) {
              for (const Kandidat& c : Kandidaten({11, 12, 19, 20, 21}, {3, 4})) k.push_back(c);
              return k;
          }(),
-         {0, 18}, {1, 2, 5, 10}, 75},
+         {0, 18}, {1, 2, 5, 10}, 85},
         // The line's part r1c5 (1, 5), r1c6 (2, 5) brings the 5, which goes from the rest of row 1.
         {"Sue de Coq, the line's part with a digit of its own", Technik::SueDeCoq,
          [] { return Raster().Mit({1, 2}, {1, 2, 3, 4}).Mit({5}, {1, 5}).Mit({6}, {2, 5}).Mit({10}, {3, 4}).g; }, true,
@@ -171,12 +171,13 @@ TEST(LogikMengen, EachFinderOnItsPatternAndWhereItMustNotFire) {
              for (const Kandidat& c : Kandidaten({11, 12, 19, 20, 21}, {3, 4})) k.push_back(c);
              return k;
          }(),
-         {0, 18}, {1, 2, 5, 6, 10}, 75},
+         {0, 18}, {1, 2, 5, 6, 10}, 85},
         {"no Sue de Coq: the line's cell and the box's share the 1", Technik::SueDeCoq,
          [] { return Raster().Mit({1, 2}, {1, 2, 3, 4}).Mit({5}, {1, 2}).Mit({10}, {1, 3}).g; }, false, {}, {}, {}},
     };
     // The sets rate as the easiest cell or region forcing chain (or one-digit contradiction)
-    // proving one of their strikes, at least as their technique.
+    // proving one of their strikes, as a dynamic one (8.5) where none does, at least as their
+    // technique.
     for (const Fall& f : Fälle) {
         SCOPED_TRACE(f.Name);
         const std::vector<Zug> z = Finden(f.technik, f.Aufbau());
