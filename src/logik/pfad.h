@@ -14,8 +14,8 @@
 namespace zahlino::logik {
 
 // The order in which the finders are asked: the table's, but the chains of one digit before
-// the loops, so that these need look only as far as they could still win. The easiest move is
-// the same in any order.
+// the loops and the one-digit contradiction before the sets, so that those need look only as
+// far as they could still win. The easiest move is the same in any order.
 const std::array<Technik, Technikzahl>& Fragefolge();
 
 // Whether move z is easier than move b: the lower rating; of two alike the shorter chain; then

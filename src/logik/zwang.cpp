@@ -461,8 +461,8 @@ struct Rechner {
     std::vector<Lauf> StatischAus_;      // off
     std::vector<Lauf> DynAn_, DynAus_, PlusAn_, PlusAus_;
     bool statisch = false, dynamisch = false, plus = false;
-    // By candidate: the rating of the easiest one-digit contradiction (Nishio) or cell or region
-    // chain striking it, 0 for none, -1 not yet worked out.
+    // By candidate: the rating of the one-digit contradiction (Nishio) striking it, 0 for none,
+    // -1 not yet worked out; and, once worked out, of the easiest cell or region chain.
     std::array<int, Kandidatzahl> Ersatz;
     bool mehrfach = false;
     std::array<int, Kandidatzahl> MehrfachBeste;  // set when mehrfach
@@ -864,7 +864,11 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
     std::optional<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     const int k = K(Zelle, d);
-    if (r.Ersatz[I(k)] >= 0) return r.Ersatz[I(k)];
+    if (r.Ersatz[I(k)] < 0) r.Ersatz[I(k)] = NishioZehntel(g, Zelle, d);
+    int Beste = r.Ersatz[I(k)];
+    // The cell and region chains rate 8.0 and more: worked out (once for the grid) only when a
+    // move so rated could still count.
+    if (Zehntelgrenze() < Eintrag(Technik::Zellkette).Zehntel) return Beste;
     if (!r.mehrfach) {
         r.mehrfach = true;
         r.MehrfachBeste.fill(0);
@@ -878,10 +882,8 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
                 if (b == 0 || m.Zehntel < b) b = m.Zehntel;
             }
     }
-    int Beste = r.MehrfachBeste[I(k)];
-    if (const int w = NishioZehntel(g, Zelle, d); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
-    r.Ersatz[I(k)] = Beste;
-    return Beste;
+    const int w = r.MehrfachBeste[I(k)];
+    return w > 0 && (Beste == 0 || w < Beste) ? w : Beste;
 }
 
 int NishioZehntel(const Gitter& g, int Zelle, int d) {
