@@ -664,8 +664,8 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     const Netz& n = r.n;
     Lauf& l = Arbeitslauf();
     std::vector<int> w;
-    // A loop of w potentials counts w + 1: the deepest useful one.
-    const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 2;
+    // A loop of w potentials counts w: the deepest useful one.
+    const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 1;
     if (Tiefste < 3) return;
     for (const std::int16_t k : n.Alle)
         for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
@@ -682,7 +682,7 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         if (w.size() < 4 || w.size() % 2 != 0 || !Einfach(w, 0, w.size())) continue;
         const Sorte s = SorteVon(w);
         if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
-        Zug z = Neuer(t, static_cast<int>(w.size()) + 1);
+        Zug z = Neuer(t, static_cast<int>(w.size()));
         std::vector<int> Schleife;
         for (const int x : w) Schleife.push_back(KVonP(x));
         for (std::size_t i = 0; i < w.size(); i += 2) BeideSehen(n, KVonP(w[i]), KVonP(w[i + 1]), Schleife, z.Streichungen);
