@@ -98,7 +98,7 @@ std::string Familie(const std::string& n) {
         {"2-String Kite", "x-chain"}, {"Empty Rectangle", "x-chain"}, {"Simple Colouring", "x-chain"},
         {"Forcing Chain", "chain"}, {"XY-Chain", "chain"}, {"Alternating Inference Chain", "chain"}, {"W-Wing", "chain"},
         {"Remote Pairs", "chain"},
-        {"Nishio", "nishio"}, {"Finned", "nishio"}, {"ALS", "nishio"}, {"Sue de Coq", "nishio"},
+        {"Nishio", "nishio"}, {"Finned", "nishio"}, {"Grouped X-Chain", "nishio"}, {"ALS", "nishio"}, {"Sue de Coq", "nishio"},
         {"Cell Forcing Chains", "multiple"}, {"Region Forcing Chains", "multiple"},
         {"Dynamic Forcing Chains (+)", "dynamic+"}, {"Dynamic", "dynamic"}, {"Nested", "nested"},
     };

@@ -23,12 +23,12 @@ const std::array<Technik, Technikzahl>& Fragefolge() {
             if (t.technik == Technik::Tripelausschluss) {
                 // The one-digit contradiction and what rates as it, before the sets, whose
                 // rating needs the forcing chains only where those could still count.
-                for (const Technik v : {Technik::LeeresRechteck, Technik::FlossenXWing, Technik::FlossenSchwertfisch,
-                                        Technik::FlossenQualle, Technik::Nishio})
+                for (const Technik v : {Technik::LeeresRechteck, Technik::GruppenKette, Technik::FlossenXWing,
+                                        Technik::FlossenSchwertfisch, Technik::FlossenQualle, Technik::Nishio})
                     f[n++] = v;
             }
             if (t.technik == Technik::Wolkenkratzer || t.technik == Technik::Drachen || t.technik == Technik::XKette ||
-                t.technik == Technik::LeeresRechteck || t.technik == Technik::FlossenXWing ||
+                t.technik == Technik::LeeresRechteck || t.technik == Technik::GruppenKette || t.technik == Technik::FlossenXWing ||
                 t.technik == Technik::FlossenSchwertfisch || t.technik == Technik::FlossenQualle || t.technik == Technik::Nishio)
                 continue;
             f[n++] = t.technik;

@@ -287,6 +287,7 @@ std::optional<std::string> SatzKetten(const Zug& z, Sprache sp) {
         if (b.Kette.empty()) return std::nullopt;
         return Schleifensatz(z, sp);
     case Technik::XKette:
+    case Technik::GruppenKette:
     case Technik::XYKette:
     case Technik::Kette:
         if (b.Kette.empty()) return std::nullopt;

@@ -43,6 +43,7 @@ void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
 void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/einfarbig.cpp
 void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); // logik/einfarbig.cpp
 void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/einfarbig.cpp
+void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);  // logik/gruppen.cpp
 void FlossenXWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);  // logik/einfarbig.cpp
 void FlossenSchwertfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
 void FlossenQualle(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);

@@ -429,3 +429,26 @@ TEST(Logik, ACandidateTakenAsFalseHasConsequencesToo) {
         EXPECT_FALSE(m.Grund.Zweige[1].Kette.front().Wahr);
     }
 }
+
+TEST(Logik, AGroupedXChainStrikesWhatSeesBothEnds) {
+    // Where this puzzle's path takes it: r7c6 = r7c8 – r5c8 = r4c7 – r3c7 = the group r3c5/r3c6,
+    // so r2c6, which sees r7c6 and the group, loses the 3.
+    const std::string p = "000500900208400050060000002000000006100009804097300000000170000903000020005008000";
+    const Lösungen l = LösungenSuchen(ZiffernAus(p.c_str()), 2);
+    ASSERT_EQ(l.Anzahl, 1);
+    Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
+    g.EindeutigSetzen(true);
+    std::optional<Zug> z = Leichtester(g);
+    for (int n = 0; z && z->technik != Technik::GruppenKette && n < 200; ++n) {
+        Anwenden(g, *z);
+        z = Leichtester(g);
+    }
+    ASSERT_TRUE(z);
+    ASSERT_EQ(z->technik, Technik::GruppenKette);
+    EXPECT_EQ(z->Streichungen, (std::vector<Kandidat>{{15, 3}}));
+    EXPECT_NE(l.Gitter[0][14], 3);
+    ASSERT_FALSE(z->Grund.Kette.empty());
+    EXPECT_EQ(z->Grund.Kette.back().Felder, (std::vector<std::uint8_t>{23, 24}));
+    EXPECT_GE(z->Zehntel, 75);  // the rater's one-digit contradiction for it
+    EXPECT_NE(Satz(*z).find("die 3 in Zeile 3, Spalten 5 und 6 steht"), std::string::npos);
+}

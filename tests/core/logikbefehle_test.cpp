@@ -419,7 +419,9 @@ TEST_F(Logikbefehle, UniquenessTechniquesNeedOneSolutionWithTheExclusions) {
     for (const Zug& z : logik::Gehen(g).Züge) Angenommen = Angenommen || Eindeutigkeitstechnik(z.technik);
     ASSERT_TRUE(Angenommen);
     // Forcing chains may still find a move; none that needs one solution.
-    if (const std::optional<Zug> z = Schritt_()) EXPECT_FALSE(Eindeutigkeitstechnik(z->technik));
+    if (const std::optional<Zug> z = Schritt_()) {
+        EXPECT_FALSE(Eindeutigkeitstechnik(z->technik));
+    }
     for (const Zug& z : Bewerten_().Züge) EXPECT_FALSE(Eindeutigkeitstechnik(z.technik));
 
     // The 2 excluded from cell 49 leaves one solution: the rectangle holds, on the way of steps
