@@ -170,10 +170,10 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                     }
                 }
                 if (t >= Höchstknoten) continue;
-                const int p = 1 - nachStark;
+                const int p = 1 - nachStark, von = a;  // a lambda takes no structured binding
                 const auto Weiter = [&](int b) {
                     if (b == s || Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] != -2) return;
-                    Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = a;
+                    Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = von;
                     Tiefe[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = t + 1;
                     Schlange.push_back({b, p});
                 };
