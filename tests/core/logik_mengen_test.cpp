@@ -10,9 +10,12 @@
 
 #include "logik/satz.h"
 #include "logik/techniken.h"
+#include "logikhilfe.h"
 
 using namespace zahlino;
 using namespace zahlino::logik;
+using pruefung::Finden;
+using pruefung::Kandidaten;
 
 namespace {
 
@@ -47,19 +50,6 @@ Gitter Grab(const std::vector<Kandidat>& Mehr, bool Eindeutig = true) {
     }
     g.EindeutigSetzen(Eindeutig);
     return g;
-}
-
-std::vector<Zug> Finden(Technik t, const Gitter& g) {
-    std::vector<Zug> z;
-    Eintrag(t).finden(g, z, static_cast<std::size_t>(-1));
-    return z;
-}
-
-std::vector<Kandidat> Kandidaten(const std::vector<int>& Zellen, const std::vector<int>& Ziffern) {
-    std::vector<Kandidat> k;
-    for (const int i : Zellen)
-        for (const int d : Ziffern) k.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
-    return k;
 }
 
 // A loop of six cells: r4c3, r4c4 (row 4), r6c3, r6c6 (row 6), r9c4, r9c6 (row 9); columns 3, 4

@@ -10,10 +10,12 @@
 
 #include "logik/satz.h"
 #include "logik/techniken.h"
+#include "logikhilfe.h"
 #include "model/bits.h"
 
 using namespace zahlino;
 using namespace zahlino::logik;
+using pruefung::Finden;
 
 namespace {
 
@@ -108,11 +110,6 @@ Gitter Paare(bool kurz = false) {
 Gitter XYWing_() { return Muster().Nur({F(1, 1)}, {1, 2}).Nur({F(1, 7)}, {2, 3}).Nur({F(2, 3)}, {1, 3}).g; }
 Gitter XYZWing_() { return Muster().Nur({F(1, 1)}, {1, 2, 3}).Nur({F(1, 7)}, {2, 3}).Nur({F(2, 3)}, {1, 3}).g; }
 
-std::vector<Zug> Finden(Technik t, const Gitter& g) {
-    std::vector<Zug> z;
-    Eintrag(t).finden(g, z, static_cast<std::size_t>(-1));
-    return z;
-}
 Zug Erster(Technik t, const Gitter& g) { return Finden(t, g).at(0); }
 
 std::vector<Kandidat> Kandidaten(const std::vector<int>& Zellen, int d) {

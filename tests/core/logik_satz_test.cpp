@@ -11,9 +11,11 @@
 #include "logik/satz.h"
 #include "logik/satzteile.h"
 #include "logik/techniken.h"
+#include "logikhilfe.h"
 
 using namespace zahlino;
 using namespace zahlino::logik;
+using pruefung::Finden;
 
 namespace {
 
@@ -28,12 +30,6 @@ Gitter VorDenKetten(const std::string& Rätsel) {
         Anwenden(g, *z);
     }
     return g;
-}
-
-std::vector<Zug> Finden(Technik t, const Gitter& g) {
-    std::vector<Zug> z;
-    Eintrag(t).finden(g, z, static_cast<std::size_t>(-1));
-    return z;
 }
 
 // The shortest move of t there that places (or strikes), the first of equal ones.

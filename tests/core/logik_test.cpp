@@ -13,11 +13,14 @@
 #include "logik/pfad.h"
 #include "logik/satz.h"
 #include "logik/techniken.h"
+#include "logikhilfe.h"
 #include "model/brett.h"
 #include "solver/loeser.h"
 
 using namespace zahlino;
 using namespace zahlino::logik;
+using pruefung::Finden;
+using pruefung::Kandidaten;
 
 namespace {
 
@@ -66,19 +69,6 @@ Gitter Grab(const std::vector<Kandidat>& Mehr, const std::vector<Kandidat>& Weg 
     for (const Kandidat& k : Weg) g.Streichen(k.Zelle, k.Ziffer);
     g.EindeutigSetzen(Eindeutig);
     return g;
-}
-
-std::vector<Zug> Finden(Technik t, const Gitter& g) {
-    std::vector<Zug> z;
-    Eintrag(t).finden(g, z, static_cast<std::size_t>(-1));
-    return z;
-}
-
-std::vector<Kandidat> Kandidaten(const std::vector<int>& Zellen, const std::vector<int>& Ziffern) {
-    std::vector<Kandidat> k;
-    for (const int i : Zellen)
-        for (const int d : Ziffern) k.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(d)});
-    return k;
 }
 
 }  // namespace
