@@ -119,10 +119,7 @@ void Viererkette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Anfang, T
     if (t == Technik::LeeresRechteck) {
         // A chain through a group of cells: the scale's rater knows no groups and needs the
         // one-digit contradiction for its easiest strike (the table puts it there).
-        int Beste = 0;
-        for (const Kandidat& k : z.Streichungen)
-            if (const int w = NishioZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
-        z.Zehntel = std::max(z.Zehntel, Beste);
+        z.Zehntel = std::max(z.Zehntel, NishioZehntel(g, z.Streichungen));
     }
     for (const Zellliste& k : Knotenfelder) z.Grund.Kette.push_back({k, static_cast<std::uint8_t>(d)});
     z.Grund.Verbindungen = {Verbindung::Stark, Verbindung::Schwach, Verbindung::Stark};
@@ -327,10 +324,7 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                         }
                         if (z.Streichungen.empty()) return;
                         // Rated as the one-digit contradiction that proves its easiest strike.
-                        for (const Kandidat& k : z.Streichungen)
-                            if (const int w = NishioZehntel(g, k.Zelle, k.Ziffer); w > 0)
-                                z.Zehntel = z.Zehntel == Eintrag(t).Zehntel ? std::max(w, Eintrag(t).Zehntel)
-                                                                           : std::min(z.Zehntel, std::max(w, Eintrag(t).Zehntel));
+                        z.Zehntel = std::max(Eintrag(t).Zehntel, NishioZehntel(g, z.Streichungen));
                         Ordnen(z.Streichungen);
                         if (Schon(Züge, Anfang, z.Streichungen)) return;
                         Zellliste Ecken, Flossen;

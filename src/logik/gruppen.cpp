@@ -147,9 +147,7 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                         if (!z.Streichungen.empty()) {
                             z.Länge = t;
                             // Rated as the one-digit contradiction of its easiest strike.
-                            int Beste = 0;
-                            for (const Kandidat& k : z.Streichungen)
-                                if (const int w = NishioZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
+                            const int Beste = NishioZehntel(g, z.Streichungen);
                             z.Zehntel = std::max(Eintrag(Technik::GruppenKette).Zehntel + Längenzuschlag(t + 2), Beste == 0 ? 85 : Beste);
                             for (std::size_t k = 0; k < Kette.size(); ++k) {
                                 Knoten kn;

@@ -75,6 +75,8 @@ int& Zehntelgrenze();
 // The rating of the one-digit contradiction (Nishio) that strikes d from Zelle, 0 without one:
 // what the scale's rater would need for a strike of a pattern it does not know. (logik/zwang.cpp)
 int NishioZehntel(const Gitter& g, int Zelle, int d);
+// The lowest of those over a move's strikes, 0 when none has one.
+int NishioZehntel(const Gitter& g, const std::vector<Kandidat>& Streichungen);
 // The same for the easiest of a one-digit contradiction and a cell or region forcing chain; the
 // latter only where the bound (Zehntelgrenze) lets them count.
 int ZwangsZehntel(const Gitter& g, int Zelle, int d);

@@ -897,6 +897,13 @@ int NishioZehntel(const Gitter& g, int Zelle, int d) {
     return Eintrag(Technik::Nishio).Zehntel + Längenzuschlag(Komplexität(l, l.Widerspruch) + 1);
 }
 
+int NishioZehntel(const Gitter& g, const std::vector<Kandidat>& Streichungen) {
+    int Beste = 0;
+    for (const Kandidat& k : Streichungen)
+        if (const int w = NishioZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
+    return Beste;
+}
+
 void XZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::XZyklus); }
 void YZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::YZyklus); }
 void Zyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::Zyklus); }
