@@ -132,17 +132,6 @@ void Viererkette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Anfang, T
 
 Zellliste Eins(int i) { return {static_cast<std::uint8_t>(i)}; }
 
-// Calls f for every set of n positions out of the mask m, as a mask, in increasing order.
-template <class F>
-void Auswahlen(Maske m, int n, F&& f, Maske gewählt = 0, int ab = 0) {
-    if (n == 0) {
-        f(gewählt);
-        return;
-    }
-    for (int p = ab; p < 9; ++p)
-        if (m & (1u << p)) Auswahlen(m, n - 1, f, static_cast<Maske>(gewählt | (1u << p)), p + 1);
-}
-
 // ---- colouring -------------------------------------------------------------------------------
 
 // A cluster of conjugate pairs of one digit: its cells, their colours, and the shortest path

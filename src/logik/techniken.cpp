@@ -167,17 +167,6 @@ void Beanspruchend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
 
 // ---- subsets ---------------------------------------------------------------------------------
 
-// Calls f for every set of n positions out of the mask m, as a mask, in increasing order.
-template <class F>
-void Auswahlen(Maske m, int n, F&& f, Maske gewählt = 0, int ab = 0) {
-    if (n == 0) {
-        f(gewählt);
-        return;
-    }
-    for (int p = ab; p < 16; ++p)
-        if (m & (1u << p)) Auswahlen(m, n - 1, f, static_cast<Maske>(gewählt | (1u << p)), p + 1);
-}
-
 void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
     for (int u = 0; u < 27; ++u) {
         Maske frei = 0;  // positions of empty cells with 2..n candidates

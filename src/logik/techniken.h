@@ -85,6 +85,18 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d);
 // (each ×3/2 and ×4/3 in turn) that the chain's nodes minus two exceed.
 int Längenzuschlag(int Knoten);
 
+// Calls f for every set of n positions (or digits) out of the mask m, as a mask, in increasing
+// order: the subsets, the fish and their base lines.
+template <class F>
+void Auswahlen(Maske m, int n, F&& f, Maske gewählt = 0, int ab = 0) {
+    if (n == 0) {
+        f(gewählt);
+        return;
+    }
+    for (int p = ab; p < 16; ++p)
+        if (m & (1u << p)) Auswahlen(m, n - 1, f, static_cast<Maske>(gewählt | (1u << p)), p + 1);
+}
+
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 
 }  // namespace zahlino::logik
