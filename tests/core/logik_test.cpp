@@ -71,6 +71,19 @@ Gitter Grab(const std::vector<Kandidat>& Mehr, const std::vector<Kandidat>& Weg 
     return g;
 }
 
+// The grid of a unique puzzle where its path first comes to a move that Halt accepts (or its
+// end), and that move.
+std::pair<Gitter, std::optional<Zug>> Bis(const std::string& Rätsel, const std::function<bool(const Zug&)>& Halt) {
+    Gitter g = Gitter::Aus(ZiffernAus(Rätsel.c_str()));
+    g.EindeutigSetzen(true);
+    std::optional<Zug> z = Leichtester(g);
+    for (int n = 0; z && !Halt(*z) && n < 81 * 9; ++n) {
+        Anwenden(g, *z);
+        z = Leichtester(g);
+    }
+    return {g, z};
+}
+
 }  // namespace
 
 TEST(Logik, TableIsInTheOrderOfTheRatingsAndIndexedByTechnique) {
@@ -406,9 +419,7 @@ TEST(Logik, ACandidateTakenAsFalseHasConsequencesToo) {
     const std::string p = "000934000800010930006000100000000806020700000610080020160040000005109200000003700";
     const Lösungen l = LösungenSuchen(ZiffernAus(p.c_str()), 2);
     ASSERT_EQ(l.Anzahl, 1);
-    Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
-    g.EindeutigSetzen(true);
-    for (std::optional<Zug> z = Leichtester(g); z && z->Zehntel < 75; z = Leichtester(g)) Anwenden(g, *z);
+    const Gitter g = Bis(p, [](const Zug& z) { return z.Zehntel >= 75; }).first;
     const std::vector<Zug> Doppelt = Finden(Technik::DynDoppelt, g);
     ASSERT_FALSE(Doppelt.empty());
     for (const Zug& m : Doppelt) {
@@ -426,13 +437,7 @@ TEST(Logik, AGroupedXChainStrikesWhatSeesBothEnds) {
     const std::string p = "000500900208400050060000002000000006100009804097300000000170000903000020005008000";
     const Lösungen l = LösungenSuchen(ZiffernAus(p.c_str()), 2);
     ASSERT_EQ(l.Anzahl, 1);
-    Gitter g = Gitter::Aus(ZiffernAus(p.c_str()));
-    g.EindeutigSetzen(true);
-    std::optional<Zug> z = Leichtester(g);
-    for (int n = 0; z && z->technik != Technik::GruppenKette && n < 200; ++n) {
-        Anwenden(g, *z);
-        z = Leichtester(g);
-    }
+    const std::optional<Zug> z = Bis(p, [](const Zug& m) { return m.technik == Technik::GruppenKette; }).second;
     ASSERT_TRUE(z);
     ASSERT_EQ(z->technik, Technik::GruppenKette);
     EXPECT_EQ(z->Streichungen, (std::vector<Kandidat>{{15, 3}}));
