@@ -231,12 +231,13 @@ void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
             for (int c1 = 1; c1 <= 9; ++c1)
                 for (int c2 = c1 + 1; c2 <= 9; ++c2) {
                     if (((r1 - 1) / 3 == (r2 - 1) / 3) == ((c1 - 1) / 3 == (c2 - 1) / 3)) continue;  // two boxes
-                    Rechteckfund f{g, Funde, {FeldVon(r1, c1), FeldVon(r1, c2), FeldVon(r2, c1), FeldVon(r2, c2)},
+                    const std::array<int, 4> Ecken = {FeldVon(r1, c1), FeldVon(r1, c2), FeldVon(r2, c1), FeldVon(r2, c2)};
+                    Maske gemeinsam = AlleZiffern;
+                    for (const int e : Ecken) gemeinsam &= g.Ziffer(e) == 0 ? g.Kandidaten(e) : Maske{0};
+                    if (Ziffernzahl(gemeinsam) < 2) continue;
+                    Rechteckfund f{g, Funde, {Ecken.begin(), Ecken.end()},
                                    {static_cast<std::uint8_t>(r1 - 1), static_cast<std::uint8_t>(r2 - 1),
                                     static_cast<std::uint8_t>(8 + c1), static_cast<std::uint8_t>(8 + c2)}};
-                    Maske gemeinsam = AlleZiffern;
-                    for (const int e : f.Ecke) gemeinsam &= g.Ziffer(e) == 0 ? g.Kandidaten(e) : Maske{0};
-                    if (Ziffernzahl(gemeinsam) < 2) continue;
                     for (int a = 1; a <= 9; ++a)
                         for (int b = a + 1; b <= 9; ++b)
                             if ((gemeinsam & ZifferBit(a)) && (gemeinsam & ZifferBit(b))) f.Paar(a, b);

@@ -529,9 +529,12 @@ int HöchstePotentiale(int Basis) {
     const int Grenze = Zehntelgrenze();
     if (Grenze >= 1 << 29) return 1 << 14;
     if (Basis > Grenze) return 0;
-    int n = 2;
-    while (n < (1 << 14) && Basis + Längenzuschlag(n + 1) <= Grenze) ++n;
-    return n;
+    // The surcharge grows by a tenth each time the potentials pass a step of the scale: with z
+    // tenths to spare, the potentials may pass z steps.
+    long Stufe = 4;
+    bool mal32 = true;
+    for (int z = Grenze - Basis; z > 0 && Stufe < (1 << 14); --z, mal32 = !mal32) Stufe = mal32 ? Stufe * 3 / 2 : Stufe * 4 / 3;
+    return static_cast<int>(std::min<long>(Stufe + 2, 1 << 14));
 }
 
 // The candidates weakly linked to both a and b, but those of the chain.
