@@ -502,6 +502,12 @@ struct Schleifensuche {
 // loops (by their digits, their lowest cell and the order of their finding).
 void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     if (!g.Eindeutig()) return;
+    struct Gemerkte {
+        bool gültig = false;
+        std::array<Maske, 82> Schlüssel{};
+        std::vector<std::vector<int>> Schleifen;
+    };
+    static thread_local std::array<Gemerkte, 90> Gedächtnis;  // by the pair of digits a * 10 + b
     std::vector<Zug> Funde;
     std::array<std::array<Maske, 10>, 27> Stellen{};
     for (int u = 0; u < 27; ++u)
@@ -532,17 +538,32 @@ void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                 }
             }
             if (Zahl < 6) continue;
-            s.Möglich = Möglich;
+            // The loops depend on the cells that may lie on one alone, and of each on whether it
+            // holds more than a and b, and if so one digit more (which) or several: from one move
+            // to the next those rarely change, and the search is kept.
+            Gemerkte& m = Gedächtnis[static_cast<std::size_t>(a * 10 + b)];
+            std::array<Maske, 82> Schlüssel{};
             for (int i = 1; i <= 81; ++i) {
-                if (!Möglich[static_cast<std::size_t>(i)] || g.Kandidaten(i) != s.ab) continue;
-                s.Weg = {i};
-                s.Hinein(i, true);
-                s.Dritte = static_cast<Maske>(g.Kandidaten(i) & ~s.ab);
-                s.Mehr = s.Dritte != 0;
-                s.Weiter(i);
-                s.Hinein(i, false);
+                if (!Möglich[static_cast<std::size_t>(i)]) continue;
+                const Maske Mehr = static_cast<Maske>(g.Kandidaten(i) & ~s.ab);
+                Schlüssel[static_cast<std::size_t>(i)] = Mehr == 0 ? Maske{1} : EinBit(Mehr) ? Mehr : Maske{0x8000};
             }
-            for (const std::vector<int>& Zellen : s.Schleifen) {
+            if (!m.gültig || m.Schlüssel != Schlüssel) {
+                s.Möglich = Möglich;
+                for (int i = 1; i <= 81; ++i) {
+                    if (!Möglich[static_cast<std::size_t>(i)] || g.Kandidaten(i) != s.ab) continue;
+                    s.Weg = {i};
+                    s.Hinein(i, true);
+                    s.Dritte = static_cast<Maske>(g.Kandidaten(i) & ~s.ab);
+                    s.Mehr = s.Dritte != 0;
+                    s.Weiter(i);
+                    s.Hinein(i, false);
+                }
+                m.gültig = true;
+                m.Schlüssel = Schlüssel;
+                m.Schleifen = std::move(s.Schleifen);
+            }
+            for (const std::vector<int>& Zellen : m.Schleifen) {
                 std::vector<std::uint8_t> Zeilen, Spalten;
                 for (const int i : Zellen) {
                     Zeilen.push_back(Lage[static_cast<std::size_t>(i)].Einheit[0]);

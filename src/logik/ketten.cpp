@@ -35,6 +35,9 @@ int StarkeEinheit(const Gitter& g, int a, int b, int d) {
 }  // namespace
 
 void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    // A chain of t nodes rates as t + 2 (the rater counts the target on and off).
+    const int Längste = std::min(Höchstknoten, HöchstePotentiale(Eintrag(Technik::XKette).Zehntel) - 2);
+    if (Längste < 4) return;
     for (int d = 1; d <= 9; ++d) {
         std::vector<int> Felder;
         for (int i = 1; i <= 81; ++i)
@@ -54,10 +57,13 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
             void push_back(int x) { k[n++] = static_cast<std::uint8_t>(x); }
         };
         std::array<Nachbarliste, 81> Stark{}, Schwach{};
+        // The same weak neighbours as a set of indices, to see at once whether two ends share one.
+        std::array<std::array<std::uint64_t, 2>, 81> Sieht{};
         for (int a = 0; a < n; ++a)
             for (int b = 0; b < n; ++b) {
                 if (a == b || !SehenSich(Felder[static_cast<std::size_t>(a)], Felder[static_cast<std::size_t>(b)])) continue;
                 Schwach[static_cast<std::size_t>(a)].push_back(b);
+                Sieht[static_cast<std::size_t>(a)][static_cast<std::size_t>(b >> 6)] |= std::uint64_t{1} << (b & 63);
                 if (StarkeEinheit(g, Felder[static_cast<std::size_t>(a)], Felder[static_cast<std::size_t>(b)], d) >= 0)
                     Stark[static_cast<std::size_t>(a)].push_back(b);
             }
@@ -77,7 +83,11 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
             while (Kopf < Ende_) {
                 const auto [a, nachStark] = Schlange[Kopf++];
                 const int t = Tiefe[static_cast<std::size_t>(a)][static_cast<std::size_t>(nachStark)];
-                if (nachStark == 1 && t >= 4 && a != s) {
+                const auto& Sa = Sieht[static_cast<std::size_t>(a)];
+                const auto& Ss = Sieht[static_cast<std::size_t>(s)];
+                // Only a chain from its smaller end, and with a candidate that sees both ends.
+                if (nachStark == 1 && t >= 4 && a != s && Felder[static_cast<std::size_t>(s)] < Felder[static_cast<std::size_t>(a)] &&
+                    ((Sa[0] & Ss[0]) | (Sa[1] & Ss[1])) != 0) {
                     // The chain s … a: collect it, and what sees both ends.
                     std::vector<int> Kette;
                     int x = a, p = 1;
@@ -128,7 +138,7 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                         }
                     }
                 }
-                if (t >= Höchstknoten) continue;
+                if (t >= Längste) continue;
                 const Nachbarliste& Weiter = nachStark == 1 ? Schwach[static_cast<std::size_t>(a)] : Stark[static_cast<std::size_t>(a)];
                 const int p = 1 - nachStark;
                 for (const int b : Weiter) {

@@ -412,6 +412,19 @@ int Längenzuschlag(int Knoten) {
     return Zuschlag;
 }
 
+// The most potentials a chain of base rating Basis may have and still rate within the bound.
+int HöchstePotentiale(int Basis) {
+    const int Grenze = Zehntelgrenze();
+    if (Grenze >= 1 << 29) return 1 << 14;
+    if (Basis > Grenze) return 0;
+    // The surcharge grows by a tenth each time the potentials pass a step of the scale: with z
+    // tenths to spare, the potentials may pass z steps.
+    long Stufe = 4;
+    bool mal32 = true;
+    for (int z = Grenze - Basis; z > 0 && Stufe < (1 << 14); --z, mal32 = !mal32) Stufe = mal32 ? Stufe * 3 / 2 : Stufe * 4 / 3;
+    return static_cast<int>(std::min<long>(Stufe + 2, 1 << 14));
+}
+
 void Anwenden(Gitter& g, const Zug& z) {
     for (const Kandidat& k : z.Setzungen) g.Setzen(k.Zelle, k.Ziffer);
     for (const Kandidat& k : z.Streichungen) g.Streichen(k.Zelle, k.Ziffer);

@@ -84,6 +84,9 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d);
 // A chain's rating above its base: a tenth for each term of 4, 6, 8, 12, 16, 24, 32, 48, …
 // (each ×3/2 and ×4/3 in turn) that the chain's nodes minus two exceed.
 int Längenzuschlag(int Knoten);
+// The most nodes (potentials) a chain of base rating Basis may count and still rate within
+// the bound: 0 when the base is above it, 1 << 14 without a bound.
+int HöchstePotentiale(int Basis);
 
 // Calls f for every set of n positions (or digits) out of the mask m, as a mask, in increasing
 // order: the subsets, the fish and their base lines.

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -510,10 +511,11 @@ Lauf& Arbeitslauf() {
 }
 
 // The worked-out implications of the grid at the top; nested calls work on their own.
-Rechner& RechnerFür(const Gitter& g, std::optional<Rechner>& Eigen) {
+// (A nested one comes from the heap: an empty optional of it would still be cleared.)
+Rechner& RechnerFür(const Gitter& g, std::unique_ptr<Rechner>& Eigen) {
     static thread_local std::optional<Rechner> Oben;
     if (Tiefe > 0) {
-        Eigen.emplace(g, 0);
+        Eigen = std::make_unique<Rechner>(g, 0);
         return *Eigen;
     }
     if (!Oben || !(Oben->g == g)) Oben.emplace(g, 0);
@@ -523,19 +525,6 @@ Rechner& RechnerFür(const Gitter& g, std::optional<Rechner>& Eigen) {
 // ---- chains and cycles --------------------------------------------------------------------------
 
 enum class Sorte : std::uint8_t { X, Y, XY };
-
-// The most potentials a chain of base rating Basis may have and still rate within the bound.
-int HöchstePotentiale(int Basis) {
-    const int Grenze = Zehntelgrenze();
-    if (Grenze >= 1 << 29) return 1 << 14;
-    if (Basis > Grenze) return 0;
-    // The surcharge grows by a tenth each time the potentials pass a step of the scale: with z
-    // tenths to spare, the potentials may pass z steps.
-    long Stufe = 4;
-    bool mal32 = true;
-    for (int z = Grenze - Basis; z > 0 && Stufe < (1 << 14); --z, mal32 = !mal32) Stufe = mal32 ? Stufe * 3 / 2 : Stufe * 4 / 3;
-    return static_cast<int>(std::min<long>(Stufe + 2, 1 << 14));
-}
 
 // The candidates weakly linked to both a and b, but those of the chain.
 void BeideSehen(const Netz& n, int a, int b, const std::vector<int>& Kette_, std::vector<Kandidat>& Aus) {
@@ -575,7 +564,7 @@ bool Einfach(const std::vector<int>& w, std::size_t von, std::size_t bis) {
 // not of kind Y (those are the X-chains' and the Y-chains'). For every candidate to strike the
 // shortest such chain counts; each chain strikes all it can.
 void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     const Netz& n = r.n;
     struct Bestes {
@@ -662,7 +651,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
 // Loops: on leads back to on. Every weak link of the loop holds exactly one true candidate, so
 // whatever sees both of its candidates goes.
 void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     const Netz& n = r.n;
     Lauf& l = Arbeitslauf();
@@ -720,7 +709,7 @@ void Widerspruchszug(std::vector<Zug>& Züge, Technik t, const Lauf& l, int Star
 }
 
 void NishioFinden(const Gitter& g, std::vector<Zug>& Züge) {
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     Dynamik d(r.g, r.n);
     Lauf& l = Arbeitslauf();
@@ -791,7 +780,7 @@ void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::v
 
 void DynamischFinden(const Gitter& g, std::vector<Zug>& Züge, Technik t, bool Plus, Technik Widerspruch, Technik Doppelt,
                      Technik Zelle, Technik Einheit_) {
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     r.DynamischRechnen(Plus);
     const auto& an = Plus ? r.PlusAn_ : r.DynAn_;
@@ -864,7 +853,7 @@ bool Dynamik::Regeln(int Stufe) {
 
 int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
     if (!g.Hat(Zelle, d)) return 0;
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     const int k = K(Zelle, d);
     if (r.Ersatz[I(k)] < 0) r.Ersatz[I(k)] = NishioZehntel(g, Zelle, d);
@@ -891,7 +880,7 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
 
 int NishioZehntel(const Gitter& g, int Zelle, int d) {
     if (!g.Hat(Zelle, d)) return 0;
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     Dynamik dy(r.g, r.n);
     Lauf& l = Arbeitslauf();
@@ -915,13 +904,13 @@ void Kette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Ketten(g, Z�
 void Nishio(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { NishioFinden(g, Züge); }
 
 void Zellkette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     r.StatischRechnen();
     Mehrfach(r, Züge, Technik::Zellkette, r.Statisch_, true);
 }
 void Einheitskette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
-    std::optional<Rechner> eigen;
+    std::unique_ptr<Rechner> eigen;
     Rechner& r = RechnerFür(g, eigen);
     r.StatischRechnen();
     Mehrfach(r, Züge, Technik::Einheitskette, r.Statisch_, false);
