@@ -318,8 +318,17 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             if (n == 2) {
                 // A digit of A goes only when every digit of B is excluded with it: by the two
                 // seeing each other for the same digit, or each by a cell of two seeing both.
-                const int Nötig = std::min(Ziffernzahl(g.Kandidaten(A)), Ziffernzahl(g.Kandidaten(B))) - (Sieht(A, B) ? 1 : 0);
+                // Only a cell of two digits p, q with p for A and q for B (or the other way) excludes.
+                const Maske mA = g.Kandidaten(A), mB = g.Kandidaten(B);
+                const int Nötig = std::min(Ziffernzahl(mA), Ziffernzahl(mB)) - (Sieht(A, B) ? 1 : 0);
                 if (AB.Anzahl() < Nötig) continue;
+                int Wirksam = 0;
+                AB.Jede([&](int x) {
+                    const Maske c = g.Kandidaten(x);
+                    const Maske p = static_cast<Maske>(c & -c), q = static_cast<Maske>(c & ~p);
+                    Wirksam += ((mA & p) && (mB & q)) || ((mA & q) && (mB & p));
+                });
+                if (Wirksam < Nötig) continue;
                 Prüfen({A, B}, AB);
                 continue;
             }

@@ -135,22 +135,19 @@ void Verriegelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
 }
 
 void Zeigend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    for (int b = 18; b < 27; ++b)
-        for (int d = 1; d <= 9; ++d)
-            for (int linie = 0; linie < 18; ++linie) {
-                // only the three rows and three columns through the box
-                const int erste = ZelleAn(b, 0);
-                const Zellenlage& l = Lage[static_cast<std::size_t>(erste)];
-                const bool kreuzt = linie < 9 ? (linie >= l.Einheit[0] && linie < l.Einheit[0] + 3)
-                                              : (linie >= l.Einheit[1] && linie < l.Einheit[1] + 3);
-                if (!kreuzt) continue;
-                // The box's places of d must all lie on that line (rows: positions 3r..3r+2,
-                // columns: c, c+3, c+6 of the box).
-                const Maske Auf = linie < 9 ? static_cast<Maske>(0x007u << (3 * (linie - l.Einheit[0])))
-                                            : static_cast<Maske>(0x049u << (linie - l.Einheit[1]));
-                const Maske s = g.Stellen(b, d);
-                if (s != 0 && (s & ~Auf) == 0) Verriegelt(g, Züge, Höchstens, Technik::Zeigend, b, linie, d);
-            }
+    for (int b = 18; b < 27; ++b) {
+        const Zellenlage& l = Lage[static_cast<std::size_t>(ZelleAn(b, 0))];
+        for (int d = 1; d <= 9; ++d) {
+            // The box's places of d all on one of its rows (positions 3r..3r+2) or columns
+            // (c, c+3, c+6); the rows first, as the lines come.
+            const Maske s = g.Stellen(b, d);
+            if (s == 0) continue;
+            for (int r = 0; r < 3; ++r)
+                if ((s & ~static_cast<Maske>(0x007u << (3 * r))) == 0) Verriegelt(g, Züge, Höchstens, Technik::Zeigend, b, l.Einheit[0] + r, d);
+            for (int c = 0; c < 3; ++c)
+                if ((s & ~static_cast<Maske>(0x049u << c)) == 0) Verriegelt(g, Züge, Höchstens, Technik::Zeigend, b, l.Einheit[1] + c, d);
+        }
+    }
 }
 
 void Beanspruchend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
@@ -179,7 +176,7 @@ void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
             if (k >= 2 && k <= n) frei |= static_cast<Maske>(1u << p);
         }
         if (leer <= n) continue;  // the subset would be the whole rest of the unit
-        Auswahlen(frei, n, [&](Maske wahl) {
+        AuswahlenBis(frei, n, n, [&](int p) { return g.Kandidaten(ZelleAn(u, p)); }, [&](Maske wahl) {
             if (Voll(Züge, Höchstens)) return;
             Maske Ziffern = 0;
             for (int p = 0; p < 9; ++p)
@@ -212,7 +209,7 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
             if (Bitzahl(s) <= n) offen |= ZifferBit(d);
         }
         if (fehlend <= n) continue;
-        Auswahlen(offen, n, [&](Maske Ziffern) {
+        AuswahlenBis(offen, n, n, [&](int d) { return g.Stellen(u, d); }, [&](Maske Ziffern) {
             if (Voll(Züge, Höchstens)) return;
             Maske Stellen = 0;
             for (int d = 1; d <= 9; ++d)
@@ -256,7 +253,7 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
                 const int b = Bitzahl(Stellen[static_cast<std::size_t>(k)]);
                 if (b >= 2 && b <= n) Kandidaten |= static_cast<Maske>(1u << k);
             }
-            Auswahlen(Kandidaten, n, [&](Maske Basis) {
+            AuswahlenBis(Kandidaten, n, n, [&](int k) { return Stellen[static_cast<std::size_t>(k)]; }, [&](Maske Basis) {
                 if (Voll(Züge, Höchstens)) return;
                 Maske Decke = 0;
                 for (int k = 0; k < 9; ++k)

@@ -100,6 +100,23 @@ void Auswahlen(Maske m, int n, F&& f, Maske gewählt = 0, int ab = 0) {
         if (m & (1u << p)) Auswahlen(m, n - 1, f, static_cast<Maske>(gewählt | (1u << p)), p + 1);
 }
 
+// As Auswahlen, for sets that must not spread too far: each choice p brings the mask Von(p),
+// and a set whose masks together hold more than Weiteste bits is left out with every set that
+// contains it. The others come in the same order.
+template <class V, class F>
+void AuswahlenBis(Maske m, int n, int Weiteste, V&& Von, F&& f, Maske gewählt = 0, unsigned Vereint = 0, int ab = 0) {
+    if (n == 0) {
+        f(gewählt);
+        return;
+    }
+    for (int p = ab; p < 16; ++p) {
+        if (!(m & (1u << p))) continue;
+        const unsigned v = Vereint | Von(p);
+        if (__builtin_popcount(v) > Weiteste) continue;
+        AuswahlenBis(m, n - 1, Weiteste, Von, f, static_cast<Maske>(gewählt | (1u << p)), v, p + 1);
+    }
+}
+
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 
 }  // namespace zahlino::logik

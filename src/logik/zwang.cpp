@@ -157,9 +157,10 @@ void Beginnen(Lauf& l, int Start) {
 }
 
 // Static propagation; NurX keeps to one digit (strong links of units only), NurY to strong
-// links of cells.
+// links of cells. With a goal it stops once that is reached: breadth first, its way is then the
+// shortest and the same as with all.
 void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = false, int Verboten = -1,
-              int Höchsttiefe = 1 << 14) {
+              int Höchsttiefe = 1 << 14, int Ziel = -1) {
     Beginnen(l, Start);
     for (std::size_t q = 0; q < l.Reihe.size(); ++q) {
         const int p = l.Reihe[q];
@@ -175,6 +176,7 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 l.Erreichen(z, p);
                 l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
+                if (z == Ziel) return;
             }
         } else {
             for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
@@ -668,7 +670,7 @@ void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
         const int y = n.Starke[I(k)][I(j)];
         if (y < k) continue;  // the loop through this strong link, found from its other end the same
         const int Start = P(k, true);
-        Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y, Tiefste);
+        Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y, Tiefste, P(y, false));
         if (!l.Erreicht(P(y, false))) continue;
         WegIn(l, P(y, false), w);
         if (w.size() < 4 || w.size() % 2 != 0 || !Einfach(w, 0, w.size())) continue;
