@@ -444,21 +444,37 @@ void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens)
     std::vector<std::vector<std::pair<std::size_t, Maske>>> Verbunden(Sets.size());
     for (std::size_t x = 0; x < Sets.size(); ++x)
         for (const auto& [y, r] : M.Später[x]) Verbunden[x].push_back({y, r}), Verbunden[y].push_back({x, r});
+    // Per set and digit the cells holding it that see all of it in the set.
+    std::vector<std::array<Feldmenge, 10>> Ziel(Sets.size());
+    std::vector<Maske> Zielziffern(Sets.size());  // the digits with such cells
+    for (std::size_t x = 0; x < Sets.size(); ++x)
+        for (int z = 1; z <= 9; ++z) {
+            Ziel[x][static_cast<std::size_t>(z)] = MitZ[static_cast<std::size_t>(z)] & Sets[x].SiehtAlle[static_cast<std::size_t>(z)];
+            if (!Ziel[x][static_cast<std::size_t>(z)].Leer()) Zielziffern[x] |= ZifferBit(z);
+        }
     for (std::size_t c = 0; c < Sets.size() && !Voll(Züge, Höchstens); ++c) {
         const Als& C = Sets[c];
         std::vector<std::pair<std::size_t, Maske>>& Partner = Verbunden[c];
         std::sort(Partner.begin(), Partner.end());
         for (std::size_t i = 0; i < Partner.size() && !Voll(Züge, Höchstens); ++i)
             for (std::size_t j = i + 1; j < Partner.size() && !Voll(Züge, Höchstens); ++j) {
-                const Als &A = Sets[Partner[i].first], &B = Sets[Partner[j].first];
-                if (!(A.Zellen & B.Zellen).Leer()) continue;
+                const std::size_t a = Partner[i].first, b = Partner[j].first;
+                const Als &A = Sets[a], &B = Sets[b];
+                const Maske gemeinsam = static_cast<Maske>(A.Ziffern & B.Ziffern & Zielziffern[a] & Zielziffern[b]);
+                if (gemeinsam == 0 || !(A.Zellen & B.Zellen).Leer()) continue;
                 const Maske ra = Partner[i].second, rb = Partner[j].second;
-                const Maske gemeinsam = static_cast<Maske>(A.Ziffern & B.Ziffern);
+                // The digits of both that would strike somewhere.
+                Maske Treffer = 0;
+                JedeZiffer(gemeinsam, [&](int z) {
+                    if (!(Ziel[a][static_cast<std::size_t>(z)] & B.SiehtAlle[static_cast<std::size_t>(z)]).Leer()) Treffer |= ZifferBit(z);
+                });
+                if (Treffer == 0) continue;
                 // The first x of A's links and y of B's, different, that strike.
                 bool fertig = false;
                 for (int x = 1; x <= 9 && !fertig; ++x)
                     for (int y = 1; y <= 9 && !fertig; ++y) {
                         if (x == y || !(ra & ZifferBit(x)) || !(rb & ZifferBit(y))) continue;
+                        if ((Treffer & ~ZifferBit(x) & ~ZifferBit(y)) == 0) continue;
                         std::vector<Kandidat> weg;
                         for (int z = 1; z <= 9; ++z)
                             if (z != x && z != y && (gemeinsam & ZifferBit(z))) Streichen(MitZ, {&A, &B}, z, weg);
