@@ -75,7 +75,13 @@ struct Netz {
     std::array<std::uint8_t, Kandidatzahl> StarkImFeld{};  // which of the strong links is the cell's (bit)
     std::vector<std::int16_t> Alle;                        // the candidates of the grid
 
-    explicit Netz(const Gitter& g) {
+    explicit Netz(const Gitter& g) { Bauen(g); }
+
+    void Bauen(const Gitter& g) {
+        SchwachZahl.fill(0);
+        StarkZahl.fill(0);
+        StarkImFeld.fill(0);
+        Alle.clear();
         std::array<std::array<Maske, 10>, 27> Stellen{};
         for (int u = 0; u < 27; ++u)
             for (int p = 0; p < 9; ++p) {
@@ -472,6 +478,16 @@ struct Rechner {
 
     explicit Rechner(const Gitter& x, int s = 0) : g(x), n(x), Stufe(s) { Ersatz.fill(-1); }
 
+    // The same for another grid at the top, keeping the propagations' room: a new one would
+    // clear it all.
+    void Neu(const Gitter& x) {
+        g = x;
+        n.Bauen(x);
+        Stufe = 0;
+        statisch = dynamisch = plus = mehrfach = false;
+        Ersatz.fill(-1);
+    }
+
     int Index(int k) const {
         const auto it = std::lower_bound(n.Alle.begin(), n.Alle.end(), static_cast<std::int16_t>(k));
         return static_cast<int>(it - n.Alle.begin());
@@ -480,8 +496,9 @@ struct Rechner {
     void StatischRechnen() {
         if (statisch) return;
         statisch = true;
-        Statisch_.resize(n.Alle.size());
-        StatischAus_.resize(n.Alle.size());
+        // Only the first n.Alle.size() are read: a shorter list keeps the rest's room.
+        if (Statisch_.size() < n.Alle.size()) Statisch_.resize(n.Alle.size());
+        if (StatischAus_.size() < n.Alle.size()) StatischAus_.resize(n.Alle.size());
         for (std::size_t i = 0; i < n.Alle.size(); ++i) {
             Statisch(n, P(n.Alle[i], true), Statisch_[i]);
             Statisch(n, P(n.Alle[i], false), StatischAus_[i]);
@@ -493,8 +510,8 @@ struct Rechner {
         (Plus ? plus : dynamisch) = true;
         auto& an = Plus ? PlusAn_ : DynAn_;
         auto& aus = Plus ? PlusAus_ : DynAus_;
-        an.resize(n.Alle.size());
-        aus.resize(n.Alle.size());
+        if (an.size() < n.Alle.size()) an.resize(n.Alle.size());
+        if (aus.size() < n.Alle.size()) aus.resize(n.Alle.size());
         Dynamik d(g, n);
         for (std::size_t i = 0; i < n.Alle.size(); ++i) {
             d.Laufen(P(n.Alle[i], true), an[i], Plus ? Art::Plus : Art::Dynamisch, Plus ? Stufe : 0);
@@ -520,7 +537,8 @@ Rechner& RechnerFür(const Gitter& g, std::unique_ptr<Rechner>& Eigen) {
         Eigen = std::make_unique<Rechner>(g, 0);
         return *Eigen;
     }
-    if (!Oben || !(Oben->g == g)) Oben.emplace(g, 0);
+    if (!Oben) Oben.emplace(g, 0);
+    else if (!(Oben->g == g)) Oben->Neu(g);
     return *Oben;
 }
 
