@@ -235,12 +235,17 @@ void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                     Maske gemeinsam = AlleZiffern;
                     for (const int e : Ecken) gemeinsam &= g.Ziffer(e) == 0 ? g.Kandidaten(e) : Maske{0};
                     if (Ziffernzahl(gemeinsam) < 2) continue;
+                    // Every kind needs a corner that holds just the pair.
+                    Maske Paare = 0;  // the digits of such corners
+                    for (const int e : Ecken)
+                        if (Ziffernzahl(g.Kandidaten(e)) == 2 && (g.Kandidaten(e) & ~gemeinsam) == 0) Paare |= g.Kandidaten(e);
+                    if (Paare == 0) continue;
                     Rechteckfund f{g, Funde, {Ecken.begin(), Ecken.end()},
                                    {static_cast<std::uint8_t>(r1 - 1), static_cast<std::uint8_t>(r2 - 1),
                                     static_cast<std::uint8_t>(8 + c1), static_cast<std::uint8_t>(8 + c2)}};
                     for (int a = 1; a <= 9; ++a)
                         for (int b = a + 1; b <= 9; ++b)
-                            if ((gemeinsam & ZifferBit(a)) && (gemeinsam & ZifferBit(b))) f.Paar(a, b);
+                            if ((Paare & ZifferBit(a)) && (Paare & ZifferBit(b))) f.Paar(a, b);
                 }
     std::stable_sort(Funde.begin(), Funde.end(), [](const Zug& x, const Zug& y) { return x.Zehntel < y.Zehntel; });
     for (Zug& z : Funde) {
