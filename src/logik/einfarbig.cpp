@@ -33,7 +33,6 @@ using Zellliste = std::vector<std::uint8_t>;
 
 int ZelleAn(int u, int p) { return Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]; }
 
-bool Voll(const std::vector<Zug>& Züge, std::size_t Höchstens) { return Züge.size() >= Höchstens; }
 
 bool SehenSich(int a, int b) {
     if (a == b) return false;
@@ -245,9 +244,9 @@ std::vector<Haufen> HaufenVon(const Gitter& g, int d) {
 
 // ---- finned fish -----------------------------------------------------------------------------
 
-void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
-    const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d)
+void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t, Ziffernweise& Speicher) {
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
+        const std::size_t Anfang = 0;
         for (int Art = 0; Art < 2; ++Art) {
             const int Basis0 = Art * 9, Decke0 = (1 - Art) * 9;
             std::array<Maske, 9> Stellen{};
@@ -268,7 +267,6 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                 // The fins' box: its base lines (positions along a cover line) and its cover
                 // positions (along a base line).
                 for (int b = 0; b < 9; ++b) {
-                    if (Voll(Züge, Höchstens)) return;
                     const int Quer0 = Art == 0 ? (b / 3) * 3 : (b % 3) * 3;  // its lines of the base kind
                     const int Längs0 = Art == 0 ? (b % 3) * 3 : (b / 3) * 3;  // its positions along a base line
                     const Maske ImBlock = static_cast<Maske>(7u << Längs0);
@@ -289,7 +287,6 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                     Innen = static_cast<Maske>(Innen & ~Außen);
                     if (Bitzahl(Innen) < n - Bitzahl(Außen)) continue;
                     Auswahlen(Innen, n - Bitzahl(Außen), [&](Maske Dazu) {
-                        if (Voll(Züge, Höchstens)) return;
                         const Maske Decke = static_cast<Maske>(Außen | Dazu);
                         if ((Decke & ImBlock) == 0) return;
                         bool Flosse = false;
@@ -339,6 +336,7 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                 }
             });
         }
+    });
 }
 
 }  // namespace
@@ -346,8 +344,9 @@ void Flossenfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
 // Two parallel lines with two places of d each, one of each pair in a common cover line (not
 // both: that is an X-Wing): one of the two other ends holds d.
 void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d) {
+    static thread_local Ziffernweise Speicher;
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
+        const std::size_t Anfang = 0;
         const std::array<Maske, 27> St = AlleStellen(g, d);
         for (int Art = 0; Art < 2; ++Art)
             for (int k1 = 0; k1 < 9; ++k1) {
@@ -355,7 +354,6 @@ void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
                 const Maske s1 = St[static_cast<std::size_t>(L1)];
                 if (Bitzahl(s1) != 2) continue;
                 for (int k2 = k1 + 1; k2 < 9; ++k2) {
-                    if (Voll(Züge, Höchstens)) return;
                     const int L2 = Art * 9 + k2;
                     const Maske s2 = St[static_cast<std::size_t>(L2)];
                     if (Bitzahl(s2) != 2 || !EinBit(s1 & s2)) continue;
@@ -366,21 +364,21 @@ void Wolkenkratzer(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
                                 {L1, L2, (1 - Art) * 9 + p});
                 }
             }
-    }
+    });
 }
 
 // A row and a column with two places of d each, one of each in a common box (not the same
 // cell), the other two outside it: one of those two holds d.
 void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d) {
+    static thread_local Ziffernweise Speicher;
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
+        const std::size_t Anfang = 0;
         const std::array<Maske, 27> St = AlleStellen(g, d);
         for (int r = 0; r < 9; ++r) {
             const Maske sr = St[static_cast<std::size_t>(r)];
             if (Bitzahl(sr) != 2) continue;
             const Zellliste Zeile = Zellen(r, sr);
             for (int c = 9; c < 18; ++c) {
-                if (Voll(Züge, Höchstens)) return;
                 const Maske sc = St[static_cast<std::size_t>(c)];
                 if (Bitzahl(sc) != 2) continue;
                 const Zellliste Spalte = Zellen(c, sc);
@@ -397,7 +395,7 @@ void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                     }
             }
         }
-    }
+    });
 }
 
 // A box whose places of d lie in one of its rows and one of its columns, with places in each
@@ -405,8 +403,9 @@ void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
 // (or column) of the box's cross: d goes from the cell where the other end's line meets the
 // cross's column (or row).
 void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    const std::size_t Anfang = Züge.size();
-    for (int d = 1; d <= 9; ++d) {
+    static thread_local Ziffernweise Speicher;
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
+        const std::size_t Anfang = 0;
         const std::array<Maske, 27> St = AlleStellen(g, d);
         for (int B = 18; B < 27; ++B) {
             const Maske o = St[static_cast<std::size_t>(B)];  // positions in the box, row by row
@@ -421,7 +420,6 @@ void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchs
                     // A column outside the box with two places of d, one in row r: the other end
                     // a; then the box's places in row r, and in column c outside it.
                     for (int c2 = 1; c2 <= 9; ++c2) {
-                        if (Voll(Züge, Höchstens)) return;
                         if ((c2 - 1) / 3 == (c0 - 1) / 3) continue;
                         const int L = 8 + c2;
                         const Maske s = St[static_cast<std::size_t>(L)];
@@ -435,7 +433,6 @@ void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchs
                     // A row outside the box with two places of d, one in column c; then the
                     // box's places in column c, and in row r outside it.
                     for (int r2 = 1; r2 <= 9; ++r2) {
-                        if (Voll(Züge, Höchstens)) return;
                         if ((r2 - 1) / 3 == (r0 - 1) / 3) continue;
                         const int L = r2 - 1;
                         const Maske s = St[static_cast<std::size_t>(L)];
@@ -448,7 +445,7 @@ void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchs
                     }
                 }
         }
-    }
+    });
 }
 
 // For each cluster: a colour with two cells in one unit (a wrap) is false, all its cells lose
@@ -456,7 +453,8 @@ void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchs
 // (two cells of a pair seen at once). The trap's strikes go by the rating of their shortest
 // proof: one move for each rating, the lowest first.
 void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
-    for (int d = 1; d <= 9; ++d)
+    static thread_local Ziffernweise Speicher;
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
         for (const Haufen& h : HaufenVon(g, d)) {
             if (!h.Zweifarbig) continue;
             const int m = static_cast<int>(h.Felder.size());
@@ -475,7 +473,7 @@ void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
             if (Falsch[0].first >= 0 && Falsch[1].first >= 0) continue;  // no solution: nothing to say
             for (int f = 0; f < 2; ++f) {
                 const auto [a, b] = Falsch[static_cast<std::size_t>(f)];
-                if (a < 0 || Voll(Züge, Höchstens)) continue;
+                if (a < 0) continue;
                 Zug z;
                 z.technik = Technik::Färbung;
                 for (int k = 0; k < m; ++k)
@@ -519,7 +517,6 @@ void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
             }
             std::sort(Stufen.begin(), Stufen.end());
             for (const int s : Stufen) {
-                if (Voll(Züge, Höchstens)) return;
                 Zug z;
                 z.technik = Technik::Färbung;
                 z.Zehntel = Eintrag(Technik::Färbung).Zehntel + s;
@@ -536,12 +533,20 @@ void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                 Züge.push_back(std::move(z));
             }
         }
+    });
 }
 
-void FlossenXWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Flossenfisch(g, z, h, 2, Technik::FlossenXWing); }
-void FlossenSchwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    Flossenfisch(g, z, h, 3, Technik::FlossenSchwertfisch);
+void FlossenXWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Ziffernweise Speicher;
+    Flossenfisch(g, z, h, 2, Technik::FlossenXWing, Speicher);
 }
-void FlossenQualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Flossenfisch(g, z, h, 4, Technik::FlossenQualle); }
+void FlossenSchwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Ziffernweise Speicher;
+    Flossenfisch(g, z, h, 3, Technik::FlossenSchwertfisch, Speicher);
+}
+void FlossenQualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Ziffernweise Speicher;
+    Flossenfisch(g, z, h, 4, Technik::FlossenQualle, Speicher);
+}
 
 }  // namespace zahlino::logik

@@ -59,7 +59,8 @@ struct Knotenfeld {
 
 void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     if (Zehntelgrenze() < Eintrag(Technik::GruppenKette).Zehntel) return;
-    for (int d = 1; d <= 9; ++d) {
+    static thread_local Ziffernweise Speicher;
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
         std::vector<Knotenfeld> K;
         std::array<Zellen, 27> Plätze{};
         for (int u = 0; u < 27; ++u)
@@ -84,7 +85,7 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                 z.Jede([&](int i) { k.SiehtAlle = k.SiehtAlle & Sicht(i); });
                 K.push_back(k);
             }
-        if (!Gruppen) continue;
+        if (!Gruppen) return;
         const int n = static_cast<int>(K.size());
         // The links, and the unit of each strong one.
         std::vector<std::vector<std::pair<int, int>>> Stark(static_cast<std::size_t>(n));
@@ -163,7 +164,6 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                             Alle.Jede([&](int i) { z.Grund.Felder.push_back(static_cast<std::uint8_t>(i)); });
                             z.Grund.Ziffern = ZifferBit(d);
                             Züge.push_back(std::move(z));
-                            if (Züge.size() >= Höchstens) return;
                         }
                     }
                 }
@@ -181,7 +181,7 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                     for (const auto& [b, u] : Stark[static_cast<std::size_t>(a)]) Weiter(b);
             }
         }
-    }
+    });
 }
 
 }  // namespace zahlino::logik

@@ -38,7 +38,8 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     // A chain of t nodes rates as t + 2 (the rater counts the target on and off).
     const int Längste = std::min(Höchstknoten, HöchstePotentiale(Eintrag(Technik::XKette).Zehntel) - 2);
     if (Längste < 4) return;
-    for (int d = 1; d <= 9; ++d) {
+    static thread_local Ziffernweise Speicher;
+    Speicher.Finden(g, Züge, Höchstens, Längste, [&](int d, std::vector<Zug>& Züge) {
         std::vector<int> Felder;
         for (int i = 1; i <= 81; ++i)
             if (g.Hat(i, d)) Felder.push_back(i);
@@ -134,7 +135,6 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                             }
                             z.Grund.Region = z.Grund.Einheiten;
                             Züge.push_back(std::move(z));
-                            if (Züge.size() >= Höchstens) return;
                         }
                     }
                 }
@@ -149,7 +149,7 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
                 }
             }
         }
-    }
+    });
 }
 
 }  // namespace zahlino::logik

@@ -242,8 +242,8 @@ void VerstecktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { 
 
 // n base lines of one kind (rows, or columns) hold digit d only in n cover lines of the other
 // kind: d goes from the rest of the cover lines.
-void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
-    for (int d = 1; d <= 9; ++d)
+void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t, Ziffernweise& Speicher) {
+    Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
         for (int Art = 0; Art < 2; ++Art) {
             const int Basis0 = Art * 9, Decke0 = (1 - Art) * 9;
             Maske Kandidaten = 0;  // base lines with 2..n places of d
@@ -254,7 +254,6 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
                 if (b >= 2 && b <= n) Kandidaten |= static_cast<Maske>(1u << k);
             }
             AuswahlenBis(Kandidaten, n, n, [&](int k) { return Stellen[static_cast<std::size_t>(k)]; }, [&](Maske Basis) {
-                if (Voll(Züge, Höchstens)) return;
                 Maske Decke = 0;
                 for (int k = 0; k < 9; ++k)
                     if (Basis & (1u << k)) Decke |= Stellen[static_cast<std::size_t>(k)];
@@ -283,6 +282,7 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
                 Züge.push_back(std::move(z));
             });
         }
+    });
 }
 
 // ---- direct kinds ----------------------------------------------------------------------------
@@ -328,9 +328,18 @@ void DirektVerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h
     Direkt(g, z, h, Technik::VerstecktesTripel, Technik::DirektVerstecktesTripel);
 }
 
-void XWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Fisch(g, z, h, 2, Technik::XWing); }
-void Schwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Fisch(g, z, h, 3, Technik::Schwertfisch); }
-void Qualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Fisch(g, z, h, 4, Technik::Qualle); }
+void XWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Ziffernweise Speicher;
+    Fisch(g, z, h, 2, Technik::XWing, Speicher);
+}
+void Schwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Ziffernweise Speicher;
+    Fisch(g, z, h, 3, Technik::Schwertfisch, Speicher);
+}
+void Qualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Ziffernweise Speicher;
+    Fisch(g, z, h, 4, Technik::Qualle, Speicher);
+}
 
 }  // namespace
 

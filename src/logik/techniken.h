@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "logik/gitter.h"
@@ -116,6 +117,59 @@ void AuswahlenBis(Maske m, int n, int Weiteste, V&& Von, F&& f, Maske gewählt =
         AuswahlenBis(m, n - 1, Weiteste, Von, f, static_cast<Maske>(gewählt | (1u << p)), v, p + 1);
     }
 }
+
+// The cells (bits 0..80, row by row) that hold digit d as a candidate.
+using Ziffernfelder = std::array<std::uint64_t, 2>;
+inline Ziffernfelder Felder(const Gitter& g, int d) {
+    Ziffernfelder f{};
+    for (int r = 0; r < 9; ++r) {
+        const std::uint64_t s = g.Stellen(r, d);
+        const int b = 9 * r;
+        if (b < 64) {
+            f[0] |= s << b;
+            if (b + 9 > 64) f[1] |= s >> (64 - b);
+        } else {
+            f[1] |= s << (b - 64);
+        }
+    }
+    return f;
+}
+
+// A finder that looks at each digit on its own, digit after digit: a digit's moves depend on
+// its candidates alone (and on the class of the bound the finder is asked with), so they are
+// kept while those stay as they are. From one point of a path to the next most digits do.
+// One for each finder and thread.
+class Ziffernweise {
+public:
+    // Jede(d, Züge) appends every move of digit d, in the finder's order.
+    template <class F>
+    void Finden(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int Klasse, F&& Jede) {
+        for (int d = 1; d <= 9 && Züge.size() < Höchstens; ++d) {
+            Fach& f = Fächer_[static_cast<std::size_t>(d)];
+            const Ziffernfelder m = Felder(g, d);
+            if (!f.da || f.Klasse != Klasse || f.Felder != m) {
+                f.Züge.clear();
+                Jede(d, f.Züge);
+                f.da = true;
+                f.Klasse = Klasse;
+                f.Felder = m;
+            }
+            for (const Zug& z : f.Züge) {
+                if (Züge.size() >= Höchstens) return;
+                Züge.push_back(z);
+            }
+        }
+    }
+
+private:
+    struct Fach {
+        bool da = false;
+        int Klasse = 0;
+        Ziffernfelder Felder{};
+        std::vector<Zug> Züge;
+    };
+    std::array<Fach, 10> Fächer_;
+};
 
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 
