@@ -669,41 +669,49 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
 }
 
 // Loops: on leads back to on. Every weak link of the loop holds exactly one true candidate, so
-// whatever sees both of its candidates goes.
-void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
-    std::unique_ptr<Rechner> eigen;
-    Rechner& r = RechnerFür(g, eigen);
-    const Netz& n = r.n;
+// whatever sees both of its candidates goes. Ziffer > 0 keeps to the candidates of that digit;
+// with Stellen, each move kept comes with the place it was first found at (candidate * 4 + the
+// strong link's number), so that the moves of several digits can be put in the order of all.
+void ZyklenIn(const Netz& n, std::vector<Zug>& Züge, Technik t, int Tiefste, int Ziffer = 0, std::vector<int>* Stellen = nullptr) {
     Lauf& l = Arbeitslauf();
     std::vector<int> w;
+    for (const std::int16_t k : n.Alle) {
+        if (Ziffer > 0 && ZifferVonK(k) != Ziffer) continue;
+        for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
+            // The loop closes with the strong link from y to the start: the way to y off must not
+            // be the weak link between them.
+            const bool ImFeld = (n.StarkImFeld[I(k)] >> j) & 1u;
+            if ((t == Technik::XZyklus && ImFeld) || (t == Technik::YZyklus && !ImFeld)) continue;
+            const int y = n.Starke[I(k)][I(j)];
+            if (y < k) continue;  // the loop through this strong link, found from its other end the same
+            const int Start = P(k, true);
+            Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y, Tiefste, P(y, false));
+            if (!l.Erreicht(P(y, false))) continue;
+            WegIn(l, P(y, false), w);
+            if (w.size() < 4 || w.size() % 2 != 0 || !Einfach(w, 0, w.size())) continue;
+            const Sorte s = SorteVon(w);
+            if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
+            Zug z = Neuer(t, static_cast<int>(w.size()));
+            std::vector<int> Schleife;
+            for (const int x : w) Schleife.push_back(KVonP(x));
+            for (std::size_t i = 0; i < w.size(); i += 2) BeideSehen(n, KVonP(w[i]), KVonP(w[i + 1]), Schleife, z.Streichungen);
+            if (z.Streichungen.empty()) continue;
+            w.push_back(Start);
+            KetteBelegen(z.Grund, w);
+            FelderUndRegion(z.Grund);
+            const std::size_t vorher = Züge.size();
+            Aufnehmen(Züge, std::move(z));
+            if (Stellen && Züge.size() > vorher) Stellen->push_back(4 * k + j);
+        }
+    }
+}
+
+void Zyklen(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     // A loop of w potentials counts w: the deepest useful one.
     const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 1;
     if (Tiefste < 3) return;
-    for (const std::int16_t k : n.Alle)
-        for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
-        // The loop closes with the strong link from y to the start: the way to y off must not be
-        // the weak link between them.
-        const bool ImFeld = (n.StarkImFeld[I(k)] >> j) & 1u;
-        if ((t == Technik::XZyklus && ImFeld) || (t == Technik::YZyklus && !ImFeld)) continue;
-        const int y = n.Starke[I(k)][I(j)];
-        if (y < k) continue;  // the loop through this strong link, found from its other end the same
-        const int Start = P(k, true);
-        Statisch(n, Start, l, t == Technik::XZyklus, t == Technik::YZyklus, y, Tiefste, P(y, false));
-        if (!l.Erreicht(P(y, false))) continue;
-        WegIn(l, P(y, false), w);
-        if (w.size() < 4 || w.size() % 2 != 0 || !Einfach(w, 0, w.size())) continue;
-        const Sorte s = SorteVon(w);
-        if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
-        Zug z = Neuer(t, static_cast<int>(w.size()));
-        std::vector<int> Schleife;
-        for (const int x : w) Schleife.push_back(KVonP(x));
-        for (std::size_t i = 0; i < w.size(); i += 2) BeideSehen(n, KVonP(w[i]), KVonP(w[i + 1]), Schleife, z.Streichungen);
-        if (z.Streichungen.empty()) continue;
-        w.push_back(Start);
-        KetteBelegen(z.Grund, w);
-        FelderUndRegion(z.Grund);
-        Aufnehmen(Züge, std::move(z));
-        }
+    std::unique_ptr<Rechner> eigen;
+    ZyklenIn(RechnerFür(g, eigen).n, Züge, t, Tiefste);
 }
 
 // ---- Nishio, multiple and dynamic forcing chains ------------------------------------------------
@@ -916,7 +924,39 @@ int NishioZehntel(const Gitter& g, const std::vector<Kandidat>& Streichungen) {
     return Beste;
 }
 
-void XZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::XZyklus); }
+// A loop of one digit depends on that digit's candidates alone: each digit's loops are kept
+// while those stay as they are, and the moves of all digits come in the order of their places.
+void XZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) {
+    const int Tiefste = HöchstePotentiale(Eintrag(Technik::XZyklus).Zehntel) - 1;
+    if (Tiefste < 3) return;
+    struct Fach {
+        bool da = false;
+        int Klasse = 0;
+        Ziffernfelder Felder_{};
+        std::vector<Zug> Züge;
+        std::vector<int> Stellen;
+    };
+    static thread_local std::array<Fach, 10> Fächer;
+    std::unique_ptr<Rechner> eigen;
+    const Netz* n = nullptr;
+    std::vector<std::pair<int, const Zug*>> Alle;
+    for (int d = 1; d <= 9; ++d) {
+        Fach& f = Fächer[I(d)];
+        const Ziffernfelder m = Felder(g, d);
+        if (!f.da || f.Klasse != Tiefste || f.Felder_ != m) {
+            if (!n) n = &RechnerFür(g, eigen).n;
+            f.Züge.clear();
+            f.Stellen.clear();
+            ZyklenIn(*n, f.Züge, Technik::XZyklus, Tiefste, d, &f.Stellen);
+            f.da = true;
+            f.Klasse = Tiefste;
+            f.Felder_ = m;
+        }
+        for (std::size_t i = 0; i < f.Züge.size(); ++i) Alle.push_back({f.Stellen[i], &f.Züge[i]});
+    }
+    std::sort(Alle.begin(), Alle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [Stelle, z] : Alle) Züge.push_back(*z);
+}
 void YZyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::YZyklus); }
 void Zyklus(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Zyklen(g, Züge, Technik::Zyklus); }
 void XYKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t) { Ketten(g, Züge, Technik::XYKette); }
