@@ -134,7 +134,7 @@ void Verriegelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
     Züge.push_back(std::move(z));
 }
 
-void Zeigend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+void ZeigendRoh(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     for (int b = 18; b < 27; ++b) {
         const Zellenlage& l = Lage[static_cast<std::size_t>(ZelleAn(b, 0))];
         for (int d = 1; d <= 9; ++d) {
@@ -150,7 +150,7 @@ void Zeigend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     }
 }
 
-void Beanspruchend(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+void BeanspruchendRoh(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     for (int linie = 0; linie < 18; ++linie)
         for (int d = 1; d <= 9; ++d)
             for (int k = 0; k < 3; ++k) {
@@ -234,8 +234,41 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
 void NacktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 2, Technik::NacktesPaar); }
 void NacktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 3, Technik::NacktesTripel); }
 void NacktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 4, Technik::NacktesQuartett); }
-void VerstecktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 2, Technik::VerstecktesPaar); }
-void VerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 3, Technik::VerstecktesTripel); }
+void VerstecktesPaarRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 2, Technik::VerstecktesPaar); }
+void VerstecktesTripelRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 3, Technik::VerstecktesTripel); }
+
+// All moves of a technique that a direct kind builds on, for grid g: the direct kind asks at
+// every point, the technique itself later at the same point; the last grid's are kept.
+const std::vector<Zug>& AlleZüge(const Gitter& g, Technik Basis) {
+    struct Fach {
+        bool da = false;
+        Gitter Grid;
+        std::vector<Zug> Züge;
+    };
+    static thread_local std::array<Fach, 4> Fächer;
+    const std::size_t k = Basis == Technik::Zeigend ? 0 : Basis == Technik::Beanspruchend ? 1 : Basis == Technik::VerstecktesPaar ? 2 : 3;
+    Fach& f = Fächer[k];
+    if (!f.da || !(f.Grid == g)) {
+        f.Züge.clear();
+        const Finder roh = k == 0 ? ZeigendRoh : k == 1 ? BeanspruchendRoh : k == 2 ? VerstecktesPaarRoh : VerstecktesTripelRoh;
+        roh(g, f.Züge, static_cast<std::size_t>(-1));
+        f.Grid = g;
+        f.da = true;
+    }
+    return f.Züge;
+}
+
+void ErsteZüge(const Gitter& g, Technik t, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    for (const Zug& z : AlleZüge(g, t)) {
+        if (Voll(Züge, Höchstens)) return;
+        Züge.push_back(z);
+    }
+}
+
+void Zeigend(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::Zeigend, z, h); }
+void Beanspruchend(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::Beanspruchend, z, h); }
+void VerstecktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::VerstecktesPaar, z, h); }
+void VerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::VerstecktesTripel, z, h); }
 void VerstecktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 4, Technik::VerstecktesQuartett); }
 
 // ---- fish ------------------------------------------------------------------------------------
@@ -293,8 +326,7 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
 // subset's own unit for the hidden subsets; so the scale's raters count it (the calibration
 // puzzles agree best so).
 void Direkt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik Basis, Technik t) {
-    std::vector<Zug> Grundzüge;
-    Eintrag(Basis).finden(g, Grundzüge, static_cast<std::size_t>(-1));
+    std::vector<Zug> Grundzüge = AlleZüge(g, Basis);
     const bool Teilmenge = Basis == Technik::VerstecktesPaar || Basis == Technik::VerstecktesTripel;
     for (Zug& z : Grundzüge) {
         if (Voll(Züge, Höchstens)) return;
