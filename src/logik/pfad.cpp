@@ -51,7 +51,9 @@ std::optional<Zug> Leichtester(const Gitter& g) {
         Züge.clear();
         // The first move is the easiest of a technique whose moves all rate alike.
         Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
+        NurDerLeichteste() = true;
         t.finden(g, Züge, Bester || t.technik >= Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
+        NurDerLeichteste() = false;
         Zehntelgrenze() = 1 << 30;
         for (Zug& z : Züge)
             if (!Bester || Leichter(z, *Bester)) Bester = std::move(z);

@@ -439,6 +439,11 @@ int& Zehntelgrenze() {
     return Grenze;
 }
 
+bool& NurDerLeichteste() {
+    static thread_local bool Nur = false;
+    return Nur;
+}
+
 int Längenzuschlag(int Knoten) {
     const int n = Knoten - 2;
     int Zuschlag = 0;

@@ -73,6 +73,11 @@ void Verschachtelt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchst
 // a bound every move is found.
 int& Zehntelgrenze();
 
+// Whether whoever asks wants the easiest move of a finder only (the first of those its list
+// would hold with the lowest rating and the shortest chain): a finder may then give that one
+// alone. Without it every move is given.
+bool& NurDerLeichteste();
+
 // The rating of the one-digit contradiction (Nishio) that strikes d from Zelle, 0 without one:
 // what the scale's rater would need for a strike of a pattern it does not know. (logik/zwang.cpp)
 int NishioZehntel(const Gitter& g, int Zelle, int d);

@@ -601,12 +601,16 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     // A chain of Länge nodes counts Länge + 2 potentials: the deepest useful node.
     const int Tiefste = HöchstePotentiale(Eintrag(t).Zehntel) - 3;
     if (Tiefste < 3) return;
+    // Asked for the easiest move alone, no chain longer than the shortest found so far counts.
+    const bool Nur = NurDerLeichteste();
+    int Kürzeste = 1 << 30;
     for (const std::int16_t a : n.Alle) {
-        Statisch(n, P(a, false), l, false, t == Technik::XYKette, -1, Tiefste);
+        Statisch(n, P(a, false), l, false, t == Technik::XYKette, -1, Nur ? std::min(Tiefste, Kürzeste - 1) : Tiefste);
         for (const std::int16_t p : l.Reihe) {
             if (!An(p) || l.Tiefe[I(p)] < 1) continue;
             const int z = KVonP(p);
             const int Länge = l.Tiefe[I(p)] + 1;  // the nodes a … z
+            if (Länge > Kürzeste) break;  // breadth first: all that follow are as long
             const auto Prüfen = [&](int q, bool setzen) {
                 if (Bei[I(q)] >= 0 && Länge >= Gefunden[I(Bei[I(q)])].Länge) return;
                 WegIn(l, p, w);
@@ -621,6 +625,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
                     }
                 const Sorte s = SorteVon(w);
                 if (s == Sorte::X || (t == Technik::Kette && s == Sorte::Y)) return;
+                if (Nur) Kürzeste = std::min(Kürzeste, Länge);
                 if (Bei[I(q)] < 0) {
                     Bei[I(q)] = static_cast<std::int16_t>(Gefunden.size());
                     Gefunden.push_back({Länge, w});
@@ -642,16 +647,9 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
             }
         }
     }
-    // Each chain that is the shortest for something, once, with everything it strikes.
-    std::vector<const std::vector<int>*> Gesehen;
-    for (int q = 0; q < Kandidatzahl; ++q) {
-        if (Bei[I(q)] < 0) continue;
-        const Bestes& b = Gefunden[I(Bei[I(q)])];
-        const std::vector<int>& w = b.Weg_;
-        bool doppelt = false;
-        for (const auto* x : Gesehen) doppelt |= *x == w;
-        if (doppelt) continue;
-        Gesehen.push_back(&w);
+    // The move of the chain that is the shortest for q, or none.
+    const auto Zugvon = [&](int q) -> std::optional<Zug> {
+        const std::vector<int>& w = Gefunden[I(Bei[I(q)])].Weg_;
         Zug m = Neuer(t, static_cast<int>(w.size()) + 2);
         m.Länge = static_cast<int>(w.size());  // the nodes of the chain, as X-chains count them
         if (Setzen[I(Bei[I(q)])]) {
@@ -660,11 +658,50 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
             std::vector<int> Kandidaten_;
             for (const int x : w) Kandidaten_.push_back(KVonP(x));
             BeideSehen(n, KVonP(w.front()), KVonP(w.back()), Kandidaten_, m.Streichungen);
-            if (m.Streichungen.empty()) continue;
+            if (m.Streichungen.empty()) return std::nullopt;
         }
-        KetteBelegen(m.Grund, w);
-        FelderUndRegion(m.Grund);
-        Aufnehmen(Züge, std::move(m));
+        return m;
+    };
+    if (Nur && Kürzeste < (1 << 30)) {
+        // The easiest is the shortest chain of the first candidate it is shortest for, unless
+        // a shortest chain strikes a candidate before that one: a longer chain of that candidate
+        // with the same strikes would then stand first in the list of all. Only then is the
+        // whole list made.
+        int Erster = -1;
+        bool sicher = true;
+        for (int q = 0; q < Kandidatzahl && sicher; ++q) {
+            if (Bei[I(q)] < 0 || static_cast<int>(Gefunden[I(Bei[I(q)])].Weg_.size()) != Kürzeste) continue;
+            if (Erster < 0) Erster = q;
+            if (const std::optional<Zug> m = Zugvon(q))
+                for (const Kandidat& c : m->Streichungen) sicher = sicher && K(c.Zelle, c.Ziffer) >= Erster;
+        }
+        if (sicher) {
+            if (std::optional<Zug> m = Zugvon(Erster)) {
+                KetteBelegen(m->Grund, Gefunden[I(Bei[I(Erster)])].Weg_);
+                FelderUndRegion(m->Grund);
+                Aufnehmen(Züge, std::move(*m));
+            }
+            return;
+        }
+        NurDerLeichteste() = false;
+        Ketten(g, Züge, t);
+        NurDerLeichteste() = true;
+        return;
+    }
+    // Each chain that is the shortest for something, once, with everything it strikes.
+    std::vector<const std::vector<int>*> Gesehen;
+    for (int q = 0; q < Kandidatzahl; ++q) {
+        if (Bei[I(q)] < 0) continue;
+        const std::vector<int>& w = Gefunden[I(Bei[I(q)])].Weg_;
+        bool doppelt = false;
+        for (const auto* x : Gesehen) doppelt |= *x == w;
+        if (doppelt) continue;
+        Gesehen.push_back(&w);
+        std::optional<Zug> m = Zugvon(q);
+        if (!m) continue;
+        KetteBelegen(m->Grund, w);
+        FelderUndRegion(m->Grund);
+        Aufnehmen(Züge, std::move(*m));
     }
 }
 
@@ -837,6 +874,12 @@ constexpr Technik Einfache[] = {Technik::Zeigend,         Technik::Beanspruchend
 bool Dynamik::Regeln(int Stufe) {
     const Gitter h = Abgeleitet();
     std::vector<Zug> z;
+    // Every move of a rule counts here, not only the easiest.
+    struct Alle {
+        bool alt = NurDerLeichteste();
+        Alle() { NurDerLeichteste() = false; }
+        ~Alle() { NurDerLeichteste() = alt; }
+    } alle;
     for (const Technik t : Einfache) {
         Eintrag(t).finden(h, z, static_cast<std::size_t>(-1));
         if (!z.empty()) break;
