@@ -164,8 +164,8 @@ void BeanspruchendRoh(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höc
 
 // ---- subsets ---------------------------------------------------------------------------------
 
-void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
-    for (int u = 0; u < 27; ++u) {
+void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t, Einheitenweise& Speicher) {
+    Speicher.Finden(g, Züge, Höchstens, [&](int u, std::vector<Zug>& Züge) {
         Maske frei = 0;  // positions of empty cells with 2..n candidates
         int leer = 0;
         for (int p = 0; p < 9; ++p) {
@@ -175,9 +175,8 @@ void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
             const int k = Ziffernzahl(g.Kandidaten(i));
             if (k >= 2 && k <= n) frei |= static_cast<Maske>(1u << p);
         }
-        if (leer <= n) continue;  // the subset would be the whole rest of the unit
+        if (leer <= n) return;  // the subset would be the whole rest of the unit
         AuswahlenBis(frei, n, n, [&](int p) { return g.Kandidaten(ZelleAn(u, p)); }, [&](Maske wahl) {
-            if (Voll(Züge, Höchstens)) return;
             Maske Ziffern = 0;
             for (int p = 0; p < 9; ++p)
                 if (wahl & (1u << p)) Ziffern |= g.Kandidaten(ZelleAn(u, p));
@@ -195,11 +194,11 @@ void Nackt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
             z.Grund = Belegt({static_cast<std::uint8_t>(u)}, Zellen(u, wahl), Ziffern, {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         });
-    }
+    });
 }
 
-void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t) {
-    for (int u = 0; u < 27; ++u) {
+void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int n, Technik t, Einheitenweise& Speicher) {
+    Speicher.Finden(g, Züge, Höchstens, [&](int u, std::vector<Zug>& Züge) {
         Maske offen = 0;  // digits the unit lacks that have 1..n places in it
         int fehlend = 0;
         for (int d = 1; d <= 9; ++d) {
@@ -208,9 +207,8 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
             ++fehlend;
             if (Bitzahl(s) <= n) offen |= ZifferBit(d);
         }
-        if (fehlend <= n) continue;
+        if (fehlend <= n) return;
         AuswahlenBis(offen, n, n, [&](int d) { return g.Stellen(u, d); }, [&](Maske Ziffern) {
-            if (Voll(Züge, Höchstens)) return;
             Maske Stellen = 0;
             for (int d = 1; d <= 9; ++d)
                 if (Ziffern & ZifferBit(d)) Stellen |= g.Stellen(u, d);
@@ -228,14 +226,29 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
             z.Grund = Belegt({static_cast<std::uint8_t>(u)}, Zellen(u, Stellen), Ziffern, {static_cast<std::uint8_t>(u)});
             Züge.push_back(std::move(z));
         });
-    }
+    });
 }
 
-void NacktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 2, Technik::NacktesPaar); }
-void NacktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 3, Technik::NacktesTripel); }
-void NacktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Nackt(g, z, h, 4, Technik::NacktesQuartett); }
-void VerstecktesPaarRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 2, Technik::VerstecktesPaar); }
-void VerstecktesTripelRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 3, Technik::VerstecktesTripel); }
+void NacktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Einheitenweise Speicher;
+    Nackt(g, z, h, 2, Technik::NacktesPaar, Speicher);
+}
+void NacktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Einheitenweise Speicher;
+    Nackt(g, z, h, 3, Technik::NacktesTripel, Speicher);
+}
+void NacktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Einheitenweise Speicher;
+    Nackt(g, z, h, 4, Technik::NacktesQuartett, Speicher);
+}
+void VerstecktesPaarRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Einheitenweise Speicher;
+    Versteckt(g, z, h, 2, Technik::VerstecktesPaar, Speicher);
+}
+void VerstecktesTripelRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Einheitenweise Speicher;
+    Versteckt(g, z, h, 3, Technik::VerstecktesTripel, Speicher);
+}
 
 // All moves of a technique that a direct kind builds on, for grid g: the direct kind asks at
 // every point, the technique itself later at the same point; the last grid's are kept.
@@ -269,7 +282,10 @@ void Zeigend(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g
 void Beanspruchend(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::Beanspruchend, z, h); }
 void VerstecktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::VerstecktesPaar, z, h); }
 void VerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::VerstecktesTripel, z, h); }
-void VerstecktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) { Versteckt(g, z, h, 4, Technik::VerstecktesQuartett); }
+void VerstecktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
+    static thread_local Einheitenweise Speicher;
+    Versteckt(g, z, h, 4, Technik::VerstecktesQuartett, Speicher);
+}
 
 // ---- fish ------------------------------------------------------------------------------------
 

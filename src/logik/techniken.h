@@ -176,6 +176,42 @@ private:
     std::array<Fach, 10> Fächer_;
 };
 
+// The same for a finder that looks at each unit on its own, unit after unit: a unit's moves
+// depend on its cells alone (their digits and candidates).
+class Einheitenweise {
+public:
+    // Jede(u, Züge) appends every move of unit u, in the finder's order.
+    template <class F>
+    void Finden(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, F&& Jede) {
+        for (int u = 0; u < 27 && Züge.size() < Höchstens; ++u) {
+            Fach& f = Fächer_[static_cast<std::size_t>(u)];
+            std::array<Maske, 9> m{};
+            for (int p = 0; p < 9; ++p) {
+                const int i = Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)];
+                m[static_cast<std::size_t>(p)] = g.Ziffer(i) != 0 ? static_cast<Maske>(0x8000u | g.Ziffer(i)) : g.Kandidaten(i);
+            }
+            if (!f.da || f.Zellen != m) {
+                f.Züge.clear();
+                Jede(u, f.Züge);
+                f.da = true;
+                f.Zellen = m;
+            }
+            for (const Zug& z : f.Züge) {
+                if (Züge.size() >= Höchstens) return;
+                Züge.push_back(z);
+            }
+        }
+    }
+
+private:
+    struct Fach {
+        bool da = false;
+        std::array<Maske, 9> Zellen{};
+        std::vector<Zug> Züge;
+    };
+    std::array<Fach, 27> Fächer_;
+};
+
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 
 }  // namespace zahlino::logik
