@@ -212,7 +212,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
     };
     std::vector<Sperre> Wirken;
     // Prüfen(base cells, the cells that may exclude and see them all).
-    const auto Prüfen = [&](const std::vector<int>& Basis, const Feldmenge& Sehende) {
+    const auto Prüfen = [&](const std::array<int, 3>& Basis, const Feldmenge& Sehende) {
         Wirken.clear();
         Sehende.Jede([&](int x) {
             Sperre s{x, {0, 0, 0}};
@@ -282,7 +282,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             });
         });
         std::vector<Kandidat> weg;
-        for (std::size_t k = 0; k < Basis.size(); ++k)
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k)
             for (int d = 1; d <= 9; ++d)
                 if (g.Hat(Basis[k], d) && !(Bleibt[k] & ZifferBit(d))) weg.push_back(K(Basis[k], d));
         if (weg.empty()) return;
@@ -291,11 +291,12 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
         z.Zehntel = Eintrag(t).Zehntel;
         z.Streichungen = std::move(weg);
         Ordnen(z.Streichungen);
-        z.Grund.Einheiten = Gemeinsame(Basis);
+        const std::vector<int> Basiszellen(Basis.begin(), Basis.begin() + n);
+        z.Grund.Einheiten = Gemeinsame(Basiszellen);
         z.Grund.Region = z.Grund.Einheiten;
-        z.Grund.Mengen.push_back({std::vector<std::uint8_t>(Basis.begin(), Basis.end()), 0});
+        z.Grund.Mengen.push_back({std::vector<std::uint8_t>(Basiszellen.begin(), Basiszellen.end()), 0});
         Feldmenge alle;
-        for (const int i : Basis) alle.Dazu(i);
+        for (const int i : Basiszellen) alle.Dazu(i);
         for (const int x : Benutzt) {
             z.Grund.Mengen.push_back({{static_cast<std::uint8_t>(x)}, g.Kandidaten(x)});
             alle.Dazu(x);
@@ -303,7 +304,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
         }
         z.Grund.Felder = alle.Liste();
         if (z.Grund.Region.empty()) {
-            for (const int i : Basis) z.Grund.Region.push_back(Lage[static_cast<std::size_t>(i)].Einheit[2]);
+            for (const int i : Basiszellen) z.Grund.Region.push_back(Lage[static_cast<std::size_t>(i)].Einheit[2]);
             std::sort(z.Grund.Region.begin(), z.Grund.Region.end());
             z.Grund.Region.erase(std::unique(z.Grund.Region.begin(), z.Grund.Region.end()), z.Grund.Region.end());
         }
@@ -329,7 +330,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
                     Wirksam += ((mA & p) && (mB & q)) || ((mA & q) && (mB & p));
                 });
                 if (Wirksam < Nötig) continue;
-                Prüfen({A, B}, AB);
+                Prüfen({A, B, 0}, AB);
                 continue;
             }
             for (int z = y + 1; z < m && !Voll(Züge, Höchstens); ++z) {
