@@ -329,6 +329,55 @@ TEST(Logik, EveryMoveOfEveryFinderAlongThePathsKeepsTheSolution) {
     EXPECT_GT(Züge, 0);
 }
 
+TEST(Logik, TheEasiestMoveIsTheEasiestOfAllTheFindersGive) {
+    // The path's choice takes shortcuts: finders keep what they found for digits and units that
+    // did not change, the chains stop at the shortest found and give it alone. At every point it
+    // must be the move that the plain way finds: every finder asked for all its moves, in the
+    // order of asking, bounded only by the best so far.
+    std::vector<std::string> Rätsel = {
+        "390020006000060900008007005203090000000000000750300000920004060006700800400006509",  // finned fish
+        "000800000002010003930000040600070090010030004427000036000500010260700000000080407",  // empty rectangle
+        "008050026906000005020000000000000060000740000003001580001985070060300100002000803",  // grouped chain
+        "000600000300008001510320000000203070700000040021060000203500000090006030050000469",  // almost locked sets
+        "003000000060100000010030950004000105600905004800400260000090000300800009056040003",  // cell chains
+    };
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/sample_solutions.txt");
+    for (std::string Zeile; std::getline(ein, Zeile);) {
+        std::istringstream z(Zeile);
+        std::string p;
+        if (z >> p && p.size() == 81) Rätsel.push_back(p);
+    }
+    int Punkte = 0;
+    for (const std::string& r : Rätsel) {
+        SCOPED_TRACE(r);
+        Gitter g = Gitter::Aus(ZiffernAus(r.c_str()));
+        g.EindeutigSetzen(true);
+        for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
+            std::optional<Zug> Bester;
+            for (const Technik tk : Fragefolge()) {
+                const Technikeintrag& t = Eintrag(tk);
+                if (Bester && t.Zehntel > Bester->Zehntel) continue;
+                Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
+                const std::vector<Zug> Alle = Finden(tk, g);
+                Zehntelgrenze() = 1 << 30;
+                for (const Zug& m : Alle)
+                    if (!Bester || Leichter(m, *Bester)) Bester = m;
+            }
+            const std::optional<Zug> m = Leichtester(g);
+            ASSERT_EQ(m.has_value(), Bester.has_value());
+            if (!m) break;
+            ++Punkte;
+            EXPECT_EQ(m->technik, Bester->technik);
+            EXPECT_EQ(m->Zehntel, Bester->Zehntel);
+            EXPECT_EQ(m->Länge, Bester->Länge);
+            EXPECT_EQ(m->Setzungen, Bester->Setzungen);
+            EXPECT_EQ(m->Streichungen, Bester->Streichungen);
+            Anwenden(g, *m);
+        }
+    }
+    EXPECT_GT(Punkte, 2000);  // the fixture file was read
+}
+
 TEST(Logik, EveryFinderKeepsTheSolutionOnGridsWithStrayStrikes) {
     // Grids no path reaches: the givens, then some candidates that are not the solution's struck
     // at random (the uniqueness techniques off, as such a grid says nothing of the puzzle's
