@@ -8,6 +8,7 @@ Gitter Gitter::Aus(const Ziffern81& Rätsel) {
     Gitter g;
     for (int i = 1; i <= 81; ++i) g.kand_[static_cast<std::size_t>(i)] = AlleZiffern;
     g.leer_ = 81;
+    g.leerIn_.fill(9);
     for (int i = 1; i <= 81; ++i)
         if (const int d = Rätsel[static_cast<std::size_t>(i - 1)]; d >= 1 && d <= 9 && g.Hat(i, d)) g.Setzen(i, d);
     // A given its peers rule out (a clash) still stands as a digit; its cell has no candidates.
@@ -16,6 +17,7 @@ Gitter Gitter::Aus(const Ziffern81& Rätsel) {
             g.ziffer_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(d);
             g.kand_[static_cast<std::size_t>(i)] = 0;
             --g.leer_;
+            for (const std::uint8_t u : Lage[static_cast<std::size_t>(i)].Einheit) --g.leerIn_[u];
         }
     g.StellenRechnen();
     return g;
@@ -27,6 +29,8 @@ Gitter Gitter::Aus(const Brett& b) {
         g.ziffer_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b.Ziffer(i));
         g.kand_[static_cast<std::size_t>(i)] = b.Ziffer(i) != 0 ? Maske{0} : static_cast<Maske>(b.Kandidaten(i) & AlleZiffern);
         g.leer_ += b.Ziffer(i) == 0;
+        if (b.Ziffer(i) == 0)
+            for (const std::uint8_t u : Lage[static_cast<std::size_t>(i)].Einheit) ++g.leerIn_[u];
     }
     g.StellenRechnen();
     return g;
@@ -65,6 +69,7 @@ void Gitter::Setzen(int Zelle, int d) {
         if (kand_[i] & ZifferBit(e)) Streichen(Zelle, e);
     ziffer_[i] = static_cast<std::uint8_t>(d);
     --leer_;
+    for (const std::uint8_t u : Lage[i].Einheit) --leerIn_[u];
     for (const std::uint8_t n : Nachbarn[i]) Streichen(n, d);
 }
 

@@ -45,6 +45,8 @@ public:
     // True when every cell holds a digit.
     bool Voll() const { return leer_ == 0; }
     int Leere() const { return leer_; }
+    // The empty cells of unit u.
+    int LeereIn(int u) const { return leerIn_[static_cast<std::size_t>(u)]; }
     Ziffern81 Ziffern() const;
 
     // Places d in the empty cell Zelle and strikes d from its 20 peers.
@@ -58,6 +60,7 @@ private:
     std::array<std::uint8_t, 82> ziffer_{};
     std::array<Maske, 82> kand_{};
     int leer_ = 0;
+    std::array<std::uint8_t, 27> leerIn_{};
     bool eindeutig_ = false;
     // The places of each digit in each unit, kept with the candidates.
     std::array<std::array<Maske, 10>, 27> stellen_{};

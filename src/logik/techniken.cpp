@@ -44,6 +44,7 @@ Beleg Belegt(std::vector<std::uint8_t> Einheiten, std::vector<std::uint8_t> Feld
 
 void LetztesFeld(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     for (int u = 0; u < 27 && !Voll(Züge, Höchstens); ++u) {
+        if (g.LeereIn(u) != 1) continue;
         int leer = 0, Zelle = 0;
         Maske da = 0;
         for (int p = 0; p < 9; ++p) {
