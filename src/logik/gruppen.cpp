@@ -77,7 +77,7 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
         for (int b = 18; b < 27; ++b)
             for (int l = 0; l < 18; ++l) {
                 const Zellen z = Plätze[static_cast<std::size_t>(b)] & Plätze[static_cast<std::size_t>(l)];
-                if (std::popcount(z.a) + std::popcount(z.b) < 2) continue;
+                if (!((z.a & (z.a - 1)) != 0 || (z.b & (z.b - 1)) != 0 || (z.a != 0 && z.b != 0))) continue;  // two cells at least
                 Knotenfeld k;
                 k.Felder = z;
                 k.Gruppe = Gruppen = true;

@@ -26,7 +26,16 @@ struct Feldmenge {
     void Dazu(int i) { (i < 64 ? a : b) |= std::uint64_t{1} << (i & 63); }
     bool Hat(int i) const { return (((i < 64 ? a : b) >> (i & 63)) & 1u) != 0; }
     bool Leer() const { return (a | b) == 0; }
-    int Anzahl() const { return std::popcount(a) + std::popcount(b); }
+    // Whether it holds n cells or more (for small n cheaper than the count).
+    bool Mindestens(int n) const {
+        std::uint64_t x = a, y = b;
+        for (; n > 0; --n) {
+            if (x != 0) x &= x - 1;
+            else if (y != 0) y &= y - 1;
+            else return false;
+        }
+        return true;
+    }
     bool operator==(const Feldmenge&) const = default;
     Feldmenge operator&(const Feldmenge& o) const { return {a & o.a, b & o.b}; }
     Feldmenge operator|(const Feldmenge& o) const { return {a | o.a, b | o.b}; }
@@ -322,7 +331,7 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
                 // Only a cell of two digits p, q with p for A and q for B (or the other way) excludes.
                 const Maske mA = g.Kandidaten(A), mB = g.Kandidaten(B);
                 const int Nötig = std::min(Ziffernzahl(mA), Ziffernzahl(mB)) - (Sieht(A, B) ? 1 : 0);
-                if (AB.Anzahl() < Nötig) continue;
+                if (!AB.Mindestens(Nötig)) continue;
                 int Wirksam = 0;
                 AB.Jede([&](int x) {
                     const Maske c = g.Kandidaten(x);

@@ -16,6 +16,7 @@
 
 #include "logik/gitter.h"
 #include "logik/zug.h"
+#include "model/bits.h"
 
 namespace zahlino::logik {
 
@@ -118,7 +119,7 @@ void AuswahlenBis(Maske m, int n, int Weiteste, V&& Von, F&& f, Maske gewählt =
     for (int p = ab; p < 16; ++p) {
         if (!(m & (1u << p))) continue;
         const unsigned v = Vereint | Von(p);
-        if (__builtin_popcount(v) > Weiteste) continue;
+        if (Bitzahl(v) > Weiteste) continue;
         AuswahlenBis(m, n - 1, Weiteste, Von, f, static_cast<Maske>(gewählt | (1u << p)), v, p + 1);
     }
 }
