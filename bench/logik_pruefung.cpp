@@ -98,7 +98,7 @@ std::string Familie(const std::string& n) {
         {"2-String Kite", "x-chain"}, {"Empty Rectangle", "x-chain"}, {"Simple Colouring", "x-chain"},
         {"Forcing Chain", "chain"}, {"XY-Chain", "chain"}, {"Alternating Inference Chain", "chain"}, {"W-Wing", "chain"},
         {"Remote Pairs", "chain"},
-        {"Nishio", "nishio"}, {"Finned", "nishio"}, {"Grouped X-Chain", "nishio"}, {"ALS", "nishio"}, {"Sue de Coq", "nishio"},
+        {"Nishio", "nishio"}, {"Finned", "nishio"}, {"Grouped X-Chain", "nishio"}, {"Grouped Alternating", "nishio"}, {"ALS", "nishio"}, {"Sue de Coq", "nishio"},
         {"Cell Forcing Chains", "multiple"}, {"Region Forcing Chains", "multiple"},
         {"Dynamic Forcing Chains (+)", "dynamic+"}, {"Dynamic", "dynamic"}, {"Nested", "nested"},
     };
@@ -125,7 +125,9 @@ void Messen(logik::Gitter g) {
             Züge.clear();
             const auto t0 = std::chrono::steady_clock::now();
             logik::Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
+            logik::NurDerLeichteste() = true;
             t.finden(g, Züge, Bester || t.technik >= logik::Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
+            logik::NurDerLeichteste() = false;
             logik::Zehntelgrenze() = 1 << 30;
             Kosten& k = Preise[t.Englisch];
             ++k.Aufrufe;

@@ -8,6 +8,13 @@
 //
 // The scale's rater knows no groups: a move rates as the one-digit contradiction that proves
 // its easiest strike, as a dynamic forcing chain where none does.
+//
+// Alternating chains over several digits with grouped nodes (GruppenAic) join these nodes of
+// every digit with the links of the cells as well: two digits of one cell are weakly linked, and
+// strongly when the cell holds just those two. A move strikes every candidate that is weakly
+// linked to both ends; chains of one digit, or without a group, are the other techniques'. As
+// the sets, a move rates as the easiest one-digit contradiction or cell or region chain that
+// proves one of its strikes.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -53,7 +60,41 @@ struct Knotenfeld {
     Zellen Felder;
     Zellen SiehtAlle;  // the cells that see every cell of the node
     bool Gruppe = false;
+    int Ziffer = 0;
 };
+
+// The nodes of digit d: its candidates, then its groups (where a box meets a row or a column
+// in two cells or three), and the places of d in each unit.
+bool Knotenvon(const Gitter& g, int d, std::vector<Knotenfeld>& K, std::array<Zellen, 27>& Plätze) {
+    Plätze = {};
+    for (int u = 0; u < 27; ++u)
+        for (int p = 0; p < 9; ++p)
+            if (g.Stellen(u, d) >> p & 1u) Plätze[static_cast<std::size_t>(u)].Dazu(Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]);
+    for (int i = 1; i <= 81; ++i)
+        if (g.Hat(i, d)) {
+            Knotenfeld k;
+            k.Felder.Dazu(i);
+            k.SiehtAlle = Sicht(i);
+            k.Ziffer = d;
+            K.push_back(k);
+        }
+    bool Gruppen = false;
+    for (int b = 18; b < 27; ++b)
+        for (int l = 0; l < 18; ++l) {
+            const Zellen z = Plätze[static_cast<std::size_t>(b)] & Plätze[static_cast<std::size_t>(l)];
+            if (!((z.a & (z.a - 1)) != 0 || (z.b & (z.b - 1)) != 0 || (z.a != 0 && z.b != 0))) continue;  // two cells at least
+            Knotenfeld k;
+            k.Felder = z;
+            k.Gruppe = Gruppen = true;
+            k.SiehtAlle = {~std::uint64_t{0}, ~std::uint64_t{0}};
+            k.Ziffer = d;
+            z.Jede([&](int i) { k.SiehtAlle = k.SiehtAlle & Sicht(i); });
+            K.push_back(k);
+        }
+    return Gruppen;
+}
+
+int ErsteZelle(const Zellen& z) { return z.a != 0 ? std::countr_zero(z.a) : 64 + std::countr_zero(z.b); }
 
 }  // namespace
 
@@ -182,6 +223,205 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
             }
         }
     });
+}
+
+// Alternating chains with grouped nodes over several digits.
+void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    if (Zehntelgrenze() < Eintrag(Technik::GruppenAic).Zehntel) return;
+    std::vector<Knotenfeld> K;
+    std::array<std::array<Zellen, 27>, 10> Plätze{};
+    std::array<int, 11> Ab{};  // the nodes of digit d: Ab[d] .. Ab[d + 1] - 1
+    bool Gruppen = false;
+    for (int d = 1; d <= 9; ++d) {
+        Ab[static_cast<std::size_t>(d)] = static_cast<int>(K.size());
+        Gruppen |= Knotenvon(g, d, K, Plätze[static_cast<std::size_t>(d)]);
+    }
+    Ab[10] = static_cast<int>(K.size());
+    if (!Gruppen) return;
+    const int n = static_cast<int>(K.size());
+    // The nodes of each cell's candidates, by digit.
+    std::array<std::array<int, 10>, 82> Einzeln{};
+    for (auto& z : Einzeln) z.fill(-1);
+    for (int x = 0; x < n; ++x)
+        if (!K[static_cast<std::size_t>(x)].Gruppe) Einzeln[static_cast<std::size_t>(ErsteZelle(K[static_cast<std::size_t>(x)].Felder))][static_cast<std::size_t>(K[static_cast<std::size_t>(x)].Ziffer)] = x;
+    // The links: of one digit as the X-chains', and of one cell.
+    std::vector<std::vector<int>> Stark(static_cast<std::size_t>(n)), Schwach(static_cast<std::size_t>(n));
+    for (int x = 0; x < n; ++x) {
+        const Knotenfeld& A = K[static_cast<std::size_t>(x)];
+        for (int y = Ab[static_cast<std::size_t>(A.Ziffer)]; y < Ab[static_cast<std::size_t>(A.Ziffer) + 1]; ++y) {
+            const Knotenfeld& B = K[static_cast<std::size_t>(y)];
+            if (x == y || !(A.Felder & B.Felder).Leer()) continue;
+            if ((A.Felder & B.SiehtAlle) == A.Felder) Schwach[static_cast<std::size_t>(x)].push_back(y);
+            for (int u = 0; u < 27; ++u)
+                if ((A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(A.Ziffer)][static_cast<std::size_t>(u)]) {
+                    Stark[static_cast<std::size_t>(x)].push_back(y);
+                    break;
+                }
+        }
+        if (A.Gruppe) continue;
+        const int i = ErsteZelle(A.Felder);
+        for (int e = 1; e <= 9; ++e) {
+            const int y = Einzeln[static_cast<std::size_t>(i)][static_cast<std::size_t>(e)];
+            if (y < 0 || y == x) continue;
+            Schwach[static_cast<std::size_t>(x)].push_back(y);
+            if (Ziffernzahl(g.Kandidaten(i)) == 2) Stark[static_cast<std::size_t>(x)].push_back(y);
+        }
+    }
+    // Whether candidate node q is weakly linked to node x: of one digit, it sees all of x; of
+    // another, it is x's cell.
+    const auto Sieht = [&](int q, int x) {
+        const Knotenfeld &Q = K[static_cast<std::size_t>(q)], &X = K[static_cast<std::size_t>(x)];
+        if (Q.Ziffer == X.Ziffer) return (Q.Felder & X.Felder).Leer() && (Q.Felder & X.SiehtAlle) == Q.Felder;
+        return !X.Gruppe && Q.Felder == X.Felder;
+    };
+    // The candidate nodes weakly linked to each node, as bits: what sees both ends of a chain is
+    // found at once.
+    const std::size_t W = (static_cast<std::size_t>(n) + 63) / 64;
+    std::vector<std::uint64_t> Sicht_(static_cast<std::size_t>(n) * W, 0);
+    for (int x = 0; x < n; ++x) {
+        const auto Dazu = [&](int q) {
+            if (!K[static_cast<std::size_t>(q)].Gruppe && Sieht(q, x))
+                Sicht_[static_cast<std::size_t>(x) * W + static_cast<std::size_t>(q) / 64] |= std::uint64_t{1} << (q % 64);
+        };
+        const Knotenfeld& X = K[static_cast<std::size_t>(x)];
+        for (int q = Ab[static_cast<std::size_t>(X.Ziffer)]; q < Ab[static_cast<std::size_t>(X.Ziffer) + 1]; ++q) Dazu(q);
+        if (X.Gruppe) continue;
+        for (int e = 1; e <= 9; ++e)
+            if (const int q = Einzeln[static_cast<std::size_t>(ErsteZelle(X.Felder))][static_cast<std::size_t>(e)]; q >= 0 && e != X.Ziffer) Dazu(q);
+    }
+    // A chain of t nodes rates as t + 2 at least.
+    const int Längste = std::min(Höchstknoten, HöchstePotentiale(Eintrag(Technik::GruppenAic).Zehntel) - 2);
+    if (Längste < 4) return;
+    // From each start, breadth first over (node, whether the chain just ended with a strong
+    // link); for every candidate to strike the shortest chain counts, the first found of those.
+    std::vector<std::array<int, 2>> Vor(static_cast<std::size_t>(n)), Tiefe(static_cast<std::size_t>(n));
+    // Which start reached a node (and so set its Vor and Tiefe): a count, not cleared for each.
+    std::vector<std::array<int, 2>> Von(static_cast<std::size_t>(n), {-1, -1});
+    std::vector<std::pair<int, int>> Schlange;
+    std::vector<std::vector<int>> Bester(static_cast<std::size_t>(n));  // by the candidate node it strikes
+    for (int s = 0; s < n; ++s) {
+        if (Stark[static_cast<std::size_t>(s)].empty()) continue;
+        Schlange.clear();
+        for (const int b : Stark[static_cast<std::size_t>(s)]) {
+            if (Von[static_cast<std::size_t>(b)][1] == s) continue;
+            Von[static_cast<std::size_t>(b)][1] = s;
+            Vor[static_cast<std::size_t>(b)][1] = s;
+            Tiefe[static_cast<std::size_t>(b)][1] = 2;
+            Schlange.push_back({b, 1});
+        }
+        for (std::size_t q = 0; q < Schlange.size(); ++q) {
+            const auto [a, nachStark] = Schlange[q];
+            const int t = Tiefe[static_cast<std::size_t>(a)][static_cast<std::size_t>(nachStark)];
+            bool Ziel = false;
+            if (nachStark == 1 && t >= 4 && s < a)
+                for (std::size_t w = 0; w < W && !Ziel; ++w)
+                    Ziel = (Sicht_[static_cast<std::size_t>(s) * W + w] & Sicht_[static_cast<std::size_t>(a) * W + w]) != 0;
+            if (Ziel) {
+                std::vector<int> Kette;
+                int x = a, p = 1;
+                while ((x != s || p != 0) && Kette.size() <= static_cast<std::size_t>(t)) {
+                    Kette.push_back(x);
+                    x = Vor[static_cast<std::size_t>(x)][static_cast<std::size_t>(p)];
+                    p = 1 - p;
+                    if (x < 0) break;
+                }
+                if (x == s) Kette.push_back(s);
+                std::reverse(Kette.begin(), Kette.end());
+                // Simple (no cell twice for one digit), with a group and more than one digit.
+                std::array<Zellen, 10> Belegt{};
+                bool einfach = static_cast<int>(Kette.size()) == t && Kette.front() == s, Gruppe = false, Mehrere = false;
+                for (const int y : Kette) {
+                    const Knotenfeld& Y = K[static_cast<std::size_t>(y)];
+                    Zellen& b = Belegt[static_cast<std::size_t>(Y.Ziffer)];
+                    if (!(b & Y.Felder).Leer()) einfach = false;
+                    b = b | Y.Felder;
+                    Gruppe |= Y.Gruppe;
+                    Mehrere |= Y.Ziffer != K[static_cast<std::size_t>(s)].Ziffer;
+                }
+                if (einfach && Gruppe && Mehrere)
+                    for (std::size_t w = 0; w < W; ++w)
+                        for (std::uint64_t m = Sicht_[static_cast<std::size_t>(s) * W + w] & Sicht_[static_cast<std::size_t>(a) * W + w]; m != 0; m &= m - 1) {
+                            const int c = static_cast<int>(w * 64) + std::countr_zero(m);
+                            const Knotenfeld& C = K[static_cast<std::size_t>(c)];
+                            if (!(Belegt[static_cast<std::size_t>(C.Ziffer)] & C.Felder).Leer()) continue;
+                            std::vector<int>& b = Bester[static_cast<std::size_t>(c)];
+                            if (b.empty() || Kette.size() < b.size()) b = Kette;
+                        }
+            }
+            if (t >= Längste) continue;
+            const int p = 1 - nachStark, von = a;
+            const auto Weiter = [&](int b) {
+                if (b == s || Von[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] == s) return;
+                Von[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = s;
+                Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = von;
+                Tiefe[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = t + 1;
+                Schlange.push_back({b, p});
+            };
+            for (const int b : nachStark == 1 ? Schwach[static_cast<std::size_t>(a)] : Stark[static_cast<std::size_t>(a)]) Weiter(b);
+        }
+    }
+    // Each chain that is the shortest for a candidate, once, with every candidate it strikes, in
+    // the order of the candidates (by cell, then digit).
+    std::vector<int> Reihe;
+    for (int c = 0; c < n; ++c)
+        if (!Bester[static_cast<std::size_t>(c)].empty()) Reihe.push_back(c);
+    const auto Ort = [&](int c) { return ErsteZelle(K[static_cast<std::size_t>(c)].Felder) * 10 + K[static_cast<std::size_t>(c)].Ziffer; };
+    std::sort(Reihe.begin(), Reihe.end(), [&](int x, int y) { return Ort(x) < Ort(y); });
+    std::vector<const std::vector<int>*> Gesehen;
+    for (const int c : Reihe) {
+        if (Züge.size() >= Höchstens) return;
+        const std::vector<int>& Kette = Bester[static_cast<std::size_t>(c)];
+        if (std::find_if(Gesehen.begin(), Gesehen.end(), [&](const std::vector<int>* x) { return *x == Kette; }) != Gesehen.end()) continue;
+        Gesehen.push_back(&Kette);
+        std::array<Zellen, 10> Belegt{};
+        for (const int y : Kette) Belegt[static_cast<std::size_t>(K[static_cast<std::size_t>(y)].Ziffer)] = Belegt[static_cast<std::size_t>(K[static_cast<std::size_t>(y)].Ziffer)] | K[static_cast<std::size_t>(y)].Felder;
+        Zug z;
+        z.technik = Technik::GruppenAic;
+        std::vector<std::pair<int, int>> Weg;  // the strikes: (order, node)
+        for (int q = 0; q < n; ++q) {
+            const Knotenfeld& Q = K[static_cast<std::size_t>(q)];
+            if (Q.Gruppe || !(Belegt[static_cast<std::size_t>(Q.Ziffer)] & Q.Felder).Leer() || !Sieht(q, Kette.front()) || !Sieht(q, Kette.back())) continue;
+            Weg.push_back({Ort(q), q});
+        }
+        std::sort(Weg.begin(), Weg.end());
+        for (const auto& [o, q] : Weg)
+            z.Streichungen.push_back({static_cast<std::uint8_t>(o / 10), static_cast<std::uint8_t>(o % 10)});
+        if (z.Streichungen.empty()) continue;
+        const int t = static_cast<int>(Kette.size());
+        z.Länge = t;
+        if (Eintrag(Technik::GruppenAic).Zehntel + Längenzuschlag(t + 2) > Zehntelgrenze()) continue;  // cannot count
+        int Beste = 0;
+        for (const Kandidat& k : z.Streichungen)
+            if (const int w = ZwangsZehntel(g, k.Zelle, k.Ziffer); w > 0 && (Beste == 0 || w < Beste)) Beste = w;
+        z.Zehntel = std::max(Eintrag(Technik::GruppenAic).Zehntel + Längenzuschlag(t + 2), Beste == 0 ? 85 : Beste);
+        Zellen Alle;
+        Maske Ziffern = 0;
+        for (std::size_t k = 0; k < Kette.size(); ++k) {
+            const Knotenfeld& Y = K[static_cast<std::size_t>(Kette[k])];
+            Knoten kn;
+            Y.Felder.Jede([&](int i) { kn.Felder.push_back(static_cast<std::uint8_t>(i)); });
+            kn.Ziffer = static_cast<std::uint8_t>(Y.Ziffer);
+            z.Grund.Kette.push_back(std::move(kn));
+            if (k + 1 < Kette.size()) z.Grund.Verbindungen.push_back(k % 2 == 0 ? Verbindung::Stark : Verbindung::Schwach);
+            Alle = Alle | Y.Felder;
+            Ziffern |= ZifferBit(Y.Ziffer);
+            // The unit of a strong link of one digit, where the pattern lies.
+            if (k % 2 == 0 && k + 1 < Kette.size()) {
+                const Knotenfeld& N = K[static_cast<std::size_t>(Kette[k + 1])];
+                if (N.Ziffer == Y.Ziffer)
+                    for (int u = 0; u < 27; ++u)
+                        if ((Y.Felder | N.Felder) == Plätze[static_cast<std::size_t>(Y.Ziffer)][static_cast<std::size_t>(u)]) {
+                            z.Grund.Einheiten.push_back(static_cast<std::uint8_t>(u));
+                            break;
+                        }
+            }
+        }
+        z.Grund.Region = z.Grund.Einheiten;
+        if (z.Grund.Region.empty()) z.Grund.Region.push_back(Lage[static_cast<std::size_t>(ErsteZelle(K[static_cast<std::size_t>(Kette.front())].Felder))].Einheit[2]);
+        Alle.Jede([&](int i) { z.Grund.Felder.push_back(static_cast<std::uint8_t>(i)); });
+        z.Grund.Ziffern = Ziffern;
+        Züge.push_back(std::move(z));
+    }
 }
 
 }  // namespace zahlino::logik

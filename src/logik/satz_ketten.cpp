@@ -288,6 +288,7 @@ std::optional<std::string> SatzKetten(const Zug& z, Sprache sp) {
         return Schleifensatz(z, sp);
     case Technik::XKette:
     case Technik::GruppenKette:
+    case Technik::GruppenAic:
     case Technik::XYKette:
     case Technik::Kette:
         if (b.Kette.empty()) return std::nullopt;

@@ -436,6 +436,7 @@ const std::array<Technikeintrag, Technikzahl> Techniken{{
     {Technik::SueDeCoq, "Sue de Coq", "Sue de Coq", 75, SueDeCoq},
     {Technik::LeeresRechteck, "leeres Rechteck", "Empty Rectangle", 75, LeeresRechteck},
     {Technik::GruppenKette, "gruppierte X-Kette", "Grouped X-Chain", 75, GruppenKette},
+    {Technik::GruppenAic, "gruppierte Kette", "Grouped Alternating Inference Chain", 75, GruppenAic},
     {Technik::FlossenXWing, "X-Wing mit Flosse", "Finned X-Wing", 75, FlossenXWing},
     {Technik::FlossenSchwertfisch, "Schwertfisch mit Flosse", "Finned Swordfish", 75, FlossenSchwertfisch},
     {Technik::FlossenQualle, "Qualle mit Flosse", "Finned Jellyfish", 75, FlossenQualle},

@@ -46,6 +46,7 @@ void Drachen(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); 
 void LeeresRechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens); // logik/einfarbig.cpp
 void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);       // logik/einfarbig.cpp
 void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);  // logik/gruppen.cpp
+void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);    // logik/gruppen.cpp
 void FlossenXWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);  // logik/einfarbig.cpp
 void FlossenSchwertfisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);
 void FlossenQualle(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens);

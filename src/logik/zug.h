@@ -52,6 +52,7 @@ enum class Technik : std::uint8_t {
     SueDeCoq,              // two sets at a line and a box (logik/mengen.cpp)
     LeeresRechteck,        // empty rectangle (logik/einfarbig.cpp)
     GruppenKette,          // an X-chain with grouped nodes (logik/gruppen.cpp)
+    GruppenAic,            // an alternating chain over several digits with grouped nodes (logik/gruppen.cpp)
     FlossenXWing,          // finned and sashimi fish (logik/einfarbig.cpp)
     FlossenSchwertfisch,
     FlossenQualle,
@@ -66,7 +67,7 @@ enum class Technik : std::uint8_t {
     DynPlus,               // dynamic forcing chains that use the simpler techniques
     Verschachtelt,         // nested forcing chains
 };
-inline constexpr int Technikzahl = 54;
+inline constexpr int Technikzahl = 55;
 
 // A node of a chain: a candidate, or a group of cells of one unit for one digit.
 struct Knoten {

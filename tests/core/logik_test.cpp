@@ -496,3 +496,24 @@ TEST(Logik, AGroupedXChainStrikesWhatSeesBothEnds) {
     EXPECT_GE(z->Zehntel, 75);  // the rater's one-digit contradiction for it
     EXPECT_NE(Satz(*z).find("die 3 in Zeile 3, Spalten 5 und 6 steht"), std::string::npos);
 }
+
+TEST(Logik, AGroupedChainOverSeveralDigitsStrikesWhatSeesBothEnds) {
+    // Where this puzzle's path takes it: r1c4 ≠ 4 → r1c3 = 4 → r3c2 ≠ 4 → r3c2 = 8 → r3c7 ≠ 8 →
+    // r2c7 = 8 → r2c7 ≠ 6 → the group r2c4/r2c6 = 6: r1c4 is the 4, or the group holds the 6,
+    // and either way r1c4 loses the 6.
+    const std::string p = "710089000000000004506070009400000380070020000021000050030001700900540000000067000";
+    const Lösungen l = LösungenSuchen(ZiffernAus(p.c_str()), 2);
+    ASSERT_EQ(l.Anzahl, 1);
+    const std::optional<Zug> z = Bis(p, [](const Zug& m) { return m.technik == Technik::GruppenAic; }).second;
+    ASSERT_TRUE(z);
+    ASSERT_EQ(z->technik, Technik::GruppenAic);
+    EXPECT_EQ(z->Streichungen, (std::vector<Kandidat>{{4, 6}}));
+    EXPECT_NE(l.Gitter[0][3], 6);
+    ASSERT_EQ(z->Grund.Kette.size(), 8u);
+    EXPECT_EQ(z->Grund.Kette.front().Ziffer, 4);
+    EXPECT_EQ(z->Grund.Kette.back().Felder, (std::vector<std::uint8_t>{13, 15}));
+    EXPECT_EQ(z->Grund.Kette.back().Ziffer, 6);
+    EXPECT_GE(z->Zehntel, 75);  // the rater's easiest proof of the strike
+    EXPECT_NE(Satz(*z).find("die 6 in Zeile 2, Spalten 4 und 6 steht"), std::string::npos);
+    EXPECT_NE(Satz(*z, Sprache::Englisch).find("row 2, columns 4 and 6"), std::string::npos) << Satz(*z, Sprache::Englisch);
+}
