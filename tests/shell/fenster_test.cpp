@@ -314,6 +314,10 @@ public:
     static void initMain() {
         qputenv("LANGUAGE", "de");
         qputenv("LC_ALL", "C.UTF-8");
+        // The settings the window remembers go to a folder of the test run's own, never to the
+        // user's.
+        static QTemporaryDir einstellungen;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
     }
 
 private:
@@ -587,14 +591,15 @@ void FensterTest::labelsDrawTheirRecords() {
 
 void FensterTest::menusAndShortcuts() {
     const QList<QAction*> leiste = w->menuBar()->actions();
-    QCOMPARE(leiste.size(), 5);
+    QCOMPARE(leiste.size(), 6);
     QCOMPARE(leiste[0]->text(), QStringLiteral("&Datei"));
     QCOMPARE(leiste[1]->text(), QStringLiteral("&Bearbeiten"));
     QCOMPARE(leiste[2]->text(), QStringLiteral("&Rätsel"));
-    QCOMPARE(leiste[3]->text(), QStringLiteral("&Hilfe"));
-    QVERIFY(leiste[4]->text().startsWith(QStringLiteral("     ")) && leiste[4]->text().size() > 5);
-    QVERIFY(leiste[4]->menu() == nullptr);
-    QCOMPARE(leiste[4], teil<QAction>("mnuCopyright"));
+    QCOMPARE(leiste[3]->text(), QStringLiteral("E&xtras"));
+    QCOMPARE(leiste[4]->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(leiste[5]->text().startsWith(QStringLiteral("     ")) && leiste[5]->text().size() > 5);
+    QVERIFY(leiste[5]->menu() == nullptr);
+    QCOMPARE(leiste[5], teil<QAction>("mnuCopyright"));
     const auto einträge = [this](const char* menü) {
         QStringList s;
         for (QAction* a : teil<QMenu>(menü)->actions()) s << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -603,8 +608,11 @@ void FensterTest::menusAndShortcuts() {
     QCOMPARE(einträge("mnuDatei"), (QStringList{"&Neu", "-", "&Öffnen", "&Speichern", "-", "&Beenden"}));
     QCOMPARE(einträge("mnuBearbeiten"),
              (QStringList{"&Rückgängig", "&Wiederholen", "-", "Rätsel &kopieren", "Rätsel &einfügen"}));
-    QCOMPARE(einträge("mnuRätsel"), (QStringList{"&Eindeutigkeit prüfen", "&Fehler suchen", "&Lösung zeigen",
-                                                 "&Schwierigkeit", "-", "&Neues Rätsel"}));
+    QCOMPARE(einträge("mnuRätsel"),
+             (QStringList{"&Eindeutigkeit prüfen", "&Fehler suchen", "&Lösung zeigen", "&Schwierigkeit", "-",
+                          "&Neues Rätsel", "-", "&Hinweis", "Einzelschri&tt", "re&kursiv suchen",
+                          "&Möglichkeiten zeigen", "-", "Logischer Sch&ritt", "Logischer Hin&weis"}));
+    QCOMPARE(einträge("mnuExtras"), (QStringList{"&Erklärung"}));
     QCOMPARE(einträge("mnuNeuesRätsel"), (QStringList{"&leicht", "&mittel", "&schwer", "s&ehr schwer", "e&xtrem"}));
     const struct {
         const char* name;
@@ -614,6 +622,13 @@ void FensterTest::menusAndShortcuts() {
         {"mnuWiederholen", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {"mnuKopieren", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
         {"mnuEinfügen", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+        {"mnuHinweis", {QKeySequence(Qt::Key_F5)}},
+        {"mnuEinzelschritt", {QKeySequence(Qt::Key_F6)}},
+        {"mnuRekursiv", {QKeySequence(Qt::Key_F7)}},
+        {"mnuMöglichkeiten", {QKeySequence(Qt::Key_F8)}},
+        {"mnuLogischerSchritt", {QKeySequence(Qt::CTRL | Qt::Key_L)}},
+        {"mnuLogischerHinweis", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
+        {"mnuErklärung", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
     };
     for (const auto& k : kürzel) QCOMPARE(teil<QAction>(k.name)->shortcuts(), k.tasten);
     // Nothing to undo or redo yet; every other item is always available.
