@@ -312,6 +312,7 @@ void Hauptfenster::extrasMenüAnlegen() {
 
 void Hauptfenster::erklärungAnlegen() {
     erklärung_ = new Erklärungsfenster(this);
+    erklärung_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys stay with the board
     erklärung_->addAction(mnuErklärung);  // Ctrl+E hides it from there too
     erklärung_->beiWahl = [this](int k) {
         if (k >= 0) ausführen([this, k] { app_.WegZeigen(static_cast<std::size_t>(k)); });
