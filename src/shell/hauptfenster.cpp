@@ -606,6 +606,11 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     brett->setÜberlagerung(app_.Überlagert(), app_.Cursor(),
                            ziel >= 1 && ziel <= 81 && form().lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
     brett->setMarken(app_.Markiert(), app_.MarkiertWeitere());
+    Feldmenge anzeige;
+    if (app_.GezeigterZug())
+        for (int i = 1; i <= 81; ++i)
+            if (form().lblFeld(i).Caption.art() == Beschriftung::Art::Anzeige) anzeige.setzen(i, true);
+    brett->setZug(app_.GezeigterZug(), anzeige);
     mnuRückgängig->setEnabled(app_.KannRückgängig());
     mnuWiederholen->setEnabled(app_.KannWiederholen());
     mnuMöglichkeiten->setChecked(form().chkHinweise == 1);

@@ -71,8 +71,18 @@ std::vector<Legendeneintrag> Regellegende(const Schritt& s, Sprache sp) {
     return l;
 }
 
-std::vector<Legendeneintrag> Zuglegende(const logik::Zug& /*z*/, bool Hinweis, Sprache sp) {
+std::vector<Legendeneintrag> Zuglegende(const logik::Zug& z, bool Hinweis, Sprache sp) {
     std::vector<Legendeneintrag> l;
+    if (!z.Grund.Einheiten.empty())
+        l.push_back({Legendenfarbe::Einheit, Wahl(sp, "Blau umrandet: die Einheiten des Musters",
+                                                  "Outlined in blue: the units of the pattern")});
+    if (!z.Grund.Felder.empty())
+        l.push_back({Legendenfarbe::Muster,
+                     Wahl(sp, "Grün umrahmt: die Felder des Musters", "Framed in green: the cells of the pattern")});
+    if (!z.Setzungen.empty() || !z.Streichungen.empty())
+        l.push_back({Legendenfarbe::Ziel,
+                     Wahl(sp, "Rot: die Felder, in denen der Zug setzt oder streicht, die gestrichenen Ziffern durchgestrichen",
+                          "Red: the cells the move places in or strikes from, the struck digits crossed out")});
     if (Hinweis)
         l.push_back({Legendenfarbe::Hinweis, Wahl(sp, "Orange: die Felder, in denen der Zug setzt oder streicht",
                                                   "Orange: the cells the move places in or strikes from")});

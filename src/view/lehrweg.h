@@ -62,7 +62,8 @@ struct Erläuterung {
 
 // The legend of a rule's step or hint, as the overlay draws it (shell/brettauflage.cpp).
 std::vector<Legendeneintrag> Regellegende(const Schritt& s, Sprache sp = Sprache::Deutsch);
-// The legend of a logical move: a hint's orange cells; a step leaves the board as it is.
+// The legend of a logical move as the board draws it: its units, its pattern's cells, the cells
+// it acts on, and a hint's orange.
 std::vector<Legendeneintrag> Zuglegende(const logik::Zug& z, bool Hinweis, Sprache sp = Sprache::Deutsch);
 
 // The offer when no rule fires: the easiest logical move of the board, by its technique and

@@ -2042,6 +2042,9 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
         QCOMPARE(anzeige()->text(), QStringLiteral("Show candidates"));
         QCOMPARE(knopf(3)->toolTip(), QStringLiteral("open"));
         QCOMPARE(feld(1)->accessibleName(), QStringLiteral("Row 1, column 1: empty"));
+        QCOMPARE(teil<QMenu>("mnuExtras")->title(), QStringLiteral("&Tools"));
+        QCOMPARE(teil<QAction>("mnuLogischerSchritt")->text(), QStringLiteral("&Logical Step"));
+        QVERIFY(erklärung()->windowTitle().contains(QStringLiteral("Explanation")));
         // No word of the German window is left, but for the addresses of the About box's links.
         const auto english = Texte(w.get());
         QCOMPARE(english.size(), deutsch.size());
@@ -2061,6 +2064,10 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
         drücken("cmdLösen");
         QCOMPARE(zusatz(), QString::fromStdString(a().Zusatztext()));
         QVERIFY(!a().Zusatztext().empty());
+        // The explanation window has the sentence in both languages, its way in English.
+        QCOMPARE(erklärung()->satzEnglisch(), zusatz());
+        QVERIFY(erklärung()->satzDeutsch().startsWith(QStringLiteral("Regel ")));
+        QVERIFY(weg()->item(0)->text().startsWith(QStringLiteral("1. Rule ")));
 
         // A strike announced in the simple text, which has room for it beside the second field.
         laden(MitRaten);
@@ -2369,10 +2376,26 @@ void FensterTest::logicalMoveAppliedAndUndone() {
                                                           QString::fromStdString(zahlino::Zugtext(zug, zahlino::Sprache::Englisch))}));
     for (const auto& k : zug.Streichungen) QVERIFY(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer]);
     QCOMPARE(weg()->count(), 1);
+    // Drawn on the board: each cell it struck from framed in red, the pattern in green; the
+    // legend says so.
+    QCOMPARE(brett()->zug(), a().GezeigterZug());
+    const auto farbeIn = [this](int i, const QColor& farbe) {
+        const QImage bild = w->grab(QRect(feld(i)->mapTo(w.get(), QPoint(0, 0)), feld(i)->size())).toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) == farbe;
+        return n;
+    };
+    for (const auto& k : zug.Streichungen) QVERIFY(farbeIn(k.Zelle, Brettauflage::zielFarbe()) > 4 * 40);
+    QVERIFY(!zug.Grund.Felder.empty());
+    QVERIFY(farbeIn(zug.Grund.Felder.front(), Brettauflage::musterFarbe()) > 4 * 20);
+    QVERIFY(Teil<QLabel>(erklärung(), QStringLiteral("lblLegende"))->text().contains(Brettauflage::musterFarbe().name()));
     // Undone: the board of before the step (with the hint's mark), no move on the path.
     taste(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(a().Logikpfad().empty());
     QCOMPARE(weg()->count(), 0);
+    QVERIFY(!brett()->zug());
+    for (const auto& k : zug.Streichungen) QCOMPARE(farbeIn(k.Zelle, Brettauflage::zielFarbe()), 0);
     for (const auto& k : zug.Streichungen) QCOMPARE(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer], 0);
     taste(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Zellen(f()) == geladen);
