@@ -173,7 +173,10 @@ void Hauptfenster::dateiMenüAnlegen() {
 
     // "Neu", "Öffnen" and "Speichern" are the toolbar's buttons 2 to 4 as well, which connects
     // them (werkzeugleisteAnlegen).
-    connect(mnuEnde, &QAction::triggered, this, [this] { beenden(); });
+    connect(mnuEnde, &QAction::triggered, this, [this] {
+        erklärungLageMerken();  // where the user moved the explanation window, if anywhere
+        beenden();
+    });
 }
 
 // Undo and redo are no commands of their own: they run outside the bracket and are available

@@ -5,7 +5,8 @@
 //
 // Its parts: the menus, the toolbar, the board and the buttons here (hauptfenster.cpp); the
 // panels (fensterpanels.cpp); "Neues Rätsel" with its worker (neuesraetsel.cpp); the small widget
-// classes (bedienelemente.h).
+// classes (bedienelemente.h); the explanation window beside it (erklaerungsfenster.h), with the
+// settings it remembers.
 #pragma once
 
 #include <QCoreApplication>

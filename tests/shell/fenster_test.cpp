@@ -2184,6 +2184,12 @@ void FensterTest::explanationWindowIsToggledAndRemembered() {
     QVERIFY(erklärung()->isVisible());
     QVERIFY(teil<QAction>("mnuErklärung")->isChecked());
     QCOMPARE(erklärung()->pos(), lage);
+    // Moved again and ended by "Beenden": the new place is kept too.
+    erklärung()->move(lage + QPoint(25, 15));
+    QTRY_COMPARE(erklärung()->pos(), lage + QPoint(25, 15));
+    teil<QAction>("mnuEnde")->trigger();
+    fensterStarten({});
+    QCOMPARE(erklärung()->pos(), lage + QPoint(25, 15));
     erklärung()->close();
     QVERIFY(!teil<QAction>("mnuErklärung")->isChecked());
     fensterStarten({});
