@@ -76,9 +76,9 @@ QColor Brettauflage::weitereFarbe() { return {234, 88, 12}; }
 
 QRect Brettauflage::zelle(int i) const { return zellenRechteck(i).translated(-pos()); }
 
-std::array<QRectF, 10> Brettauflage::zifferOrte(const QRect& innen, QFont& schrift, i16 weg) const {
+std::array<QRectF, 10> Brettauflage::zifferOrte(const QRect& innen, QFont& schrift, i16 weg, bool mitAnzeige) const {
     std::array<QRectF, 10> orte{};
-    if (!zielMitAnzeige_) {
+    if (!mitAnzeige) {
         // No display to match: the struck digits in one line across the middle, as large as
         // fits.
         int n = 0;
@@ -144,6 +144,45 @@ void Brettauflage::setÜberlagerung(const Überlagerung& u, int cursor, bool zie
     update(neu);
 }
 
+QRegion Brettauflage::zugBereich() const {
+    QRegion r;
+    if (!zug_) return r;
+    for (const std::uint8_t e : zug_->Grund.Einheiten)
+        if (e < 27) r += zelle(Einheit[e][0]).united(zelle(Einheit[e][8]));
+    for (const std::uint8_t i : zug_->Grund.Felder)
+        if (i >= 1 && i <= 81) r += zelle(i);
+    for (const logik::Kandidat& k : zug_->Setzungen) r += zelle(k.Zelle);
+    for (const logik::Kandidat& k : zug_->Streichungen) r += zelle(k.Zelle);
+    return r;
+}
+
+void Brettauflage::setZug(const std::optional<logik::Zug>& z, const Feldmenge& anzeige) {
+    if (z == zug_ && (!z || anzeige == zugAnzeige_)) return;
+    QRegion neu = zugBereich();
+    zug_ = z;
+    zugAnzeige_ = anzeige;
+    neu += zugBereich();
+    update(neu);
+}
+
+void Brettauflage::durchstreichen(QPainter& p, const Geräteraster& raster, int i, i16 weg, bool mitAnzeige) const {
+    const int d1 = raster.dicke(1), d2 = raster.dicke(2);
+    QFont schrift = zellenSchrift(SchriftMöglich);
+    const std::array<QRectF, 10> orte = zifferOrte(zelle(i).adjusted(1, 1, -1, -1), schrift, weg, mitAnzeige);
+    p.setFont(schrift);
+    p.setPen(zielFarbe());
+    for (int z = 1; z <= 9; ++z) {
+        if (!(weg & Bit[z])) continue;
+        const QRectF& ort = orte[static_cast<std::size_t>(z)];
+        // On a pale red ground, so that the digit stands out from the display's own digits and
+        // from the frame.
+        raster.füllen(p, raster.gerät(ort.adjusted(-0.5, 0.5, 0.5, -0.5)), QColor(255, 214, 214));
+        p.drawText(ort, Qt::AlignCenter, QString(QChar(u'0' + z)));
+        const QRect strich = raster.gerät(QRectF(ort.left() - 1, ort.center().y() - 0.5, ort.width() + 2, 1));
+        raster.füllen(p, QRect(strich.left(), strich.top(), strich.width(), mitAnzeige ? d1 : d2), zielFarbe());
+    }
+}
+
 void Brettauflage::setMarken(const Feldmenge& markiert, const Feldmenge& weitere) {
     if (markiert == markiert_ && weitere == weitere_) return;
     QRegion neu;
@@ -204,23 +243,34 @@ void Brettauflage::paintEvent(QPaintEvent*) {
             raster.rahmen(p, g.adjusted(d3, d3, -d3, -d3), d1, Qt::white);
             // The struck digits, crossed out: where the candidate display puts them, or, in a
             // cell without one, large across its middle.
-            if (const i16 weg = u.Gestrichen()) {
-                QFont schrift = zellenSchrift(SchriftMöglich);
-                const std::array<QRectF, 10> orte = zifferOrte(zelle(ziel).adjusted(1, 1, -1, -1), schrift, weg);
-                p.setFont(schrift);
-                p.setPen(zielFarbe());
-                for (int z = 1; z <= 9; ++z) {
-                    if (!(weg & Bit[z])) continue;
-                    const QRectF& ort = orte[static_cast<std::size_t>(z)];
-                    // On a pale red ground, so that the digit stands out from the display's
-                    // own digits and from the frame.
-                    raster.füllen(p, raster.gerät(ort.adjusted(-0.5, 0.5, 0.5, -0.5)), QColor(255, 214, 214));
-                    p.drawText(ort, Qt::AlignCenter, QString(QChar(u'0' + z)));
-                    const QRect strich = raster.gerät(QRectF(ort.left() - 1, ort.center().y() - 0.5, ort.width() + 2, 1));
-                    raster.füllen(p, QRect(strich.left(), strich.top(), strich.width(), zielMitAnzeige_ ? d1 : d2),
-                                  zielFarbe());
-                }
-            }
+            if (const i16 weg = u.Gestrichen()) durchstreichen(p, raster, ziel, weg, zielMitAnzeige_);
+        }
+    }
+
+    if (zug_) {
+        // A logical move, as simply as a rule's step: its units, its pattern's cells, and each
+        // cell it acts on as a target with its struck digits.
+        for (const std::uint8_t e : zug_->Grund.Einheiten) {
+            if (e >= 27) continue;
+            QRect r;
+            for (const std::uint8_t i : Einheit[e]) r |= zelle(i);
+            raster.rahmen(p, raster.gerät(QRectF(r)), d2, einheitsFarbe());
+        }
+        for (const std::uint8_t i : zug_->Grund.Felder)
+            if (i >= 1 && i <= 81) raster.rahmen(p, raster.gerät(QRectF(zelle(i)).adjusted(3, 3, -3, -3)), d2, musterFarbe());
+        std::array<i16, 82> weg{};
+        std::array<bool, 82> ziel{};
+        for (const logik::Kandidat& k : zug_->Setzungen) ziel[k.Zelle] = true;
+        for (const logik::Kandidat& k : zug_->Streichungen) {
+            ziel[k.Zelle] = true;
+            weg[k.Zelle] = static_cast<i16>(weg[k.Zelle] | Bit[k.Ziffer]);
+        }
+        for (int i = 1; i <= 81; ++i) {
+            if (!ziel[static_cast<std::size_t>(i)]) continue;
+            const QRect g = raster.gerät(QRectF(zelle(i)));
+            raster.rahmen(p, g, d3, zielFarbe());
+            raster.rahmen(p, g.adjusted(d3, d3, -d3, -d3), d1, Qt::white);
+            if (const i16 w = weg[static_cast<std::size_t>(i)]) durchstreichen(p, raster, i, w, zugAnzeige_.hat(i));
         }
     }
 

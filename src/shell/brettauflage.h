@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+
+#include "logik/zug.h"
 
 #include "model/brett.h"
 #include "view/ueberlagerung.h"
@@ -13,6 +16,8 @@
 class QKeyEvent;
 
 namespace zahlino::shell {
+
+class Geräteraster;
 
 class Brettauflage : public QWidget {
 public:
@@ -24,6 +29,12 @@ public:
     void setÜberlagerung(const Überlagerung& u, int cursor, bool zielMitAnzeige);
     const Überlagerung& überlagerung() const { return überlagerung_; }
     int cursor() const { return cursor_; }
+    // The logical move shown (the latest logical step or hint, or one chosen from the way): its
+    // units outlined, its pattern's cells framed, the cells it places in or strikes from framed
+    // in red with the struck digits crossed out. anzeige holds the cells that show a candidate
+    // display. Repaints only what changed.
+    void setZug(const std::optional<logik::Zug>& z, const Feldmenge& anzeige);
+    const std::optional<logik::Zug>& zug() const { return zug_; }
     // The marks of the menu "Rätsel": the cells its finding names (a clash, the first wrong
     // digit) and the later digits that disagree with the solution. Repaints only what changed.
     void setMarken(const Feldmenge& markiert, const Feldmenge& weitere);
@@ -54,13 +65,18 @@ private:
     QRegion bereich(const Überlagerung& u) const;  // the cells u draws on
     // Where each struck digit z (bit z of weg) is drawn in a cell whose inside is innen, and in
     // which font (schrift: the display's font on entry).
-    std::array<QRectF, 10> zifferOrte(const QRect& innen, QFont& schrift, i16 weg) const;
+    std::array<QRectF, 10> zifferOrte(const QRect& innen, QFont& schrift, i16 weg, bool mitAnzeige) const;
+    // The struck digits weg of cell i crossed out.
+    void durchstreichen(QPainter& p, const Geräteraster& raster, int i, i16 weg, bool mitAnzeige) const;
+    QRegion zugBereich() const;  // the cells the logical move draws on
     void nameSetzen();
 
     Überlagerung überlagerung_;
     Feldmenge markiert_, weitere_;
     int cursor_ = 1;
     bool zielMitAnzeige_ = false;
+    std::optional<logik::Zug> zug_;
+    Feldmenge zugAnzeige_;
 };
 
 }  // namespace zahlino::shell

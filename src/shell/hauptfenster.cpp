@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -42,6 +43,7 @@
 #include "shell/aussehen.h"
 #include "shell/bilder.h"
 #include "shell/brettauflage.h"
+#include "shell/erklaerungsfenster.h"
 #include "shell/infofenster.h"
 #include "shell/raster.h"
 #include "shell/uebersetzer.h"
@@ -68,7 +70,22 @@ QString werkzeugText(const QString& t) {
 
 }  // namespace
 
-Hauptfenster::Hauptfenster() : app_(plattform_) {
+namespace {
+
+const QString OffenSchlüssel = QStringLiteral("Erklaerung/offen");
+const QString LageSchlüssel = QStringLiteral("Erklaerung/lage");
+
+}  // namespace
+
+QString Hauptfenster::einstellungsDatei() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zahlino"), QStringLiteral("zahlino"))
+        .fileName();
+}
+
+Hauptfenster::Hauptfenster()
+    : einstellungen_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zahlino"),
+                                                 QStringLiteral("zahlino"))),
+      app_(plattform_) {
     // The core's sentences in the language of the window's own texts.
     app_.SpracheSetzen(textSprache());
     schriftenEinrichten();
@@ -112,6 +129,7 @@ Hauptfenster::Hauptfenster() : app_(plattform_) {
     StatusBar1->addPermanentWidget(lblZusatz);
 
     panelsAnlegen();
+    erklärungAnlegen();
 
     // Fixed size: the client area plus the menu bar above it.
     setFixedSize(px(ClientBreite), px(ClientHoehe) + menuBar()->sizeHint().height());
@@ -126,12 +144,13 @@ void Hauptfenster::menüsAnlegen() {
     dateiMenüAnlegen();
     bearbeitenMenüAnlegen();
     rätselMenüAnlegen();
+    extrasMenüAnlegen();
     hilfeMenüAnlegen();
     // A menu-bar entry without items; choosing it does nothing.
     mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + copyrightText());
     mnuCopyright->setObjectName(QStringLiteral("mnuCopyright"));
     // A closed menu hands the keyboard back to the board.
-    for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuRätsel, mnuHilfe})
+    for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuRätsel, mnuExtras, mnuHilfe})
         connect(m, &QMenu::aboutToHide, this, [this] { brettFokus(); });
 }
 
@@ -154,7 +173,10 @@ void Hauptfenster::dateiMenüAnlegen() {
 
     // "Neu", "Öffnen" and "Speichern" are the toolbar's buttons 2 to 4 as well, which connects
     // them (werkzeugleisteAnlegen).
-    connect(mnuEnde, &QAction::triggered, this, [this] { beenden(); });
+    connect(mnuEnde, &QAction::triggered, this, [this] {
+        erklärungLageMerken();  // where the user moved the explanation window, if anywhere
+        beenden();
+    });
 }
 
 // Undo and redo are no commands of their own: they run outside the bracket and are available
@@ -239,6 +261,112 @@ void Hauptfenster::rätselMenüAnlegen() {
         connect(a, &QAction::triggered, this, [this, stufe] { neuesRätsel(stufe); });
         mnuStufe[static_cast<std::size_t>(st.stufe)] = a;
     }
+
+    // The solve buttons and the check box, with their keys; each does what its control does.
+    mnuRätsel->addSeparator()->setObjectName(QStringLiteral("mnuStrich6"));
+    const struct {
+        QAction* Hauptfenster::*eintrag;
+        const char* name;
+        QString text;
+        Qt::Key taste;
+        QPushButton* Hauptfenster::*knopf;
+    } knöpfe[] = {
+        {&Hauptfenster::mnuHinweis, "mnuHinweis", tr("&Hinweis"), Qt::Key_F5, &Hauptfenster::cmdHinweis},
+        {&Hauptfenster::mnuEinzelschritt, "mnuEinzelschritt", tr("Einzelschri&tt"), Qt::Key_F6, &Hauptfenster::cmdLösen},
+        {&Hauptfenster::mnuRekursiv, "mnuRekursiv", tr("re&kursiv suchen"), Qt::Key_F7, &Hauptfenster::cmdRekursiv},
+    };
+    for (const auto& k : knöpfe) {
+        QAction* a = mnuRätsel->addAction(k.text);
+        a->setObjectName(QString::fromUtf8(k.name));
+        a->setShortcut(QKeySequence(k.taste));
+        const auto knopf = k.knopf;
+        connect(a, &QAction::triggered, this, [this, knopf] { (this->*knopf)->click(); });
+        this->*(k.eintrag) = a;
+    }
+    mnuMöglichkeiten = mnuRätsel->addAction(tr("&Möglichkeiten zeigen"));
+    mnuMöglichkeiten->setObjectName(QStringLiteral("mnuMöglichkeiten"));
+    mnuMöglichkeiten->setShortcut(QKeySequence(Qt::Key_F8));
+    mnuMöglichkeiten->setCheckable(true);
+    // As a click on the check box: its handler runs through the box's own signal.
+    connect(mnuMöglichkeiten, &QAction::triggered, this, [this](bool an) { chkHinweise->setChecked(an); });
+
+    // The second engine's moves.
+    mnuRätsel->addSeparator()->setObjectName(QStringLiteral("mnuStrich7"));
+    mnuLogischerSchritt = mnuRätsel->addAction(tr("Logischer Sch&ritt"));
+    mnuLogischerSchritt->setObjectName(QStringLiteral("mnuLogischerSchritt"));
+    mnuLogischerSchritt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(mnuLogischerSchritt, &QAction::triggered, this, [this] { ausführen([this] { app_.LogischerSchritt(); }); });
+    mnuLogischerHinweis = mnuRätsel->addAction(tr("Logischer Hin&weis"));
+    mnuLogischerHinweis->setObjectName(QStringLiteral("mnuLogischerHinweis"));
+    mnuLogischerHinweis->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    connect(mnuLogischerHinweis, &QAction::triggered, this, [this] { ausführen([this] { app_.LogischerHinweis(); }); });
+}
+
+// What is added beside the specified window: for now the explanation window.
+void Hauptfenster::extrasMenüAnlegen() {
+    mnuExtras = menuBar()->addMenu(tr("E&xtras"));
+    mnuExtras->setObjectName(QStringLiteral("mnuExtras"));
+    mnuErklärung = mnuExtras->addAction(tr("&Erklärung"));
+    mnuErklärung->setObjectName(QStringLiteral("mnuErklärung"));
+    mnuErklärung->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuErklärung->setCheckable(true);
+    connect(mnuErklärung, &QAction::triggered, this, [this](bool an) { erklärungSchalten(an); });
+}
+
+void Hauptfenster::erklärungAnlegen() {
+    erklärung_ = new Erklärungsfenster(this);
+    erklärung_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keys stay with the board
+    erklärung_->addAction(mnuErklärung);  // Ctrl+E hides it from there too
+    erklärung_->beiWahl = [this](int k) {
+        if (k >= 0) ausführen([this, k] { app_.WegZeigen(static_cast<std::size_t>(k)); });
+    };
+    erklärung_->beiAngebot = [this] { ausführen([this] { app_.LogischerSchritt(); }); };
+    erklärung_->beimSchließen = [this] {
+        if (!mnuErklärung->isChecked()) return;
+        mnuErklärung->setChecked(false);
+        erklärungLageMerken();
+        einstellungSetzen(OffenSchlüssel, false);
+    };
+}
+
+void Hauptfenster::erklärungSchalten(bool an) {
+    if (an) {
+        erklärungZeigen();
+        erklärungLageMerken();
+    } else {
+        erklärungLageMerken();
+        erklärung_->hide();
+        brettFokus();
+    }
+    einstellungSetzen(OffenSchlüssel, an);
+}
+
+void Hauptfenster::erklärungZeigen() {
+    // Where it was last, when that is on a screen; else right of the main window.
+    QPoint lage = frameGeometry().topRight() + QPoint(8, 0);
+    const QVariant gemerkt = einstellungen_->value(LageSchlüssel);
+    if (gemerkt.isValid() && QGuiApplication::screenAt(gemerkt.toPoint()) != nullptr) lage = gemerkt.toPoint();
+    erklärung_->move(lage);
+    erklärung_->show();
+    // The keys stay with the board.
+    activateWindow();
+    brettFokus();
+}
+
+void Hauptfenster::erklärungLageMerken() {
+    if (erklärung_->isVisible()) einstellungSetzen(LageSchlüssel, erklärung_->pos());
+}
+
+void Hauptfenster::einstellungSetzen(const QString& schlüssel, bool wert) {
+    if (einstellungen_->contains(schlüssel) && einstellungen_->value(schlüssel).toBool() == wert) return;
+    einstellungen_->setValue(schlüssel, wert);
+    einstellungen_->sync();
+}
+
+void Hauptfenster::einstellungSetzen(const QString& schlüssel, const QPoint& wert) {
+    if (einstellungen_->contains(schlüssel) && einstellungen_->value(schlüssel).toPoint() == wert) return;
+    einstellungen_->setValue(schlüssel, wert);
+    einstellungen_->sync();
 }
 
 void Hauptfenster::hilfeMenüAnlegen() {
@@ -481,8 +609,15 @@ void Hauptfenster::abgleichen(Dateiaktion aktion) {
     brett->setÜberlagerung(app_.Überlagert(), app_.Cursor(),
                            ziel >= 1 && ziel <= 81 && form().lblFeld(ziel).Caption.art() == Beschriftung::Art::Anzeige);
     brett->setMarken(app_.Markiert(), app_.MarkiertWeitere());
+    Feldmenge anzeige;
+    if (app_.GezeigterZug())
+        for (int i = 1; i <= 81; ++i)
+            if (form().lblFeld(i).Caption.art() == Beschriftung::Art::Anzeige) anzeige.setzen(i, true);
+    brett->setZug(app_.GezeigterZug(), anzeige);
     mnuRückgängig->setEnabled(app_.KannRückgängig());
     mnuWiederholen->setEnabled(app_.KannWiederholen());
+    mnuMöglichkeiten->setChecked(form().chkHinweise == 1);
+    erklärung_->zeigen(app_.Erläutert(), app_.Weg(), app_.WegAktuell(), app_.Textsprache());
 
     // The simple-text field shows only what the steps write there.
     const QString status = kernText(form().StatusText);
@@ -504,6 +639,11 @@ void Hauptfenster::starten() {
     // The rest of the start-up: the labels centre their captions from the start, and the
     // numbering tables are constants of the core.
     startFertig_ = true;
+    // The explanation window as the user left it; without a settings file it stays closed.
+    if (einstellungen_->value(OffenSchlüssel, false).toBool()) {
+        mnuErklärung->setChecked(true);
+        erklärungZeigen();
+    }
 }
 
 void Hauptfenster::infoZeigen() {
@@ -544,6 +684,7 @@ void Hauptfenster::dateiLaden(const std::filesystem::path& datei) {
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     // Nothing is saved and nothing is asked; a generation under way stops.
     erzeugungBeenden();
+    erklärungLageMerken();  // only when the user has moved it
     e->accept();
     beenden();
 }

@@ -5,13 +5,15 @@
 //
 // Its parts: the menus, the toolbar, the board and the buttons here (hauptfenster.cpp); the
 // panels (fensterpanels.cpp); "Neues Rätsel" with its worker (neuesraetsel.cpp); the small widget
-// classes (bedienelemente.h).
+// classes (bedienelemente.h); the explanation window beside it (erklaerungsfenster.h), with the
+// settings it remembers.
 #pragma once
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -31,6 +33,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMimeData;
+
 class QShortcut;
 class QStatusBar;
 class QToolBar;
@@ -44,6 +47,7 @@ struct Erzeugnis;                 // solver/erzeuger.h
 namespace zahlino::shell {
 
 class Brettauflage;
+class Erklärungsfenster;
 class Zellenfeld;
 class Infofenster;
 
@@ -86,6 +90,13 @@ public:
 
     // Gives the keyboard focus to the board, unless a panel is open or a modal window is up.
     void brettFokus();
+
+    // The explanation window ("Erklärung" in "Extras", Ctrl+E), a tool window beside this one.
+    Erklärungsfenster* erklärungsfenster() const { return erklärung_; }
+    // The desktop's settings file the window remembers its settings in (whether the explanation
+    // window is open, and where). It is read at start and written only when the user changes a
+    // setting; without it the start is the specified one.
+    static QString einstellungsDatei();
 
     // "Neues Rätsel" at level s (one of the five from Leicht to Extrem): the generator runs on a
     // worker thread with a rater of its own; the window stays responsive. Once the work has
@@ -172,6 +183,16 @@ private:
     QAction* mnuSchwierigkeit = nullptr;
     QMenu* mnuNeuesRätsel = nullptr;
     std::array<QAction*, 5> mnuStufe{};  // "leicht" .. "extrem", in the order of Stufe
+    // The solve buttons and the check box as items that show their keys (F5 to F8), and the
+    // logical moves of the second engine.
+    QAction* mnuHinweis = nullptr;
+    QAction* mnuEinzelschritt = nullptr;
+    QAction* mnuRekursiv = nullptr;
+    QAction* mnuMöglichkeiten = nullptr;
+    QAction* mnuLogischerSchritt = nullptr;
+    QAction* mnuLogischerHinweis = nullptr;
+    QMenu* mnuExtras = nullptr;
+    QAction* mnuErklärung = nullptr;
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
@@ -181,7 +202,17 @@ private:
     void dateiMenüAnlegen();
     void bearbeitenMenüAnlegen();
     void rätselMenüAnlegen();
+    void extrasMenüAnlegen();
     void hilfeMenüAnlegen();
+    // The explanation window: made hidden with the window; shown or hidden by the user (and the
+    // choice remembered), shown where it was last or beside the main window.
+    void erklärungAnlegen();
+    void erklärungSchalten(bool an);
+    void erklärungZeigen();
+    void erklärungLageMerken();
+    // Writes a setting only when it differs from what the file holds.
+    void einstellungSetzen(const QString& schlüssel, bool wert);
+    void einstellungSetzen(const QString& schlüssel, const QPoint& wert);
     void werkzeugleisteAnlegen();
     // The menu item whose action toolbar button pos shares, or nullptr.
     QAction* menüAktion(int pos) const;
@@ -206,6 +237,8 @@ private:
     void erzeugungBeenden();    // stops the worker, waits for it, closes the dialog
 
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
+    std::unique_ptr<QSettings> einstellungen_;
+    Erklärungsfenster* erklärung_ = nullptr;
     Anwendung app_;
     bool startFertig_ = false;
     QString statusAnzeige_;

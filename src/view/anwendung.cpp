@@ -11,6 +11,7 @@
 #include "engine/erklaerung.h"
 #include "files/raetseltext.h"
 #include "model/ziffern.h"
+#include "view/logikzuege.h"
 #include "view/raetselmenue.h"
 
 namespace zahlino {
@@ -37,6 +38,17 @@ std::string Rateversuche(long n, Sprache s) {
     return Zahl(n) + (n == 1 ? " Rateversuch" : " Rateversuchen");
 }
 
+// The sentence of a rule's step or hint in both languages with its legend; when no rule fired,
+// what can still help, with the offer of a logical step when there is one.
+Erläuterung Regelerläuterung(const Schritt& s, const Brett& b, Sprache sp) {
+    if (s.Art == Wirkung::Keine) {
+        Erläuterung e{true, NichtsGefunden(b, Sprache::Deutsch), NichtsGefunden(b, Sprache::Englisch), {}, {}};
+        if (!b.LeereFelder().leer()) e.Angebot = LogischesAngebot(b, sp);
+        return e;
+    }
+    return {true, Erklärung(s, Sprache::Deutsch) + ".", Erklärung(s, Sprache::Englisch) + ".", Regellegende(s, sp), {}};
+}
+
 }  // namespace
 
 void Anwendung::Starten(const Zahlenfeld& Zahlen) {
@@ -51,6 +63,10 @@ void Anwendung::Starten(const Zahlenfeld& Zahlen) {
     gezeigt_.reset();
     pfad_.reset();
     pfadVorher_.reset();
+    erläutert_ = {};
+    weg_.reset();
+    wegVorher_.reset();
+    gewählt_ = -1;
 }
 
 void Anwendung::Mitteilen(std::string Text) {
@@ -61,9 +77,12 @@ void Anwendung::Mitteilen(std::string Text) {
 
 void Anwendung::BefehlBeginnen() {
     if (befehlstiefe_++ > 0) return;
+    textVorher_ = std::move(zusatztext_);
     zusatztext_.clear();
+    statusVorher_ = form_.StatusText;
     anfängeVorher_ = form_.Anfänge();
     pfadVorher_ = pfad_;
+    wegVorher_ = weg_;
     if (vormerkung_.empty()) vormerkung_.push_back(form_.Aufnehmen());
     else vormerkung_.front() = form_.Aufnehmen();
 }
@@ -73,8 +92,14 @@ void Anwendung::BefehlBeenden() {
     if (--befehlstiefe_ > 0) return;
     const Aufnahme& Vorher = vormerkung_.front();
     const bool Neu = form_.Anfänge() != anfängeVorher_;
-    if (!Befehlsverlauf::GleicherInhalt(Vorher, form_.Aufnehmen())) verlauf_.Eintragen(Vorher, Neu, pfadVorher_);
-    if (Neu) pfad_.reset();  // the new puzzle has made no logical move yet
+    if (!Befehlsverlauf::GleicherInhalt(Vorher, form_.Aufnehmen()))
+        verlauf_.Eintragen(Befehlsverlauf::Posten{Vorher, Neu, pfadVorher_, wegVorher_, statusVorher_, form_.StatusText});
+    if (Neu) {
+        // The new puzzle has made no move yet, and typing it in goes from row 1, column 1.
+        pfad_.reset();
+        weg_.reset();
+        cursor_ = 1;
+    }
 }
 
 void Anwendung::Befehl(const std::function<void()>& Handler) {
@@ -90,15 +115,24 @@ void Anwendung::Befehl(const std::function<void()>& Handler) {
     const bool Geändert = !Befehlsverlauf::GleicherInhalt(vormerkung_.front(), form_.Aufnehmen()) ||
                           form_.Anfänge() != anfängeVorher_;
     BefehlBeenden();
-    if (Geändert && !gezeichnet_) Zeichnen({}, {}, {});
+    if (Geändert && !gezeichnet_) {
+        Zeichnen({}, {}, {});
+    } else if (!gezeichnet_ && erläutert_.aktiv) {
+        // The sentence stays with its overlay, unless the command has a text of its own.
+        if (zusatztext_.empty()) zusatztext_ = textVorher_;
+        else erläutert_ = {};
+    }
 }
 
 bool Anwendung::Rückgängig() {
     if (!KannRückgängig()) return false;
-    Befehlsverlauf::Posten p{form_.Aufnehmen(), false, pfad_};
+    const bool Status = verlauf_.Eintrag(0).StatusDanach == form_.StatusText;
+    Befehlsverlauf::Posten p{form_.Aufnehmen(), false, pfad_, weg_, form_.StatusText, {}, Status};
     if (!verlauf_.Zurück(p)) return false;
     form_.Zurückholen(p);
     pfad_ = p.Pfad;
+    weg_ = p.Weg;
+    if (Status) form_.StatusText = p.Status;
     zusatztext_.clear();
     Zeichnen({}, {}, {});
     return true;
@@ -106,10 +140,12 @@ bool Anwendung::Rückgängig() {
 
 bool Anwendung::Wiederholen() {
     if (!KannWiederholen()) return false;
-    Befehlsverlauf::Posten p{form_.Aufnehmen(), false, pfad_};
+    Befehlsverlauf::Posten p{form_.Aufnehmen(), false, pfad_, weg_, form_.StatusText, {}, false};
     if (!verlauf_.Vor(p)) return false;
     form_.Zurückholen(p);
     pfad_ = p.Pfad;
+    weg_ = p.Weg;
+    if (p.StatusMit) form_.StatusText = p.Status;
     zusatztext_.clear();
     Zeichnen({}, {}, {});
     return true;
@@ -122,16 +158,57 @@ void Anwendung::Zeichnen(const Überlagerung& u, const Feldmenge& m, const Feldm
     markiert_ = m;
     markiertWeitere_ = Weitere;
     gezeigt_.reset();
+    erläutert_ = {};
+    gewählt_ = -1;
     gezeichnet_ = true;
+}
+
+void Anwendung::WegAnfügen(Wegschritt w) {
+    auto Neu = weg_ ? std::make_shared<std::vector<Wegschritt>>(*weg_) : std::make_shared<std::vector<Wegschritt>>();
+    Neu->push_back(std::move(w));
+    weg_ = std::move(Neu);
+}
+
+const std::vector<Wegschritt>& Anwendung::Weg() const {
+    static const std::vector<Wegschritt> Keiner;
+    return weg_ ? *weg_ : Keiner;
+}
+
+int Anwendung::WegAktuell() const {
+    if (gewählt_ >= 0 && static_cast<std::size_t>(gewählt_) < Weg().size()) return gewählt_;
+    return static_cast<int>(Weg().size()) - 1;
+}
+
+void Anwendung::WegZeigen(std::size_t k) {
+    if (k >= Weg().size()) return;
+    const Wegschritt w = Weg()[k];
+    if (!w.Logisch) {
+        const Schritt& s = w.Regelschritt;
+        Zeichnen({true, s}, {}, {});
+        erläutert_ = Regelerläuterung(s, form_.Modell(), sprache_);
+        zusatztext_ = Erklärung(s, sprache_) + ".";
+    } else {
+        Zeichnen({}, {}, {});
+        gezeigt_ = w.Zug;
+        erläutert_ = {true, Zugtext(w.Zug, Sprache::Deutsch), Zugtext(w.Zug, Sprache::Englisch),
+                      Zuglegende(w.Zug, false, sprache_), {}};
+        zusatztext_ = Zugtext(w.Zug, sprache_);
+    }
+    gewählt_ = static_cast<int>(k);
 }
 
 Schritt Anwendung::Erklärt(const Schritt& s) {
     Zeichnen({s.Art != Wirkung::Keine, s}, {}, {});
     zusatztext_ = s.Art == Wirkung::Keine ? NichtsGefunden(form_.Modell(), sprache_) : Erklärung(s, sprache_) + ".";
+    erläutert_ = Regelerläuterung(s, form_.Modell(), sprache_);
     return s;
 }
 
-Schritt Anwendung::Einzelschritt() { return Erklärt(form_.cmdLösen_Click()); }
+Schritt Anwendung::Einzelschritt() {
+    const Schritt s = Erklärt(form_.cmdLösen_Click());
+    if (s.Art == Wirkung::Platziert || s.Art == Wirkung::Gestrichen) WegAnfügen({false, s, {}});
+    return s;
+}
 
 Schritt Anwendung::Hinweis() { return Erklärt(form_.cmdHinweis_Click()); }
 
@@ -162,7 +239,8 @@ std::string Anwendung::Einfügen(std::string_view Text) {
 }
 
 std::string Anwendung::Kopieren() {
-    zusatztext_ = Wahl(sprache_, "Rätsel kopiert.", "Puzzle copied.");
+    // The sentence of an overlay stays in the second field; otherwise it says what was done.
+    if (!erläutert_.aktiv) zusatztext_ = Wahl(sprache_, "Rätsel kopiert.", "Puzzle copied.");
     return AlsText(ZiffernAus(form_.Modell()), '.');
 }
 

@@ -34,6 +34,7 @@
 #include "model/fund.h"
 #include "model/sprache.h"
 #include "model/tabellen.h"
+#include "view/lehrweg.h"
 #include "view/ueberlagerung.h"
 #include "view/verlauf.h"
 
@@ -89,7 +90,11 @@ public:
     void BefehlBeenden();
     // One user command: Handler between BefehlBeginnen and BefehlBeenden, and the overlay's and
     // the marks' rule: a command that makes an undo entry, or begins a new puzzle, takes them
-    // away unless it drew new ones. Nested calls run their handler only.
+    // away unless it drew new ones. The sentence of the overlay (Erläutert) goes with them; a
+    // command that leaves them and writes no text of its own (the check box, a panel, a colour
+    // button, copy) keeps the sentence in Zusatztext too, while one that writes a text of its
+    // own replaces it. A command that begins a new puzzle puts the cursor on cell 1. Nested
+    // calls run their handler only.
     void Befehl(const std::function<void()>& Handler);
     // True while a user command is open, as when a handler waits in the cell popup.
     bool BefehlOffen() const { return befehlstiefe_ > 0; }
@@ -97,7 +102,9 @@ public:
     // open. Otherwise the form's state of record comes back as it was before (after) the command
     // (Formular::Zurückholen) with the logical path of then, Zusatztext is cleared and the
     // overlay, the marks and the shown logical move go. The check box, Ziffer, Farbe, the
-    // toolbar, the cursor, the panels, KlickSperre, StatusText and the counters are not touched.
+    // toolbar, the cursor, the panels, KlickSperre and the counters are not touched; StatusText
+    // goes back to what it was before the command when it still holds what the command left
+    // there (a hint's "Ausschluss möglich!"), and redo brings it again.
     // The undo side keeps the newest Befehlsverlauf::Standardgrenze commands; older ones are
     // dropped.
     bool Rückgängig();
@@ -200,6 +207,23 @@ public:
     // off, redo puts it back.
     const std::vector<logik::Zug>& Logikpfad() const;
 
+    // ---- the explanation window
+    // The sentence of the latest step, hint or logical move (or of a refusal), whole in both
+    // languages, with the legend of its overlay; it goes when the overlay goes, and a command's
+    // own new text replaces it.
+    const Erläuterung& Erläutert() const { return erläutert_; }
+    // The way since the puzzle began: every step of the 19 rules that placed or struck, and
+    // every logical step, in the order they were made. Undo takes the undone moves off, redo
+    // puts them back; a new puzzle begins an empty way.
+    const std::vector<Wegschritt>& Weg() const;
+    // The move of the way the window marks as the current one: the one chosen with WegZeigen,
+    // else the latest; -1 when the way is empty.
+    int WegAktuell() const;
+    // Shows move k of the way (0 the first) again: its overlay (for a logical move its move as
+    // GezeigterZug), its sentence and its legend, as when it was made. The board stays; run it
+    // as a command (Befehl), which then makes no undo entry.
+    void WegZeigen(std::size_t k);
+
 private:
     // A step or hint just made: its overlay and its sentence, the marks gone.
     Schritt Erklärt(const Schritt& s);
@@ -210,6 +234,8 @@ private:
     // The logical step and hint (view/logikzuege.cpp): the easiest move, or none with the
     // refusal's text in Zusatztext; Hinweis tells which of the two runs.
     std::optional<logik::Zug> LogischerZug(bool Hinweis);
+    // A move joins the way.
+    void WegAnfügen(Wegschritt w);
     // A panel's result: its message, or none.
     void Dateiergebnis(std::string Meldung);
 
@@ -225,11 +251,17 @@ private:
     std::optional<logik::Zug> gezeigt_;  // goes with the overlay
 
     Zugfolge pfad_;                      // the logical path, null for none
+    Erläuterung erläutert_;              // goes with the overlay
+    Wegfolge weg_;                       // the explanation window's way, null for none
+    int gewählt_ = -1;                   // the move of the way shown again, -1 for none
 
     Befehlsverlauf verlauf_;
     std::vector<Aufnahme> vormerkung_;  // the board as the open command began it
     unsigned long anfängeVorher_ = 0;   // the form's Anfänge() as the open command began
     Zugfolge pfadVorher_;               // the logical path as the open command began
+    Wegfolge wegVorher_;                // the way as the open command began
+    std::string textVorher_;            // Zusatztext as the open command began
+    std::string statusVorher_;          // StatusText as the open command began
     int befehlstiefe_ = 0;              // brackets open
     bool gezeichnet_ = false;           // the open command has set the overlay and the marks itself
 };

@@ -195,11 +195,18 @@ std::optional<Zug> Anwendung::LogischerZug(bool Hinweis) {
     std::string Grund;
     const std::optional<logik::Gitter> g = Logikgitter(form_.Modell(), sprache_, Grund);
     if (!g) {
+        // The refusal's sentence, in the other language too, for the explanation window.
+        std::string Anders;
+        const Sprache a = sprache_ == Sprache::Deutsch ? Sprache::Englisch : Sprache::Deutsch;
+        Logikgitter(form_.Modell(), a, Anders);
+        erläutert_ = {true, sprache_ == Sprache::Deutsch ? Grund : Anders, sprache_ == Sprache::Deutsch ? Anders : Grund,
+                      {}, {}};
         zusatztext_ = std::move(Grund);
         return std::nullopt;
     }
     std::optional<Zug> z = logik::Leichtester(*g);
     if (!z) {
+        erläutert_ = {true, NichtsGreift(Sprache::Deutsch), NichtsGreift(Sprache::Englisch), {}, {}};
         zusatztext_ = NichtsGreift(sprache_);
         return std::nullopt;
     }
@@ -210,9 +217,12 @@ std::optional<Zug> Anwendung::LogischerZug(bool Hinweis) {
         auto Pfad = pfad_ ? std::make_shared<std::vector<Zug>>(*pfad_) : std::make_shared<std::vector<Zug>>();
         Pfad->push_back(*z);
         pfad_ = std::move(Pfad);
+        WegAnfügen({true, {}, *z});
     }
     gezeigt_ = z;
     zusatztext_ = Zugtext(*z, sprache_);
+    erläutert_ = {true, Zugtext(*z, Sprache::Deutsch), Zugtext(*z, Sprache::Englisch), Zuglegende(*z, Hinweis, sprache_),
+                  {}};
     return z;
 }
 
@@ -247,6 +257,17 @@ logik::Pfad Anwendung::Bewerten() {
                       Schwerste + ", " + Zehntelzahl(p.Zehntel, s) + Wahl(s, "); „rekursiv suchen“ kann weiterhelfen.",
                                                                          "); “recursive search” may help.");
     return p;
+}
+
+std::string LogischesAngebot(const Brett& b, Sprache s) {
+    std::string Grund;
+    const std::optional<logik::Gitter> g = Logikgitter(b, s, Grund);
+    if (!g) return {};
+    const std::optional<Zug> z = logik::Leichtester(*g);
+    if (!z) return {};
+    return std::string(Wahl(s, "Keine Regel greift – ein logischer Schritt hilft weiter: ",
+                            "No rule applies – a logical step helps on: ")) +
+           logik::Technikname(z->technik, s) + " (" + Zehntelzahl(z->Zehntel, s) + ").";
 }
 
 const std::vector<Zug>& Anwendung::Logikpfad() const {

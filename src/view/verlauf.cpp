@@ -67,7 +67,13 @@ void Befehlsverlauf::Ablegen(const Posten& s) {
 }
 
 void Befehlsverlauf::Eintragen(const Aufnahme& Vorher, bool Anfang, Zugfolge Pfad) {
-    Ablegen(Posten{Vorher, Anfang, std::move(Pfad)});
+    Posten e{Vorher, Anfang, std::move(Pfad)};
+    Ablegen(e);
+    vor_.clear();
+}
+
+void Befehlsverlauf::Eintragen(const Posten& Vorher) {
+    Ablegen(Vorher);
     vor_.clear();
 }
 
@@ -85,6 +91,7 @@ bool Befehlsverlauf::Zurück(Posten& Zustand) {
 bool Befehlsverlauf::Vor(Posten& Zustand) {
     if (vor_.empty()) return false;
     Zustand.Anfang = vor_.back().Anfang;
+    Zustand.StatusDanach = vor_.back().Status;  // what the redone command leaves
     Ablegen(Zustand);
     Zustand = vor_.back();
     Zustand.Anfang = false;

@@ -17,8 +17,11 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
 #include "logik/zug.h"
 #include "model/formular.h"
+#include "view/lehrweg.h"
 
 namespace zahlino {
 
@@ -38,6 +41,15 @@ public:
         // The logical path as it was when the snapshot was taken; undo and redo bring it back
         // with the board.
         Zugfolge Pfad{};
+        // The way of rule steps and logical moves (the explanation window's), likewise.
+        Wegfolge Weg{};
+        // The simple status text when the snapshot was taken, and on the undo side the one the
+        // command left: undo takes it back when it still stands (the hint's "Ausschluss
+        // möglich!" goes with the hint's mark).
+        std::string Status{};
+        std::string StatusDanach{};
+        // On the redo side: the undo took the status text back, so the redo brings it again.
+        bool StatusMit = false;
     };
 
     // The board of s as the check box's handler leaves it when the box is switched to Wert: with
@@ -59,6 +71,8 @@ public:
     // command began a new puzzle, with the logical path from before it. Cuts the redo side;
     // beyond Grenze() entries the oldest goes.
     void Eintragen(const Aufnahme& Vorher, bool Anfang = false, Zugfolge Pfad = {});
+    // The same with everything an entry carries beside the board (Weg, the status texts).
+    void Eintragen(const Posten& Vorher);
 
     // Undo: when there is an entry, Zustand (the board now) goes to the redo side and the newest
     // entry comes back in its place. False, and Zustand untouched, when there is none.

@@ -43,6 +43,7 @@
 #include "model/zelle.h"
 #include "shell/brettauflage.h"
 #include "shell/einstellungen.h"
+#include "shell/erklaerungsfenster.h"
 #include "shell/hauptfenster.h"
 #include "shell/infofenster.h"
 #include "shell/uebersetzer.h"
@@ -53,6 +54,8 @@
 #ifndef Q_MOC_RUN  // moc does not read names with umlauts
 #include "solver/bewertung.h"
 #include "solver/loeser.h"
+#include "logik/satz.h"
+#include "view/logikzuege.h"
 #include "view/raetselmenue.h"
 #endif
 
@@ -61,6 +64,7 @@ using zahlino::Formular;
 using zahlino::i16;
 using zahlino::Möglichkeitentext;
 using zahlino::shell::Brettauflage;
+using zahlino::shell::Erklärungsfenster;
 using zahlino::shell::Hauptfenster;
 using zahlino::shell::Infofenster;
 using zahlino::shell::Sprache;
@@ -90,6 +94,8 @@ const char* const MitRatenLösung = "3417528967851692439263847514125973685378269
 // three-guess search gives up on it), and the one with the most steps among those it solves.
 const char* const Schwerstes = "8....9.1.....6...4......9..4.5....3.....2...8.3.1.56.2..2......51.8.......9..15.3";
 const char* const SchwerstesGelöstes = "..7....6.......1....5.1..2...8.9...55..78.....1.63.9..63.9...72....7.3.....8.....";
+// The first logical move strikes: a box pointing along a row.
+std::string Verborgen() { return "............785.6....4.98.34..5...2..8...65......3...995..2.7......5...674.8....."; }
 const char* const Klassiker = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 // The key that types a character of a puzzle line.
@@ -270,6 +276,15 @@ class FensterTest : public QObject {
         w->abgleichen();
     }
     bool sichtbar(const char* name) { return teil(name)->isVisible(); }
+    // The explanation window and its parts.
+    Erklärungsfenster* erklärung() { return w->erklärungsfenster(); }
+    QListWidget* weg() { return Teil<QListWidget>(erklärung(), QStringLiteral("lstWeg")); }
+    // The sentence the core composes for the latest rule step, in German and in English.
+    static std::pair<QString, QString> Sätze(const zahlino::Schritt& s) {
+        return {QString::fromStdString(zahlino::Erklärung(s, zahlino::Sprache::Deutsch) + "."),
+                QString::fromStdString(zahlino::Erklärung(s, zahlino::Sprache::Englisch) + ".")};
+    }
+    std::pair<QString, QString> gezeigteSätze() { return {erklärung()->satzDeutsch(), erklärung()->satzEnglisch()}; }
 
     // ---- what a user does
     void drücken(const char* name) { QTest::mouseClick(teil(name), Qt::LeftButton); }
@@ -314,6 +329,10 @@ public:
     static void initMain() {
         qputenv("LANGUAGE", "de");
         qputenv("LC_ALL", "C.UTF-8");
+        // The settings the window remembers go to a folder of the test run's own, never to the
+        // user's.
+        static QTemporaryDir einstellungen;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
     }
 
 private:
@@ -372,6 +391,16 @@ private slots:
     void englishDesktopGetsTheEnglishWindow();
     void englishWindowGetsTheCoresSentencesInEnglish();
     void qtsOwnMenusSpeakGerman();
+
+    void explanationWindowIsToggledAndRemembered();
+    void settingsStayUnwrittenWithoutAChange();
+    void explanationStaysWithItsOverlay();
+    void undoOfAHintTakesEverythingOfIt();
+    void wayListsTheMovesAndShowsAnEarlierOne();
+    void logicalMoveAppliedAndUndone();
+    void logicalStepIsOfferedWhenNoRuleFires();
+    void solveItemsShowTheirKeys();
+    void newPuzzlePutsTheCursorOnTheFirstCell();
 };
 
 void FensterTest::initTestCase() {
@@ -382,6 +411,7 @@ void FensterTest::initTestCase() {
 void FensterTest::cleanupTestCase() { sprache.reset(); }
 
 void FensterTest::init() {
+    QFile::remove(Hauptfenster::einstellungsDatei());  // every test starts as the first start does
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     geöffnet.clear();
@@ -587,14 +617,15 @@ void FensterTest::labelsDrawTheirRecords() {
 
 void FensterTest::menusAndShortcuts() {
     const QList<QAction*> leiste = w->menuBar()->actions();
-    QCOMPARE(leiste.size(), 5);
+    QCOMPARE(leiste.size(), 6);
     QCOMPARE(leiste[0]->text(), QStringLiteral("&Datei"));
     QCOMPARE(leiste[1]->text(), QStringLiteral("&Bearbeiten"));
     QCOMPARE(leiste[2]->text(), QStringLiteral("&Rätsel"));
-    QCOMPARE(leiste[3]->text(), QStringLiteral("&Hilfe"));
-    QVERIFY(leiste[4]->text().startsWith(QStringLiteral("     ")) && leiste[4]->text().size() > 5);
-    QVERIFY(leiste[4]->menu() == nullptr);
-    QCOMPARE(leiste[4], teil<QAction>("mnuCopyright"));
+    QCOMPARE(leiste[3]->text(), QStringLiteral("E&xtras"));
+    QCOMPARE(leiste[4]->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(leiste[5]->text().startsWith(QStringLiteral("     ")) && leiste[5]->text().size() > 5);
+    QVERIFY(leiste[5]->menu() == nullptr);
+    QCOMPARE(leiste[5], teil<QAction>("mnuCopyright"));
     const auto einträge = [this](const char* menü) {
         QStringList s;
         for (QAction* a : teil<QMenu>(menü)->actions()) s << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -603,8 +634,11 @@ void FensterTest::menusAndShortcuts() {
     QCOMPARE(einträge("mnuDatei"), (QStringList{"&Neu", "-", "&Öffnen", "&Speichern", "-", "&Beenden"}));
     QCOMPARE(einträge("mnuBearbeiten"),
              (QStringList{"&Rückgängig", "&Wiederholen", "-", "Rätsel &kopieren", "Rätsel &einfügen"}));
-    QCOMPARE(einträge("mnuRätsel"), (QStringList{"&Eindeutigkeit prüfen", "&Fehler suchen", "&Lösung zeigen",
-                                                 "&Schwierigkeit", "-", "&Neues Rätsel"}));
+    QCOMPARE(einträge("mnuRätsel"),
+             (QStringList{"&Eindeutigkeit prüfen", "&Fehler suchen", "&Lösung zeigen", "&Schwierigkeit", "-",
+                          "&Neues Rätsel", "-", "&Hinweis", "Einzelschri&tt", "re&kursiv suchen",
+                          "&Möglichkeiten zeigen", "-", "Logischer Sch&ritt", "Logischer Hin&weis"}));
+    QCOMPARE(einträge("mnuExtras"), (QStringList{"&Erklärung"}));
     QCOMPARE(einträge("mnuNeuesRätsel"), (QStringList{"&leicht", "&mittel", "&schwer", "s&ehr schwer", "e&xtrem"}));
     const struct {
         const char* name;
@@ -614,6 +648,13 @@ void FensterTest::menusAndShortcuts() {
         {"mnuWiederholen", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {"mnuKopieren", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
         {"mnuEinfügen", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+        {"mnuHinweis", {QKeySequence(Qt::Key_F5)}},
+        {"mnuEinzelschritt", {QKeySequence(Qt::Key_F6)}},
+        {"mnuRekursiv", {QKeySequence(Qt::Key_F7)}},
+        {"mnuMöglichkeiten", {QKeySequence(Qt::Key_F8)}},
+        {"mnuLogischerSchritt", {QKeySequence(Qt::CTRL | Qt::Key_L)}},
+        {"mnuLogischerHinweis", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
+        {"mnuErklärung", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
     };
     for (const auto& k : kürzel) QCOMPARE(teil<QAction>(k.name)->shortcuts(), k.tasten);
     // Nothing to undo or redo yet; every other item is always available.
@@ -2001,6 +2042,9 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
         QCOMPARE(anzeige()->text(), QStringLiteral("Show candidates"));
         QCOMPARE(knopf(3)->toolTip(), QStringLiteral("open"));
         QCOMPARE(feld(1)->accessibleName(), QStringLiteral("Row 1, column 1: empty"));
+        QCOMPARE(teil<QMenu>("mnuExtras")->title(), QStringLiteral("&Tools"));
+        QCOMPARE(teil<QAction>("mnuLogischerSchritt")->text(), QStringLiteral("&Logical Step"));
+        QVERIFY(erklärung()->windowTitle().contains(QStringLiteral("Explanation")));
         // No word of the German window is left, but for the addresses of the About box's links.
         const auto english = Texte(w.get());
         QCOMPARE(english.size(), deutsch.size());
@@ -2020,6 +2064,10 @@ void FensterTest::englishDesktopGetsTheEnglishWindow() {
         drücken("cmdLösen");
         QCOMPARE(zusatz(), QString::fromStdString(a().Zusatztext()));
         QVERIFY(!a().Zusatztext().empty());
+        // The explanation window has the sentence in both languages, its way in English.
+        QCOMPARE(erklärung()->satzEnglisch(), zusatz());
+        QVERIFY(erklärung()->satzDeutsch().startsWith(QStringLiteral("Regel ")));
+        QVERIFY(weg()->item(0)->text().startsWith(QStringLiteral("1. Rule ")));
 
         // A strike announced in the simple text, which has room for it beside the second field.
         laden(MitRaten);
@@ -2105,6 +2153,366 @@ void FensterTest::qtsOwnMenusSpeakGerman() {
                                  QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"),
                                  QStringLiteral("Einf&ügen"), QStringLiteral("Löschen"),
                                  QStringLiteral("Alles auswählen")}));
+}
+
+void FensterTest::explanationWindowIsToggledAndRemembered() {
+    // Closed at the first start; Ctrl+E shows it beside the main window, which keeps its size
+    // and the keys, and hides it again.
+    QVERIFY(!erklärung()->isVisible());
+    QVERIFY(!teil<QAction>("mnuErklärung")->isChecked());
+    const QSize größe = w->size();
+    taste(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(erklärung()->isVisible());
+    QVERIFY(erklärung()->isWindow() && erklärung()->windowType() == Qt::Tool);
+    QVERIFY(erklärung()->windowTitle().contains(QStringLiteral("Erklärung")));
+    QVERIFY(teil<QAction>("mnuErklärung")->isChecked());
+    QCOMPARE(w->size(), größe);
+    QVERIFY(!w->frameGeometry().intersects(erklärung()->frameGeometry()));
+    QCOMPARE(QApplication::focusWidget(), brett());
+    taste(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!erklärung()->isVisible());
+    QVERIFY(!teil<QAction>("mnuErklärung")->isChecked());
+
+    // Opened and moved, it comes back open where it was at the next start; its close box
+    // closes it for the next start too.
+    taste(Qt::Key_E, Qt::ControlModifier);
+    const QPoint lage = erklärung()->pos() + QPoint(40, 30);
+    erklärung()->move(lage);
+    QTRY_COMPARE(erklärung()->pos(), lage);
+    w->close();
+    fensterStarten({});
+    QVERIFY(erklärung()->isVisible());
+    QVERIFY(teil<QAction>("mnuErklärung")->isChecked());
+    QCOMPARE(erklärung()->pos(), lage);
+    // Moved again and ended by "Beenden": the new place is kept too.
+    erklärung()->move(lage + QPoint(25, 15));
+    QTRY_COMPARE(erklärung()->pos(), lage + QPoint(25, 15));
+    teil<QAction>("mnuEnde")->trigger();
+    fensterStarten({});
+    QCOMPARE(erklärung()->pos(), lage + QPoint(25, 15));
+    erklärung()->close();
+    QVERIFY(!teil<QAction>("mnuErklärung")->isChecked());
+    fensterStarten({});
+    QVERIFY(!erklärung()->isVisible());
+}
+
+void FensterTest::settingsStayUnwrittenWithoutAChange() {
+    // A session of everything but a setting writes no settings file, closing included.
+    QVERIFY(!QFile::exists(Hauptfenster::einstellungsDatei()));
+    laden(MitRaten);
+    drücken("cmdLösen");
+    drücken("cmdHinweis");
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    taste(Qt::Key_L, Qt::ControlModifier);
+    taste(Qt::Key_O, Qt::ControlModifier);
+    drücken("cmdAbbrechen");
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    w->close();
+    QCOMPARE(beendet, 1);
+    QVERIFY(!QFile::exists(Hauptfenster::einstellungsDatei()));
+    // The first change writes it.
+    teil<QAction>("mnuErklärung")->trigger();
+    QVERIFY(QFile::exists(Hauptfenster::einstellungsDatei()));
+}
+
+void FensterTest::explanationStaysWithItsOverlay() {
+    taste(Qt::Key_E, Qt::ControlModifier);
+    laden(MitRaten);
+    for (int n = 0; n < 16; ++n) drücken("cmdLösen");
+    drücken("cmdLösen");  // a strike: its sentence is too long for the second field
+    const zahlino::Überlagerung u = a().Überlagert();
+    QCOMPARE(u.Letzter.Art, zahlino::Wirkung::Gestrichen);
+    const auto sätze = Sätze(u.Letzter);
+    QCOMPARE(gezeigteSätze(), sätze);
+    QVERIFY(sätze.second.startsWith(QStringLiteral("Rule ")));
+    QCOMPARE(zusatz(), sätze.first);
+    QVERIFY(zusatzFeld()->text().endsWith(QChar(0x2026)));  // the status field keeps its short form
+    // The legend names the colours the overlay draws in: the target's red among them.
+    const QString legende = Teil<QLabel>(erklärung(), QStringLiteral("lblLegende"))->text();
+    QVERIFY2(legende.contains(Brettauflage::zielFarbe().name()), qPrintable(legende));
+    QVERIFY(legende.contains(QStringLiteral("Zielfeld")));
+
+    // Neither the check box, nor copy, nor a panel opened and closed, nor a menu, nor a colour
+    // button takes the sentence or the overlay.
+    const std::function<void()> befehle[] = {
+        [&] { QTest::mouseClick(anzeige(), Qt::LeftButton); },
+        [&] { QTest::mouseClick(anzeige(), Qt::LeftButton); },
+        [&] { taste(Qt::Key_C, Qt::ControlModifier); },
+        [&] {
+            taste(Qt::Key_O, Qt::ControlModifier);
+            drücken("cmdAbbrechen");
+        },
+        [&] {
+            taste(Qt::Key_S, Qt::ControlModifier);
+            taste(Qt::Key_Escape);
+        },
+        [&] {
+            teil<QMenu>("mnuRätsel")->popup(QPoint(10, 10));
+            QTRY_VERIFY(teil<QMenu>("mnuRätsel")->isVisible());
+            teil<QMenu>("mnuRätsel")->close();
+            w->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), w.get());
+        },
+        [&] { drücken("cmdGelb"); },
+    };
+    for (std::size_t k = 0; k < std::size(befehle); ++k) {
+        befehle[k]();
+        QVERIFY2(gezeigteSätze() == sätze, qPrintable(QStringLiteral("command %1").arg(k)));
+        QVERIFY2(zusatz() == sätze.first, qPrintable(QStringLiteral("command %1").arg(k)));
+        QVERIFY2(brett()->überlagerung() == u, qPrintable(QStringLiteral("command %1").arg(k)));
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), 81);
+
+    // A new sentence replaces it: a logical step refused on the full board's solution shown,
+    // say; a change of the board takes sentence and overlay together.
+    int leer = 1;
+    while (f().Modell().Ziffer(leer) != 0) ++leer;
+    ziffer(MitRatenLösung[leer - 1] - '0');
+    klick(leer);
+    QVERIFY(!brett()->überlagerung().aktiv);
+    QCOMPARE(gezeigteSätze(), (std::pair<QString, QString>{}));
+    QVERIFY(zusatz().isEmpty());
+    drücken("cmdHinweis");
+    QVERIFY(!erklärung()->satzDeutsch().isEmpty());
+    teil<QAction>("mnuLösungZeigen")->trigger();
+    taste(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(erklärung()->satzDeutsch(), QStringLiteral("Kein Feld ist mehr frei – das Rätsel ist gelöst."));
+    QCOMPARE(erklärung()->satzEnglisch(), QStringLiteral("No cell is left empty – the puzzle is solved."));
+    QCOMPARE(zusatz(), erklärung()->satzDeutsch());
+}
+
+void FensterTest::undoOfAHintTakesEverythingOfIt() {
+    laden(MitRaten);
+    for (int n = 0; n < 16; ++n) drücken("cmdLösen");
+    const auto vorher = Zellen(f());
+    const auto einträge = a().Verlauf().Rückschritte();
+    drücken("cmdHinweis");
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+    QVERIFY(brett()->überlagerung().aktiv);
+    QVERIFY(!a().Erläutert().Deutsch.empty());
+    QCOMPARE(f().lblFeld(a().Überlagert().Letzter.Ziel).BackColor, Palette::cmdOrange);
+    // One undo: the orange mark, the overlay, the sentence and the simple text all go.
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Zellen(f()) == vorher);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
+    QVERIFY(status().isEmpty());
+    QVERIFY(!brett()->überlagerung().aktiv);
+    QVERIFY(!a().Erläutert().aktiv);
+    QVERIFY(zusatz().isEmpty());
+    // Redo brings the mark and its simple text back.
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+    QVERIFY(Zellen(f()) != vorher);
+    // Undo of a step after the hint leaves the hint's simple text, which the step did not write.
+    ziffer(zahlino::NiedrigstesBit(static_cast<unsigned>(f().Modell().Kandidaten(1))));
+    klick(1);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(status(), QStringLiteral("Ausschluss möglich!"));
+}
+
+void FensterTest::wayListsTheMovesAndShowsAnEarlierOne() {
+    taste(Qt::Key_E, Qt::ControlModifier);
+    laden(MitRaten);
+    std::vector<zahlino::Schritt> schritte;
+    for (int n = 0; n < 3; ++n) {
+        drücken("cmdLösen");
+        schritte.push_back(a().Überlagert().Letzter);
+    }
+    drücken("cmdHinweis");  // a hint joins no way
+    taste(Qt::Key_L, Qt::ControlModifier);
+    const zahlino::logik::Zug zug = *a().GezeigterZug();
+    // Every rule step by its rule's name, the logical move by its technique and rating; the
+    // latest marked.
+    QCOMPARE(weg()->count(), 4);
+    for (int k = 0; k < 3; ++k) {
+        const QString zeile = weg()->item(k)->text();
+        QVERIFY2(zeile.startsWith(QStringLiteral("%1. Regel %2 (").arg(k + 1).arg(schritte[k].Regel)), qPrintable(zeile));
+        QVERIFY(!weg()->item(k)->font().bold());
+    }
+    QVERIFY2(weg()->item(3)->text().startsWith(QStringLiteral("4. %1 (%2)").arg(
+                 QString::fromUtf8(zahlino::logik::Technikname(zug.technik)),
+                 QString::fromStdString(zahlino::Zehntelzahl(zug.Zehntel)))),
+             qPrintable(weg()->item(3)->text()));
+    QVERIFY(weg()->item(3)->font().bold());
+
+    // Choosing the first shows its overlay and its sentence; the board and the history stay.
+    const auto brettVorher = Zellen(f());
+    const auto einträge = a().Verlauf().Rückschritte();
+    QTest::mouseClick(weg()->viewport(), Qt::LeftButton, {}, weg()->visualItemRect(weg()->item(0)).center());
+    QCOMPARE(brett()->überlagerung().Letzter, schritte[0]);
+    QVERIFY(brett()->überlagerung().aktiv);
+    QCOMPARE(gezeigteSätze(), Sätze(schritte[0]));
+    QVERIFY(Zellen(f()) == brettVorher);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
+    QVERIFY(weg()->item(0)->font().bold() && !weg()->item(3)->font().bold());
+    // Undone moves leave the way, redone ones come back; a new puzzle begins an empty one.
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(weg()->count(), 3);
+    QVERIFY(weg()->item(2)->font().bold());
+    taste(Qt::Key_Z, Qt::ControlModifier);  // the hint's mark
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(weg()->count(), 2);
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(weg()->count(), 3);
+    drücken("cmdLöschen");
+    QCOMPARE(weg()->count(), 0);
+}
+
+void FensterTest::logicalMoveAppliedAndUndone() {
+    taste(Qt::Key_E, Qt::ControlModifier);
+    laden(Verborgen());
+    const auto geladen = Zellen(f());
+    // The hint marks the cells orange and changes no digit or exclusion; the step applies it.
+    taste(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(a().GezeigterZug().has_value());
+    const zahlino::logik::Zug hinweis = *a().GezeigterZug();
+    QCOMPARE(Gitter(f()), Verborgen());
+    for (const auto& k : hinweis.Streichungen) {
+        QCOMPARE(f().lblFeld(k.Zelle).BackColor, Palette::cmdOrange);
+        QCOMPARE(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer], 0);
+    }
+    QVERIFY(a().Logikpfad().empty());
+    taste(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(a().GezeigterZug().has_value());
+    const zahlino::logik::Zug zug = *a().GezeigterZug();
+    QCOMPARE(zug, hinweis);
+    QCOMPARE(a().Logikpfad().size(), std::size_t(1));
+    QCOMPARE(zusatz(), QString::fromStdString(zahlino::Zugtext(zug, zahlino::Sprache::Deutsch)));
+    QCOMPARE(gezeigteSätze(), (std::pair<QString, QString>{QString::fromStdString(zahlino::Zugtext(zug, zahlino::Sprache::Deutsch)),
+                                                          QString::fromStdString(zahlino::Zugtext(zug, zahlino::Sprache::Englisch))}));
+    for (const auto& k : zug.Streichungen) QVERIFY(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer]);
+    QCOMPARE(weg()->count(), 1);
+    // Drawn on the board: each cell it struck from framed in red, the pattern in green; the
+    // legend says so.
+    QCOMPARE(brett()->zug(), a().GezeigterZug());
+    const auto farbeIn = [this](int i, const QColor& farbe) {
+        const QImage bild = w->grab(QRect(feld(i)->mapTo(w.get(), QPoint(0, 0)), feld(i)->size())).toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) == farbe;
+        return n;
+    };
+    for (const auto& k : zug.Streichungen) QVERIFY(farbeIn(k.Zelle, Brettauflage::zielFarbe()) > 4 * 40);
+    QVERIFY(!zug.Grund.Felder.empty());
+    QVERIFY(farbeIn(zug.Grund.Felder.front(), Brettauflage::musterFarbe()) > 4 * 20);
+    QVERIFY(Teil<QLabel>(erklärung(), QStringLiteral("lblLegende"))->text().contains(Brettauflage::musterFarbe().name()));
+    // Undone: the board of before the step (with the hint's mark), no move on the path.
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(a().Logikpfad().empty());
+    QCOMPARE(weg()->count(), 0);
+    QVERIFY(!brett()->zug());
+    for (const auto& k : zug.Streichungen) QCOMPARE(farbeIn(k.Zelle, Brettauflage::zielFarbe()), 0);
+    for (const auto& k : zug.Streichungen) QCOMPARE(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer], 0);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Zellen(f()) == geladen);
+    QVERIFY(status().isEmpty());
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    taste(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(a().Logikpfad().size(), std::size_t(1));
+    prüfeLabels();
+}
+
+void FensterTest::logicalStepIsOfferedWhenNoRuleFires() {
+    taste(Qt::Key_E, Qt::ControlModifier);
+    laden(Schwerstes);
+    auto* angebot = Teil<QLabel>(erklärung(), QStringLiteral("lblAngebot"));
+    auto* knopf = Teil<QPushButton>(erklärung(), QStringLiteral("cmdLogischerSchritt"));
+    int n = 0;
+    for (; n < 200; ++n) {
+        drücken("cmdLösen");
+        if (a().Überlagert().Letzter.Art == zahlino::Wirkung::Keine) break;
+        QVERIFY(!angebot->isVisible() && !knopf->isVisible());
+    }
+    QVERIFY(n < 200);
+    QCOMPARE(zusatz(), QStringLiteral("Keine Regel greift – „rekursiv suchen“ kann weiterhelfen."));
+    QVERIFY(angebot->isVisible() && knopf->isVisible());
+    QVERIFY2(angebot->text().startsWith(QStringLiteral("Keine Regel greift – ein logischer Schritt hilft weiter: ")),
+             qPrintable(angebot->text()));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QCOMPARE(a().Logikpfad().size(), std::size_t(1));
+    const zahlino::logik::Zug& zug = a().Logikpfad().front();
+    for (const auto& k : zug.Setzungen) QCOMPARE(f().Modell().Ziffer(k.Zelle), int(k.Ziffer));
+    for (const auto& k : zug.Streichungen) QVERIFY(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer]);
+    QCOMPARE(erklärung()->satzDeutsch(), QString::fromStdString(zahlino::Zugtext(zug)));
+    QVERIFY(angebot->text().isEmpty());
+    QVERIFY(!knopf->isVisible());
+}
+
+void FensterTest::solveItemsShowTheirKeys() {
+    // F5 to F8 do what the buttons and the check box do, as one command each.
+    laden(MitRaten);
+    Formular g;
+    g.Form_Load();
+    zahlino::Zahlenfeld z{};
+    for (int i = 1; i <= 81; ++i) z[i] = static_cast<i16>(MitRaten[i - 1] == '.' ? 0 : MitRaten[i - 1] - '0');
+    g.Übernehmen(z);
+    taste(Qt::Key_F5);
+    g.cmdHinweis_Click();
+    QVERIFY(Zellen(f()) == Zellen(g));
+    QVERIFY(brett()->überlagerung().aktiv);
+    taste(Qt::Key_F6);
+    g.cmdLösen_Click();
+    QVERIFY(Zellen(f()) == Zellen(g));
+    QCOMPARE(f().StatusText, g.StatusText);
+    taste(Qt::Key_F8);
+    QVERIFY(anzeige()->isChecked());
+    QVERIFY(teil<QAction>("mnuMöglichkeiten")->isChecked());
+    QCOMPARE(f().chkHinweise, i16(1));
+    QTest::mouseClick(anzeige(), Qt::LeftButton);  // the item follows the box
+    QVERIFY(!teil<QAction>("mnuMöglichkeiten")->isChecked());
+    taste(Qt::Key_F8);
+    const auto einträge = a().Verlauf().Rückschritte();
+    taste(Qt::Key_F7);
+    QCOMPARE(Gitter(f()), std::string(MitRatenLösung));
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
+    QVERIFY(anzeige()->isChecked());  // restored by the search, as the button leaves it
+    // The keys stand beside the items in the menu.
+    for (const char* name : {"mnuHinweis", "mnuEinzelschritt", "mnuRekursiv", "mnuMöglichkeiten"})
+        QVERIFY2(!teil<QAction>(name)->shortcut().isEmpty(), name);
+}
+
+void FensterTest::newPuzzlePutsTheCursorOnTheFirstCell() {
+    // After "neu", a load, a paste and a generated puzzle, a typed line gives exactly that puzzle.
+    const auto weiter = [this] {
+        klick(50);
+        taste(Qt::Key_Right);
+        QCOMPARE(a().Cursor(), i16(51));
+    };
+    const auto tippen = [this](const char* rätsel) {
+        QCOMPARE(brett()->cursor(), 1);
+        QCOMPARE(a().Cursor(), i16(1));
+        drücken("cmdLöschen");
+        for (const char c : std::string(rätsel)) taste(TasteFür(c));
+        QCOMPARE(Gitter(f()), std::string(rätsel));
+    };
+    weiter();
+    drücken("cmdLöschen");
+    tippen(Klassiker);
+    weiter();
+    laden(MitRaten);
+    tippen(MitRaten);
+    weiter();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(Klassiker));
+    taste(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Gitter(f()), std::string(Klassiker));
+    tippen(Klassiker);
+    weiter();
+    w->erzeugerErsatz = [](zahlino::Stufe, std::uint64_t) {
+        zahlino::Erzeugnis e;
+        for (int i = 0; i < 81; ++i) e.Rätsel[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(MitRaten[i] == '.' ? 0 : MitRaten[i] - '0');
+        e.Versuche = 1;
+        e.Gefunden = true;
+        return e;
+    };
+    teil<QAction>("mnuNeuLeicht")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->erzeugtGerade(), 60000);
+    QCOMPARE(Gitter(f()), std::string(MitRaten));
+    tippen(MitRaten);
+    // A refused paste is no new puzzle: the cursor stays.
+    weiter();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kein Rätsel"));
+    taste(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(a().Cursor(), i16(51));
 }
 
 QTEST_MAIN(FensterTest)

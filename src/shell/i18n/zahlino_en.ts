@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>Erklaerungsfenster</name>
+    <message>
+        <source>Erklärung – Zahlino</source>
+        <translation>Explanation – Zahlino</translation>
+    </message>
+    <message>
+        <source>Der letzte Schritt</source>
+        <translation>The latest step</translation>
+    </message>
+    <message>
+        <source>Satz auf Deutsch</source>
+        <translation>Sentence in German</translation>
+    </message>
+    <message>
+        <source>Satz auf Englisch</source>
+        <translation>Sentence in English</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Angebot</source>
+        <translation>Offer</translation>
+    </message>
+    <message>
+        <source>Logischer Schritt</source>
+        <translation>Logical step</translation>
+    </message>
+    <message>
+        <source>Der Weg seit Beginn des Rätsels</source>
+        <translation>The way since the puzzle began</translation>
+    </message>
+</context>
+<context>
     <name>Hauptfenster</name>
     <message>
         <source>Zahlenrätsel - ZAHLINO - Lösungsprogramm - V1.4</source>
@@ -229,6 +264,38 @@
     <message>
         <source>Dateiname</source>
         <translation>File name</translation>
+    </message>
+    <message>
+        <source>&amp;Hinweis</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Einzelschri&amp;tt</source>
+        <translation>Single St&amp;ep</translation>
+    </message>
+    <message>
+        <source>re&amp;kursiv suchen</source>
+        <translation>&amp;Recursive Search</translation>
+    </message>
+    <message>
+        <source>&amp;Möglichkeiten zeigen</source>
+        <translation>Show &amp;Candidates</translation>
+    </message>
+    <message>
+        <source>Logischer Sch&amp;ritt</source>
+        <translation>&amp;Logical Step</translation>
+    </message>
+    <message>
+        <source>Logischer Hin&amp;weis</source>
+        <translation>Logical Hin&amp;t</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung</source>
+        <translation>&amp;Explanation</translation>
     </message>
 </context>
 <context>
