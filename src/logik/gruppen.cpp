@@ -104,28 +104,7 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
     Speicher.Finden(g, Züge, Höchstens, 0, [&](int d, std::vector<Zug>& Züge) {
         std::vector<Knotenfeld> K;
         std::array<Zellen, 27> Plätze{};
-        for (int u = 0; u < 27; ++u)
-            for (int p = 0; p < 9; ++p)
-                if (g.Stellen(u, d) >> p & 1u) Plätze[static_cast<std::size_t>(u)].Dazu(Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]);
-        for (int i = 1; i <= 81; ++i)
-            if (g.Hat(i, d)) {
-                Knotenfeld k;
-                k.Felder.Dazu(i);
-                k.SiehtAlle = Sicht(i);
-                K.push_back(k);
-            }
-        bool Gruppen = false;
-        for (int b = 18; b < 27; ++b)
-            for (int l = 0; l < 18; ++l) {
-                const Zellen z = Plätze[static_cast<std::size_t>(b)] & Plätze[static_cast<std::size_t>(l)];
-                if (!((z.a & (z.a - 1)) != 0 || (z.b & (z.b - 1)) != 0 || (z.a != 0 && z.b != 0))) continue;  // two cells at least
-                Knotenfeld k;
-                k.Felder = z;
-                k.Gruppe = Gruppen = true;
-                k.SiehtAlle = {~std::uint64_t{0}, ~std::uint64_t{0}};
-                z.Jede([&](int i) { k.SiehtAlle = k.SiehtAlle & Sicht(i); });
-                K.push_back(k);
-            }
+        const bool Gruppen = Knotenvon(g, d, K, Plätze);
         if (!Gruppen) return;
         const int n = static_cast<int>(K.size());
         // The links, and the unit of each strong one.
