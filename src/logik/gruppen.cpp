@@ -96,6 +96,22 @@ bool Knotenvon(const Gitter& g, int d, std::vector<Knotenfeld>& K, std::array<Ze
 
 int ErsteZelle(const Zellen& z) { return z.a != 0 ? std::countr_zero(z.a) : 64 + std::countr_zero(z.b); }
 
+// The chain of t nodes from start s to a (reached after a strong link) along the first causes,
+// from s; shorter or not from s when a's way is not simple.
+std::vector<int> Rückweg(const std::vector<std::array<int, 2>>& Vor, int s, int a, int t) {
+    std::vector<int> Kette;
+    int x = a, p = 1;
+    while ((x != s || p != 0) && Kette.size() <= static_cast<std::size_t>(t)) {
+        Kette.push_back(x);
+        x = Vor[static_cast<std::size_t>(x)][static_cast<std::size_t>(p)];
+        p = 1 - p;
+        if (x < 0) break;
+    }
+    if (x == s) Kette.push_back(s);
+    std::reverse(Kette.begin(), Kette.end());
+    return Kette;
+}
+
 }  // namespace
 
 void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
@@ -140,16 +156,7 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                 const int t = Tiefe[static_cast<std::size_t>(a)][static_cast<std::size_t>(nachStark)];
                 if (nachStark == 1 && t >= 4 && s < a) {
                     // The chain s … a: its nodes, simple, with a group.
-                    std::vector<int> Kette;
-                    int x = a, p = 1;
-                    while ((x != s || p != 0) && Kette.size() <= static_cast<std::size_t>(t)) {
-                        Kette.push_back(x);
-                        x = Vor[static_cast<std::size_t>(x)][static_cast<std::size_t>(p)];
-                        p = 1 - p;
-                        if (x < 0) break;
-                    }
-                    if (x == s) Kette.push_back(s);
-                    std::reverse(Kette.begin(), Kette.end());
+                    const std::vector<int> Kette = Rückweg(Vor, s, a, t);
                     Zellen Alle;
                     bool einfach = static_cast<int>(Kette.size()) == t && Kette.front() == s, Gruppe = false;
                     for (const int x : Kette) {
@@ -296,16 +303,7 @@ void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
                 for (std::size_t w = 0; w < W && !Ziel; ++w)
                     Ziel = (Sicht_[static_cast<std::size_t>(s) * W + w] & Sicht_[static_cast<std::size_t>(a) * W + w]) != 0;
             if (Ziel) {
-                std::vector<int> Kette;
-                int x = a, p = 1;
-                while ((x != s || p != 0) && Kette.size() <= static_cast<std::size_t>(t)) {
-                    Kette.push_back(x);
-                    x = Vor[static_cast<std::size_t>(x)][static_cast<std::size_t>(p)];
-                    p = 1 - p;
-                    if (x < 0) break;
-                }
-                if (x == s) Kette.push_back(s);
-                std::reverse(Kette.begin(), Kette.end());
+                const std::vector<int> Kette = Rückweg(Vor, s, a, t);
                 // Simple (no cell twice for one digit), with a group and more than one digit.
                 std::array<Zellen, 10> Belegt{};
                 bool einfach = static_cast<int>(Kette.size()) == t && Kette.front() == s, Gruppe = false, Mehrere = false;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "logik/gitter.h"
@@ -142,24 +143,24 @@ inline Ziffernfelder Felder(const Gitter& g, int d) {
     return f;
 }
 
-// A finder that looks at each digit on its own, digit after digit: a digit's moves depend on
-// its candidates alone (and on the class of the bound the finder is asked with), so they are
-// kept while those stay as they are. From one point of a path to the next most digits do.
-// One for each finder and thread.
-class Ziffernweise {
+// A finder that looks at each part of the grid on its own, part after part (the digits, or the
+// units): a part's moves depend on what its key holds alone, so they are kept while the key
+// stays as it is. From one point of a path to the next most parts do. One for each finder and
+// thread.
+template <int Teile, class Schlüssel>
+class Teilweise {
 public:
-    // Jede(d, Züge) appends every move of digit d, in the finder's order.
-    template <class F>
-    void Finden(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int Klasse, F&& Jede) {
-        for (int d = 1; d <= 9 && Züge.size() < Höchstens; ++d) {
-            Fach& f = Fächer_[static_cast<std::size_t>(d)];
-            const Ziffernfelder m = Felder(g, d);
-            if (!f.da || f.Klasse != Klasse || f.Felder != m) {
+    // Von(i) is part i's key, Jede(i, Züge) appends every move of part i, in the finder's order.
+    template <class S, class F>
+    void Finden(std::vector<Zug>& Züge, std::size_t Höchstens, int Erster, S&& Von, F&& Jede) {
+        for (int i = Erster; i < Erster + Teile && Züge.size() < Höchstens; ++i) {
+            Fach& f = Fächer_[static_cast<std::size_t>(i - Erster)];
+            const Schlüssel k = Von(i);
+            if (!f.da || !(f.Schlüssel_ == k)) {
                 f.Züge.clear();
-                Jede(d, f.Züge);
+                Jede(i, f.Züge);
                 f.da = true;
-                f.Klasse = Klasse;
-                f.Felder = m;
+                f.Schlüssel_ = k;
             }
             for (const Zug& z : f.Züge) {
                 if (Züge.size() >= Höchstens) return;
@@ -171,47 +172,41 @@ public:
 private:
     struct Fach {
         bool da = false;
-        int Klasse = 0;
-        Ziffernfelder Felder{};
+        Schlüssel Schlüssel_{};
         std::vector<Zug> Züge;
     };
-    std::array<Fach, 10> Fächer_;
+    std::array<Fach, Teile> Fächer_;
 };
 
-// The same for a finder that looks at each unit on its own, unit after unit: a unit's moves
-// depend on its cells alone (their digits and candidates).
+// By digit: its candidates and the class of the bound the finder is asked with.
+class Ziffernweise {
+public:
+    template <class F>
+    void Finden(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int Klasse, F&& Jede) {
+        t_.Finden(Züge, Höchstens, 1, [&](int d) { return std::pair{Felder(g, d), Klasse}; }, Jede);
+    }
+
+private:
+    Teilweise<9, std::pair<Ziffernfelder, int>> t_;
+};
+
+// By unit: the digits and candidates of its cells.
 class Einheitenweise {
 public:
-    // Jede(u, Züge) appends every move of unit u, in the finder's order.
     template <class F>
     void Finden(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, F&& Jede) {
-        for (int u = 0; u < 27 && Züge.size() < Höchstens; ++u) {
-            Fach& f = Fächer_[static_cast<std::size_t>(u)];
+        t_.Finden(Züge, Höchstens, 0, [&](int u) {
             std::array<Maske, 9> m{};
             for (int p = 0; p < 9; ++p) {
                 const int i = Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)];
                 m[static_cast<std::size_t>(p)] = g.Ziffer(i) != 0 ? static_cast<Maske>(0x8000u | g.Ziffer(i)) : g.Kandidaten(i);
             }
-            if (!f.da || f.Zellen != m) {
-                f.Züge.clear();
-                Jede(u, f.Züge);
-                f.da = true;
-                f.Zellen = m;
-            }
-            for (const Zug& z : f.Züge) {
-                if (Züge.size() >= Höchstens) return;
-                Züge.push_back(z);
-            }
-        }
+            return m;
+        }, Jede);
     }
 
 private:
-    struct Fach {
-        bool da = false;
-        std::array<Maske, 9> Zellen{};
-        std::vector<Zug> Züge;
-    };
-    std::array<Fach, 27> Fächer_;
+    Teilweise<27, std::array<Maske, 9>> t_;
 };
 
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
