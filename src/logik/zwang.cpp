@@ -786,18 +786,29 @@ void NishioFinden(const Gitter& g, std::vector<Zug>& Züge) {
 
 // What every assumption of a group implies: a candidate on or off. The places of a digit in a
 // unit give the unit.
+// With Wertung, no moves: for every candidate the group strikes, the lowest rating of a strike
+// of it (0 for none yet) goes into Wertung.
 void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::vector<const Lauf*>& Läufe,
-               const std::vector<int>& Starts, int Einheit_ = -1) {
+               const std::vector<int>& Starts, int Einheit_ = -1, std::array<int, Kandidatzahl>* Wertung = nullptr) {
     for (const Lauf* l : Läufe)
         if (!l->Widerspruch.empty()) return;  // that one is false: a simpler move says so
     const Lauf& erster = *Läufe.front();
     for (const std::int16_t p : erster.Reihe) {
+        if (Wertung && An(p)) continue;
         if (std::find(Starts.begin(), Starts.end(), p) != Starts.end()) continue;
         bool alle = true;
         for (std::size_t i = 1; i < Läufe.size() && alle; ++i) alle = Läufe[i]->Erreicht(p);
         if (!alle) continue;
         const int k = KVonP(p);
         if (!r.g.Hat(ZelleVonK(k), ZifferVonK(k))) continue;
+        if (Wertung) {
+            int Komplex = 0;
+            for (const Lauf* l : Läufe) Komplex += Komplexität(*l, p);
+            const int w = Eintrag(t).Zehntel + Längenzuschlag(Komplex);
+            int& b = (*Wertung)[I(k)];
+            if (b == 0 || w < b) b = w;
+            continue;
+        }
         int Komplex = 0;
         Zug z;
         for (const Lauf* l : Läufe) {
@@ -815,7 +826,8 @@ void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::
 }
 
 // Cell chains (Zelle) or unit chains over the runs given per candidate.
-void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::vector<Lauf>& An_, bool Zellen) {
+void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::vector<Lauf>& An_, bool Zellen,
+              std::array<int, Kandidatzahl>* Wertung = nullptr) {
     std::vector<const Lauf*> Läufe;
     std::vector<int> Starts;
     auto Lauf_ = [&](int Zelle, int d) { return &An_[I(r.Index(K(Zelle, d)))]; };
@@ -827,7 +839,7 @@ void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::v
             Starts.clear();
             for (int d = 1; d <= 9; ++d)
                 if (m & ZifferBit(d)) Läufe.push_back(Lauf_(i, d)), Starts.push_back(P(K(i, d), true));
-            Gemeinsam(r, Züge, t, Läufe, Starts);
+            Gemeinsam(r, Züge, t, Läufe, Starts, -1, Wertung);
         }
         return;
     }
@@ -839,7 +851,7 @@ void Mehrfach(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::v
             Starts.clear();
             for (int p = 0; p < 9; ++p)
                 if (s >> p & 1u) Läufe.push_back(Lauf_(Einheit[I(u)][I(p)], d)), Starts.push_back(P(K(Einheit[I(u)][I(p)], d), true));
-            Gemeinsam(r, Züge, t, Läufe, Starts, u);
+            Gemeinsam(r, Züge, t, Läufe, Starts, u, Wertung);
         }
 }
 
@@ -937,13 +949,8 @@ int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
         r.MehrfachBeste.fill(0);
         r.StatischRechnen();
         std::vector<Zug> z;
-        Mehrfach(r, z, Technik::Zellkette, r.Statisch_, true);
-        Mehrfach(r, z, Technik::Einheitskette, r.Statisch_, false);
-        for (const Zug& m : z)
-            for (const Kandidat& c : m.Streichungen) {
-                int& b = r.MehrfachBeste[I(K(c.Zelle, c.Ziffer))];
-                if (b == 0 || m.Zehntel < b) b = m.Zehntel;
-            }
+        Mehrfach(r, z, Technik::Zellkette, r.Statisch_, true, &r.MehrfachBeste);
+        Mehrfach(r, z, Technik::Einheitskette, r.Statisch_, false, &r.MehrfachBeste);
     }
     const int w = r.MehrfachBeste[I(k)];
     return w > 0 && (Beste == 0 || w < Beste) ? w : Beste;
