@@ -61,7 +61,24 @@ struct Knotenfeld {
     Zellen SiehtAlle;  // the cells that see every cell of the node
     bool Gruppe = false;
     int Ziffer = 0;
+    std::array<std::int8_t, 3> Einheiten{-1, -1, -1};  // the units that hold all its cells, increasing
 };
+
+// The units that hold every cell of z, in increasing order.
+std::array<std::int8_t, 3> EinheitenVon(const Zellen& z) {
+    std::array<std::int8_t, 3> e{-1, -1, -1};
+    int erste = -1;
+    bool Gleich[3] = {true, true, true};
+    z.Jede([&](int i) {
+        if (erste < 0) erste = i;
+        for (std::size_t k = 0; k < 3; ++k)
+            Gleich[k] = Gleich[k] && Lage[static_cast<std::size_t>(i)].Einheit[k] == Lage[static_cast<std::size_t>(erste)].Einheit[k];
+    });
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (erste >= 0 && Gleich[k]) e[n++] = static_cast<std::int8_t>(Lage[static_cast<std::size_t>(erste)].Einheit[k]);
+    return e;
+}
 
 // The nodes of digit d: its candidates, then its groups (where a box meets a row or a column
 // in two cells or three), and the places of d in each unit.
@@ -76,6 +93,7 @@ bool Knotenvon(const Gitter& g, int d, std::vector<Knotenfeld>& K, std::array<Ze
             k.Felder.Dazu(i);
             k.SiehtAlle = Sicht(i);
             k.Ziffer = d;
+            k.Einheiten = EinheitenVon(k.Felder);
             K.push_back(k);
         }
     bool Gruppen = false;
@@ -89,6 +107,7 @@ bool Knotenvon(const Gitter& g, int d, std::vector<Knotenfeld>& K, std::array<Ze
             k.SiehtAlle = {~std::uint64_t{0}, ~std::uint64_t{0}};
             k.Ziffer = d;
             z.Jede([&](int i) { k.SiehtAlle = k.SiehtAlle & Sicht(i); });
+            k.Einheiten = EinheitenVon(k.Felder);
             K.push_back(k);
         }
     return Gruppen;
@@ -132,8 +151,8 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
                 const Knotenfeld &A = K[static_cast<std::size_t>(x)], &B = K[static_cast<std::size_t>(y)];
                 if (!(A.Felder & B.Felder).Leer()) continue;
                 if ((A.Felder & B.SiehtAlle) == A.Felder) Schwach[static_cast<std::size_t>(x)].push_back(y);
-                for (int u = 0; u < 27; ++u)
-                    if ((A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(u)]) {
+                for (const std::int8_t u : A.Einheiten)
+                    if (u >= 0 && (A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(u)]) {
                         Stark[static_cast<std::size_t>(x)].push_back({y, u});
                         break;
                     }
@@ -238,8 +257,8 @@ void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             const Knotenfeld& B = K[static_cast<std::size_t>(y)];
             if (x == y || !(A.Felder & B.Felder).Leer()) continue;
             if ((A.Felder & B.SiehtAlle) == A.Felder) Schwach[static_cast<std::size_t>(x)].push_back(y);
-            for (int u = 0; u < 27; ++u)
-                if ((A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(A.Ziffer)][static_cast<std::size_t>(u)]) {
+            for (const std::int8_t u : A.Einheiten)
+                if (u >= 0 && (A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(A.Ziffer)][static_cast<std::size_t>(u)]) {
                     Stark[static_cast<std::size_t>(x)].push_back(y);
                     break;
                 }
