@@ -174,7 +174,7 @@ int Einstufen(const std::string& Rätsel, Format Art) {
     Ziffern81 r;
     int Code = Erfolg;
     if (!ZiffernLesen(Rätsel, r, Code)) return Code;
-    const Einstufungsbefund b = Untersuchen(r);
+    const Einstufungsbefund b = Untersuchen(r, false);
     // Without a rating the text says so on stderr; JSON has its object for it.
     if (b.Ergebnis == Einstufung::OhneWeg && Art == Format::Text)
         return Fehler(Einstufungscode(b.Ergebnis), "kein logischer Weg bis zur Lösung");

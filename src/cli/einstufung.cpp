@@ -25,13 +25,13 @@ void Kandidatenliste(Puffer& p, const std::vector<logik::Kandidat>& k) {
 
 }  // namespace
 
-logik::Pfad Logikpfad(const Ziffern81& Rätsel) {
+logik::Pfad Logikpfad(const Ziffern81& Rätsel, bool MitZügen) {
     logik::Gitter g = logik::Gitter::Aus(Rätsel);
     g.EindeutigSetzen(true);
-    return logik::Gehen(g);
+    return logik::Gehen(g, MitZügen);
 }
 
-Einstufungsbefund Untersuchen(const Ziffern81& Rätsel) {
+Einstufungsbefund Untersuchen(const Ziffern81& Rätsel, bool MitZügen) {
     Einstufungsbefund b;
     b.Gefunden = LösungenSuchen(Rätsel, 2);
     if (b.Gefunden.Anzahl == 0) {
@@ -39,7 +39,7 @@ Einstufungsbefund Untersuchen(const Ziffern81& Rätsel) {
     } else if (b.Gefunden.Anzahl > 1) {
         b.Ergebnis = Einstufung::Mehrdeutig;
     } else {
-        b.Weg = Logikpfad(Rätsel);
+        b.Weg = Logikpfad(Rätsel, MitZügen);
         b.Ergebnis = b.Weg.Gelöst ? Einstufung::Bewertet : Einstufung::OhneWeg;
     }
     return b;
@@ -55,7 +55,7 @@ void Einstufungszeile(Puffer& p, const Einstufungsbefund& b, Format Art, std::st
         return;
     }
     const logik::Pfad& w = b.Weg;
-    const long Züge = static_cast<long>(w.Züge.size());
+    const long Züge = w.Zugzahl;
     if (Art == Format::Json) {
         p << '{' << Vorspann;
         if (!w.Gelöst) {
@@ -65,7 +65,7 @@ void Einstufungszeile(Puffer& p, const Einstufungsbefund& b, Format Art, std::st
         p << std::string_view("\"rating\":");
         ZehntelSchreiben(p, w.Zehntel);
         p << std::string_view(",\"hardest\":");
-        if (w.Züge.empty()) p << std::string_view("null");
+        if (w.Zugzahl == 0) p << std::string_view("null");
         else JsonText(p, Englisch(w.Schwerste));
         p << std::string_view(",\"moves\":") << Züge << '}';
         return;
@@ -75,7 +75,7 @@ void Einstufungszeile(Puffer& p, const Einstufungsbefund& b, Format Art, std::st
         return;
     }
     ZehntelSchreiben(p, w.Zehntel);
-    p << ' ' << (w.Züge.empty() ? std::string_view("none") : Englisch(w.Schwerste));
+    p << ' ' << (w.Zugzahl == 0 ? std::string_view("none") : Englisch(w.Schwerste));
 }
 
 void Erklärungszeilen(Puffer& p, const logik::Pfad& Weg, Format Art) {

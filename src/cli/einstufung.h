@@ -30,11 +30,12 @@ struct Einstufungsbefund {
     Einstufung Ergebnis = Einstufung::Unlösbar;
 };
 
-// Counts the solutions and, for exactly one, follows the path.
-Einstufungsbefund Untersuchen(const Ziffern81& Rätsel);
+// Counts the solutions and, for exactly one, follows the path; without MitZügen for its rating
+// alone (the moves not kept).
+Einstufungsbefund Untersuchen(const Ziffern81& Rätsel, bool MitZügen = true);
 
 // The path of a puzzle known to have exactly one solution (a draw of the generator).
-logik::Pfad Logikpfad(const Ziffern81& Rätsel);
+logik::Pfad Logikpfad(const Ziffern81& Rätsel, bool MitZügen = true);
 
 // A rating in tenths as the scale writes it, with one decimal: 72 as 7.2, 10 as 1.0.
 void ZehntelSchreiben(Puffer& p, int Zehntel);

@@ -52,7 +52,7 @@ Erzeugnis BandErzeugen(const Erzeugungsauftrag& a, std::uint64_t Nummer, Lauf& l
         const Ziffern81 r = Ziehen(z, a.Form);
         ++e.Versuche;
         l.Versuche.fetch_add(1, std::memory_order_relaxed);
-        const logik::Pfad p = Logikpfad(r);  // a draw has exactly one solution
+        const logik::Pfad p = Logikpfad(r, false);  // a draw has exactly one solution
         if (p.Gelöst && p.Zehntel >= a.Von && p.Zehntel <= a.Bis) {
             e.Rätsel = r;
             e.Gefunden = true;

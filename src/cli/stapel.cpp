@@ -150,7 +150,7 @@ std::size_t Ergebniszeile(Werkbank& w, Stapelart Art, Format Aus, const char* R�
         Bewertungszeile(p, b, Aus, Vorspann);
         k = static_cast<std::size_t>(b.stufe);
     } else {
-        const Einstufungsbefund b = Untersuchen(ZiffernAus(Rätsel));
+        const Einstufungsbefund b = Untersuchen(ZiffernAus(Rätsel), false);
         Einstufungszeile(p, b, Aus, Vorspann);
         k = static_cast<std::size_t>(b.Ergebnis);
     }

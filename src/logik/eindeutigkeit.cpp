@@ -543,6 +543,18 @@ void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                 }
             }
             if (Zahl < 6) continue;
+            // A loop holds cells with just a and b, and two cells with more at most, or more
+            // only when all of them hold one digit more, the same: without six such cells,
+            // no loop.
+            int Paarzellen = 0;
+            std::array<int, 10> Mitdritter{};
+            for (int i = 1; i <= 81; ++i) {
+                if (!Möglich[static_cast<std::size_t>(i)]) continue;
+                const Maske Mehr = static_cast<Maske>(g.Kandidaten(i) & ~s.ab);
+                if (Mehr == 0) ++Paarzellen;
+                else if (EinBit(Mehr)) ++Mitdritter[static_cast<std::size_t>(NiedrigstesBit(Mehr))];
+            }
+            if (Paarzellen == 0 || Paarzellen + std::max(2, *std::max_element(Mitdritter.begin(), Mitdritter.end())) < 6) continue;
             // The loops depend on the cells that may lie on one alone, and of each on whether it
             // holds more than a and b, and if so one digit more (which) or several: from one move
             // to the next those rarely change, and the search is kept.

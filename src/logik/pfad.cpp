@@ -61,7 +61,7 @@ std::optional<Zug> Leichtester(const Gitter& g) {
     return Bester;
 }
 
-Pfad Gehen(Gitter g) {
+Pfad Gehen(Gitter g, bool MitZügen) {
     Pfad p;
     for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
         std::optional<Zug> z = Leichtester(g);
@@ -71,7 +71,8 @@ Pfad Gehen(Gitter g) {
             p.Zehntel = z->Zehntel;
             p.Schwerste = z->technik;
         }
-        p.Züge.push_back(std::move(*z));
+        ++p.Zugzahl;
+        if (MitZügen) p.Züge.push_back(std::move(*z));
     }
     p.Gelöst = g.Voll();
     return p;

@@ -27,13 +27,15 @@ bool Leichter(const Zug& z, const Zug& b);
 std::optional<Zug> Leichtester(const Gitter& g);
 
 struct Pfad {
-    std::vector<Zug> Züge;
+    std::vector<Zug> Züge;  // the moves, kept unless the path was followed for its rating alone
+    int Zugzahl = 0;        // how many
     bool Gelöst = false;  // the grid is full at the end
     int Zehntel = 0;      // the highest rating of the moves, 0 without any
     Technik Schwerste = Technik::LetztesFeld;  // the technique of the first move with that rating
 };
 
-// Follows the path from g (at most 81 * 9 moves: each one places or strikes at least once).
-Pfad Gehen(Gitter g);
+// Follows the path from g (at most 81 * 9 moves: each one places or strikes at least once);
+// without MitZügen for its rating alone, the moves not kept.
+Pfad Gehen(Gitter g, bool MitZügen = true);
 
 }  // namespace zahlino::logik
