@@ -31,6 +31,7 @@ const std::string Klassiker =
 logik::Pfad Kurzerweg() {
     logik::Pfad w = Logikpfad(ZiffernAus(Klassiker.c_str()));
     w.Züge.resize(2);
+    w.Zugzahl = 2;
     w.Gelöst = false;
     return w;
 }
