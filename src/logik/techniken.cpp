@@ -343,26 +343,26 @@ void Fisch(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, int
 // subset's own unit for the hidden subsets; so the scale's raters count it (the calibration
 // puzzles agree best so).
 void Direkt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik Basis, Technik t) {
-    std::vector<Zug> Grundzüge = AlleZüge(g, Basis);
     const bool Teilmenge = Basis == Technik::VerstecktesPaar || Basis == Technik::VerstecktesTripel;
-    for (Zug& z : Grundzüge) {
+    for (const Zug& b : AlleZüge(g, Basis)) {
         if (Voll(Züge, Höchstens)) return;
         Gitter danach = g;
-        Anwenden(danach, z);
-        bool gefunden = false;
-        for (int u = 0; u < 27 && !gefunden; ++u)
-            for (int d = 1; d <= 9 && !gefunden; ++d) {
-                if (Teilmenge ? u != z.Grund.Einheiten[0] : u < 18) continue;
-                const Maske s = danach.Stellen(u, d);
-                if (!EinBit(s) || EinBit(g.Stellen(u, d))) continue;
-                const int Zelle = ZelleAn(u, NiedrigstesBit(s));
-                z.technik = t;
-                z.Zehntel = Eintrag(t).Zehntel;
-                z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)});
-                z.Grund.Felder.push_back(static_cast<std::uint8_t>(Zelle));
-                gefunden = true;
-            }
-        if (gefunden) Züge.push_back(std::move(z));
+        Anwenden(danach, b);
+        for (int u = 0; u < 27; ++u) {
+            if (Teilmenge ? u != b.Grund.Einheiten[0] : u < 18) continue;
+            int d = 1;
+            for (; d <= 9; ++d)
+                if (EinBit(danach.Stellen(u, d)) && !EinBit(g.Stellen(u, d))) break;
+            if (d > 9) continue;
+            const int Zelle = ZelleAn(u, NiedrigstesBit(danach.Stellen(u, d)));
+            Zug z = b;
+            z.technik = t;
+            z.Zehntel = Eintrag(t).Zehntel;
+            z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)});
+            z.Grund.Felder.push_back(static_cast<std::uint8_t>(Zelle));
+            Züge.push_back(std::move(z));
+            break;
+        }
     }
 }
 
