@@ -44,6 +44,10 @@ void Gitter::StellenRechnen() {
             for (int d = 1; d <= 9; ++d)
                 if (m & ZifferBit(d)) stellen_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)] |= static_cast<Maske>(1u << p);
         }
+    einzeln_.fill(0);
+    for (int u = 0; u < 27; ++u)
+        for (int d = 1; d <= 9; ++d)
+            if (EinBit(stellen_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)])) einzeln_[static_cast<std::size_t>(u)] |= ZifferBit(d);
 }
 
 void Gitter::Streichen(int Zelle, int d) {
@@ -51,9 +55,13 @@ void Gitter::Streichen(int Zelle, int d) {
     if (!(kand_[i] & ZifferBit(d))) return;
     kand_[i] &= static_cast<Maske>(~ZifferBit(d));
     const Zellenlage& l = Lage[i];
-    for (int a = 0; a < 3; ++a)
-        stellen_[l.Einheit[static_cast<std::size_t>(a)]][static_cast<std::size_t>(d)] &=
-            static_cast<Maske>(~(1u << l.Stelle[static_cast<std::size_t>(a)]));
+    for (int a = 0; a < 3; ++a) {
+        const std::uint8_t u = l.Einheit[static_cast<std::size_t>(a)];
+        Maske& s = stellen_[u][static_cast<std::size_t>(d)];
+        s &= static_cast<Maske>(~(1u << l.Stelle[static_cast<std::size_t>(a)]));
+        if (EinBit(s)) einzeln_[u] |= ZifferBit(d);
+        else einzeln_[u] &= static_cast<Maske>(~ZifferBit(d));
+    }
 }
 
 Ziffern81 Gitter::Ziffern() const {

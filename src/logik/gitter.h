@@ -38,6 +38,8 @@ public:
     bool Hat(int Zelle, int d) const { return (Kandidaten(Zelle) & ZifferBit(d)) != 0; }
     // The positions (0..8) of unit u whose cell still has d as a candidate.
     Maske Stellen(int u, int d) const { return stellen_[static_cast<std::size_t>(u)][static_cast<std::size_t>(d)]; }
+    // The digits with exactly one place in unit u.
+    Maske Einzeln(int u) const { return einzeln_[static_cast<std::size_t>(u)]; }
     // Whether the puzzle is known to have exactly one solution: the uniqueness techniques hold
     // only then. Whoever makes the grid says so, after the complete solver has found it so.
     bool Eindeutig() const { return eindeutig_; }
@@ -64,6 +66,7 @@ private:
     bool eindeutig_ = false;
     // The places of each digit in each unit, kept with the candidates.
     std::array<std::array<Maske, 10>, 27> stellen_{};
+    std::array<Maske, 27> einzeln_{};
     void StellenRechnen();
 };
 

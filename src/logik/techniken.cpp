@@ -64,9 +64,9 @@ void LetztesFeld(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchsten
 
 void VersteckterEiner(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, bool Blöcke) {
     for (int u = Blöcke ? 18 : 0; u < (Blöcke ? 27 : 18) && !Voll(Züge, Höchstens); ++u)
-        for (int d = 1; d <= 9 && !Voll(Züge, Höchstens); ++d) {
+        for (Maske m = g.Einzeln(u); m != 0 && !Voll(Züge, Höchstens); m &= static_cast<Maske>(m - 1)) {
+            const int d = NiedrigstesBit(m);
             const Maske s = g.Stellen(u, d);
-            if (!EinBit(s)) continue;
             const int Zelle = ZelleAn(u, NiedrigstesBit(s));
             Zug z = Neuer(Blöcke ? Technik::VersteckterEinerBlock : Technik::VersteckterEinerLinie);
             z.Setzungen.push_back({static_cast<std::uint8_t>(Zelle), static_cast<std::uint8_t>(d)});
