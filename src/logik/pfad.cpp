@@ -1,5 +1,7 @@
 #include "logik/pfad.h"
 
+#include <algorithm>
+
 #include "logik/techniken.h"
 
 namespace zahlino::logik {
@@ -43,9 +45,18 @@ std::optional<Zug> Leichtester(const Gitter& g) {
     // the techniques that could still rate lower or alike need to be asked, and those only for
     // what could still beat it. A technique whose moves all rate the same is asked for its
     // first move only.
+    // The lowest base rating from each place of the order on: past the best found, nothing more.
+    static const std::array<int, Technikzahl> Ab = [] {
+        std::array<int, Technikzahl> a{};
+        int m = 1 << 30;
+        for (std::size_t i = Technikzahl; i-- > 0;) a[i] = m = std::min(m, Eintrag(Fragefolge()[i]).Zehntel);
+        return a;
+    }();
     std::optional<Zug> Bester;
     std::vector<Zug> Züge;
-    for (const Technik tk : Fragefolge()) {
+    for (std::size_t i = 0; i < Technikzahl; ++i) {
+        if (Bester && Ab[i] > Bester->Zehntel) break;
+        const Technik tk = Fragefolge()[i];
         const Technikeintrag& t = Eintrag(tk);
         if (Bester && t.Zehntel > Bester->Zehntel) continue;
         Züge.clear();
