@@ -116,6 +116,30 @@ TEST(Logik, GridFromDigitsAndFromABoardWithItsExclusions) {
     const Gitter h = Gitter::Aus(Brett::Neuaufbau(Captions, Ausschlüsse));
     EXPECT_EQ(h.Ziffern(), z);
     EXPECT_EQ(h.Kandidaten(3), ZifferBit(1) | ZifferBit(2));
+    // What the grid keeps beside its candidates, the empty cells and the digits of one place of
+    // each unit, stays true as digits are placed and struck, whichever way the grid was made.
+    const auto Stimmt = [](const Gitter& x) {
+        for (int u = 0; u < 27; ++u) {
+            int leer = 0;
+            Maske einzeln = 0;
+            for (int p = 0; p < 9; ++p) leer += x.Ziffer(Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)]) == 0;
+            for (int d = 1; d <= 9; ++d)
+                if (EinBit(x.Stellen(u, d))) einzeln |= ZifferBit(d);
+            if (x.LeereIn(u) != leer || x.Einzeln(u) != einzeln) return false;
+        }
+        return true;
+    };
+    Gitter a = g, b = h;
+    EXPECT_TRUE(Stimmt(a));
+    EXPECT_TRUE(Stimmt(b));
+    for (const Gitter* x : {&a, &b}) {
+        Gitter y = *x;
+        y.Setzen(3, 4);
+        y.Streichen(4, 2);
+        y.Streichen(13, 7);
+        EXPECT_TRUE(Stimmt(y));
+        EXPECT_EQ(y.LeereIn(0), x->LeereIn(0) - 1);
+    }
 }
 
 TEST(Logik, EachFinderOnItsPatternAndWhereItMustNotFire) {
