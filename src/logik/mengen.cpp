@@ -320,6 +320,15 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
         Züge.push_back(std::move(z));
     };
     const int m = static_cast<int>(Frei.size());
+    Feldmenge FreiMenge;
+    for (const int i : Frei) FreiMenge.Dazu(i);
+    // The cells after cell i.
+    const auto Nach = [](int i) {
+        Feldmenge f;
+        f.a = i >= 63 ? 0 : ~std::uint64_t{0} << (i + 1);
+        f.b = i < 63 ? (std::uint64_t{1} << 18) - 1 : ((std::uint64_t{1} << 18) - 1) & (~std::uint64_t{0} << (i - 63));
+        return f;
+    };
     for (int x = 0; x < m && !Voll(Züge, Höchstens); ++x)
         for (int y = x + 1; y < m && !Voll(Züge, Höchstens); ++y) {
             const int A = Frei[static_cast<std::size_t>(x)], B = Frei[static_cast<std::size_t>(y)];
@@ -342,13 +351,14 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
                 Prüfen({A, B, 0}, AB);
                 continue;
             }
-            for (int z = y + 1; z < m && !Voll(Züge, Höchstens); ++z) {
-                const int C = Frei[static_cast<std::size_t>(z)];
-                const int sehen = Sieht(A, B) + Sieht(A, C) + Sieht(B, C);
-                if (sehen < 2) continue;
+            // The third cell after B: two of the three see each other at least, so it sees
+            // both when A and B do not see each other, and one of them when they do.
+            const Feldmenge Dritte = (Sieht(A, B) ? SichtVon(A) | SichtVon(B) : SichtVon(A) & SichtVon(B)) & FreiMenge & Nach(B);
+            Dritte.Jede([&](int C) {
+                if (Voll(Züge, Höchstens)) return;
                 const Feldmenge ABC = AB & SichtVon(C);
                 if (!ABC.Leer()) Prüfen({A, B, C}, ABC);
-            }
+            });
         }
 }
 
