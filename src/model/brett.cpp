@@ -3,6 +3,7 @@
 #include "model/brett.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zahlino {
 
@@ -271,12 +272,18 @@ std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
     return Stellen<16, true>(Sicht(Art));
 }
 
+namespace {
+// Every cell's candidates into its places in the two views, unrolled: each place is a constant,
+// so a cell is one load and two stores.
+template <std::size_t... I>
+[[gnu::always_inline]] inline void SichtenKopieren(i16* q, const i16* k, std::index_sequence<I...>) {
+    ((q[Quer[I + 1][0]] = q[144 + Quer[I + 1][2]] = k[I + 1]), ...);
+}
+}  // namespace
+
 void Brett::QuerNachholen() const {
     if (querVeraltet_) {
-        for (int i = 1; i <= 81; ++i) {
-            const auto& o = Quer[i];
-            quer_[o[0]] = quer_[144 + o[2]] = kand_[i];
-        }
+        SichtenKopieren(quer_.data(), kand_.data(), std::make_index_sequence<81>{});
     } else {
         for (int k = 0; k < nachzutragenZahl_; ++k) {
             const int i = nachzutragen_[static_cast<std::size_t>(2 * k)];
@@ -375,34 +382,80 @@ void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std:
     Neuaufbau();
 }
 
-void Brett::Neuaufbau() {
-    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
+namespace {
+
+// Spreizung[x]: byte k holds bit k of x, so that eight counts of 0 or 1 are one store.
+constexpr std::array<std::uint64_t, 256> Spreizung = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (unsigned x = 0; x < 256; ++x)
+        for (unsigned k = 0; k < 8; ++k) t[x] |= static_cast<std::uint64_t>((x >> k) & 1u) << (8 * k);
+    return t;
+}();
+
+// One unit's mask (1 OR the bits of its digits), the digits standing twice or more (with bit 0
+// for two empty cells), and its empty positions, unrolled over the unit's nine cells.
+struct Einheitsbild {
+    unsigned Maske, Doppelt, Leer;
+};
+template <int u, std::size_t... P>
+[[gnu::always_inline]] inline Einheitsbild Einheitslesen(const std::uint8_t* ziffer, std::index_sequence<P...>) {
+    unsigned m = 1, doppelt = 0, leer = 0;
+    (
+        [&] {
+            const unsigned b = 1u << ziffer[Einheit[u][P]];
+            doppelt |= m & b;
+            m |= b;
+            leer |= unsigned{b == 1} << P;
+        }(),
+        ...);
+    return {m, doppelt, leer};
+}
+
+// Every cell's candidates from the unit masks, unrolled: a cell's three units are constants.
+template <std::size_t... I>
+[[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, const i16* maske, const i16* aus, const std::uint8_t* ziffer,
+                                                     std::index_sequence<I...>) {
+    ((kand[I + 1] = static_cast<i16>((Alle & ~(maske[Lage[I + 1].Einheit[0]] | maske[Lage[I + 1].Einheit[1]] |
+                                               maske[Lage[I + 1].Einheit[2]])) &
+                                     (aus[I + 1] ^ Alle) & -static_cast<int>(ziffer[I + 1] == 0))),
+     ...);
+}
+
+}  // namespace
+
+template <std::size_t... U>
+[[gnu::always_inline]] inline void Brett::EinheitenLesen(std::index_sequence<U...>) {
     // Unit by unit, in registers. An empty cell adds bit 0 to the mask, which holds it anyway. A
     // digit stands once in a unit but where givens clash: only then are its copies counted.
     std::uint32_t e = 0, o = 0;
-    for (int u = 0; u < 27; ++u) {
-        const auto& E = Einheit[u];
-        unsigned m = 1, leer = 0, doppelt = 0;
-        for (int p = 0; p < 9; ++p) {
-            const unsigned b = 1u << ziffer_[E[p]];
-            doppelt |= m & b;
-            m |= b;
-            leer |= unsigned{b == 1} << p;
-        }
-        auto& z = zahl_[u];
-        for (int d = 0; d <= 9; ++d) z[d] = static_cast<std::uint8_t>((m >> d) & static_cast<unsigned>(d != 0));
-        if ((doppelt & ~1u) != 0) {
-            for (int d = 1; d <= 9; ++d) z[d] = 0;
-            for (int p = 0; p < 9; ++p)
-                if (const int d = ziffer_[E[p]]; d != 0) ++z[d];
-        }
-        maske_[u] = static_cast<i16>(m);
-        leer_[u] = static_cast<std::uint16_t>(leer);
-        e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~m)) << u;
-        o |= static_cast<std::uint32_t>(leer != 0) << u;
-    }
+    (
+        [&] {
+            constexpr int u = static_cast<int>(U);
+            const Einheitsbild x = Einheitslesen<u>(ziffer_.data(), std::make_index_sequence<9>{});
+            auto& z = zahl_[u];
+            if ((x.Doppelt & ~1u) == 0) {
+                z[0] = 0;
+                const std::uint64_t acht = Spreizung[(x.Maske >> 1) & 255u];
+                std::memcpy(z.data() + 1, &acht, sizeof acht);
+                z[9] = static_cast<std::uint8_t>((x.Maske >> 9) & 1u);
+            } else {
+                z = {};
+                for (int p = 0; p < 9; ++p)
+                    if (const int d = ziffer_[Einheit[u][p]]; d != 0) ++z[d];
+            }
+            maske_[u] = static_cast<i16>(x.Maske);
+            leer_[u] = static_cast<std::uint16_t>(x.Leer);
+            e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~x.Maske)) << u;
+            o |= static_cast<std::uint32_t>(x.Leer != 0) << u;
+        }(),
+        ...);
     einer_ = e;
     offen_ = o;
+}
+
+void Brett::Neuaufbau() {
+    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
+    EinheitenLesen(std::make_index_sequence<27>{});
     // The empty cells in cell order are the rows' empty positions, nine bits a row.
     std::uint64_t w0 = 0, w1 = 0;
     for (int r = 0; r < 9; ++r) {
@@ -414,7 +467,7 @@ void Brett::Neuaufbau() {
     }
     leerfelder_.w[0] = w0;
     leerfelder_.w[1] = w1;
-    for (int i = 1; i <= 81; ++i) kand_[i] = Berechnet(i);
+    KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
     // The views are copied from kand_ when they are first read.
     nachzutragenZahl_ = 0;
     querVeraltet_ = true;
