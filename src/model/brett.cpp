@@ -148,8 +148,9 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
 }
 // The six rows of kand_, and the 18 rows of the two views.
 [[gnu::always_inline]] inline void RausKand(i16* kand, int i, std::uint16_t w) { RausReihen(kand, Reihen[i].data(), 6, w); }
-[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int i, std::uint16_t w) {
-    RausReihen(quer, Reihen[i].data() + 6, 18, w);
+// The nine rows of view v (0 rows, 1 boxes), which starts at quer.
+[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int v, int i, std::uint16_t w) {
+    RausReihen(quer, Reihen[i].data() + 6 + 9 * v, 9, w);
 }
 
 // Two bits per lane, set where the lane is not 0.
@@ -198,7 +199,7 @@ template <int Abstand>
 template <int Abstand, bool Drei>
 [[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
-[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
+[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
@@ -217,9 +218,9 @@ void Tafelkopie(i16* Ziel, const i16* Quelle) {
     if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
     else TafelKopieren(Ziel, Quelle);
 }
-void RausQuer(i16* v, int i, std::uint16_t w) {
-    if (MitAvx2) RausQuerAvx2(v, i, w);
-    else RausQuerKern(v, i, w);
+void RausQuer(i16* q, int v, int i, std::uint16_t w) {
+    if (MitAvx2) RausQuerAvx2(q, v, i, w);
+    else RausQuerKern(q, v, i, w);
 }
 #else
 template <int Abstand>
@@ -230,7 +231,7 @@ template <int Abstand, bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
-void RausQuer(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
+void RausQuer(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 #endif
 
 }  // namespace
@@ -250,50 +251,53 @@ static_assert([] {
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Einzige<9>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Einzige<16>(Sicht(Art));
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Zwei<9>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Zwei<16>(Sicht(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, false>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Stellen<16, false>(Sicht(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, true>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Stellen<16, true>(Sicht(Art));
 }
 
 namespace {
-// Every cell's candidates into its places in the two views, unrolled: each place is a constant,
-// so a cell is one load and two stores.
-template <std::size_t... I>
-[[gnu::always_inline]] inline void SichtenKopieren(i16* q, const i16* k, std::index_sequence<I...>) {
-    ((q[Quer[I + 1][0]] = q[144 + Quer[I + 1][2]] = k[I + 1]), ...);
+// Every cell's candidates into its place in the view of rows (v 0) or of boxes (v 1), unrolled:
+// each place is a constant, so a cell is one load and one store.
+template <int v, std::size_t... I>
+[[gnu::always_inline]] inline void SichtKopieren(i16* q, const i16* k, std::index_sequence<I...>) {
+    ((q[Quer[I + 1][2 * v]] = k[I + 1]), ...);
 }
 }  // namespace
 
-void Brett::QuerNachholen() const {
-    if (querVeraltet_) {
-        SichtenKopieren(quer_.data(), kand_.data(), std::make_index_sequence<81>{});
+void Brett::QuerNachholen(int v) const {
+    const auto V = static_cast<std::size_t>(v);
+    i16* q = quer_.data() + 144 * v;
+    if (querVeraltet_[V]) {
+        if (v == 0) SichtKopieren<0>(q, kand_.data(), std::make_index_sequence<81>{});
+        else SichtKopieren<1>(q, kand_.data(), std::make_index_sequence<81>{});
     } else {
-        for (int k = 0; k < nachzutragenZahl_; ++k) {
-            const int i = nachzutragen_[static_cast<std::size_t>(2 * k)];
-            RausQuer(quer_.data(), i, static_cast<std::uint16_t>(Bit[nachzutragen_[static_cast<std::size_t>(2 * k + 1)]]));
-            const auto& o = Quer[i];
-            quer_[o[0]] = quer_[144 + o[2]] = 0;
+        const auto& n = nachzutragen_[V];
+        for (int k = 0; k < nachzutragenZahl_[V]; ++k) {
+            const int i = n[static_cast<std::size_t>(2 * k)];
+            RausQuer(q, v, i, static_cast<std::uint16_t>(Bit[n[static_cast<std::size_t>(2 * k + 1)]]));
+            q[Quer[i][2 * v]] = 0;
         }
     }
-    querVeraltet_ = false;
-    nachzutragenZahl_ = 0;
+    querVeraltet_[V] = false;
+    nachzutragenZahl_[V] = 0;
 }
 
 // The two unit sets after a change of unit u's mask or empty cells.
@@ -323,15 +327,18 @@ inline void Brett::EinheitNachtragen(int u) {
     offen_ = o;
     RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
     kand_[i] = 0;
-    // The views catch up later (QuerNachtragen).
-    if (querVeraltet_) return;
-    if (nachzutragenZahl_ == Nachtragsplätze) {
-        querVeraltet_ = true;
-        return;
+    // The views catch up later (QuerNachtragen), each on its own.
+    for (std::size_t v = 0; v < 2; ++v) {
+        if (querVeraltet_[v]) continue;
+        auto& z = nachzutragenZahl_[v];
+        if (z == Nachtragsplätze) {
+            querVeraltet_[v] = true;
+            continue;
+        }
+        nachzutragen_[v][static_cast<std::size_t>(2 * z)] = static_cast<std::uint8_t>(i);
+        nachzutragen_[v][static_cast<std::size_t>(2 * z + 1)] = static_cast<std::uint8_t>(neu);
+        ++z;
     }
-    nachzutragen_[static_cast<std::size_t>(2 * nachzutragenZahl_)] = static_cast<std::uint8_t>(i);
-    nachzutragen_[static_cast<std::size_t>(2 * nachzutragenZahl_ + 1)] = static_cast<std::uint8_t>(neu);
-    ++nachzutragenZahl_;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
@@ -469,8 +476,8 @@ void Brett::Neuaufbau() {
     leerfelder_.w[1] = w1;
     KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
     // The views are copied from kand_ when they are first read.
-    nachzutragenZahl_ = 0;
-    querVeraltet_ = true;
+    nachzutragenZahl_ = {};
+    querVeraltet_ = {true, true};
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {
