@@ -188,12 +188,12 @@ zeile() {
   local name=$1 k t r zr zs qr=0 qs=- tr=0 ts=- qt=- tt=-
   n=$2 in=$3
   local -a best=()
-  local qbest= tbest=
+  local qbest="" tbest=""
   for ((r = 0; r < repeat; r++)); do
     for k in "${!clis[@]}"; do
       zbefehl "${clis[$k]}"
       t=$(lauf "$tmp/z$k.txt" /dev/null "${cmd[@]}")
-      if kleiner "$t" "${best[$k]:-}"; then best[$k]=$t; fi
+      if kleiner "$t" "${best[$k]:-}"; then best[k]=$t; fi
     done
     qbefehl
     if ((${#cmd[@]})); then
@@ -228,8 +228,8 @@ for mode in "${modelist[@]}"; do
   echo
   echo "mode $mode"
   printf '%-22s %7s' collection puzzles
-  for k in "${!clis[@]}"; do printf ' | %11s %6s %6s %6s' "zahlino[$k]/s" done /qq /td; done
-  printf ' | %9s %6s %7s | %9s %6s %7s\n' qqwing/s done time/s tdoku/s done time/s
+  for k in "${!clis[@]}"; do printf ' | %11s %6s %6s %6s' "zahlino[$k]/s" "done" /qq /td; done
+  printf ' | %9s %6s %7s | %9s %6s %7s\n' qqwing/s "done" time/s tdoku/s "done" time/s
   if [[ $mode == generate ]]; then
     for level in leicht mittel schwer sehr-schwer extrem; do
       c=$count
