@@ -166,7 +166,8 @@ private:
     // from two threads at once.
     // (operator== compares every member below by hand: a new member joins it there.)
     alignas(32) mutable std::array<i16, 2 * 144> quer_{};
-    static constexpr int Nachtragsplätze = 2;
+    // One: a view copied anew, every place a constant, costs about as much as two catch-ups.
+    static constexpr int Nachtragsplätze = 1;
     // Per view (rows, boxes): the placements noted (cell, digit), their number, and whether the
     // view is to be copied anew.
     mutable std::array<std::array<std::uint8_t, 2 * Nachtragsplätze>, 2> nachzutragen_{};
