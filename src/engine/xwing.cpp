@@ -24,18 +24,28 @@ bool XWing(const Brett& b, Fund& fund) {
         einmal |= z;
     }
     if (mehrmals == 0) return false;
-    std::array<std::array<std::uint16_t, 10>, 10> Tafel{};  // [line][digit]: the places
-    for (int L = 1; L <= 9; ++L)
-        for (int p = 0; p < 9; ++p)
-            for (unsigned m = static_cast<std::uint16_t>(b.Kandidaten(Einheit[EinheitVon(Basis, L)][p])); m != 0; m = OhneNiedrigstes(m))
-                Tafel[L][NiedrigstesBit(m)] = static_cast<std::uint16_t>(Tafel[L][NiedrigstesBit(m)] | (1u << p));
-    auto Orte = [&Tafel](int L, int d) { return Tafel[L][d]; };
+    // A line's places of d matter only where d has exactly two of them: a line with another
+    // number of places can neither start an X-Wing nor match the two places of its first line.
+    // So the places are looked up only for the digits with two places in two lines or more, in
+    // the lines where they have two, straight from the kept candidates.
+    std::array<std::array<std::uint16_t, 10>, 10> Tafel;  // [line][digit]: the places, where read
+    for (int L = 1; L <= 9; ++L) {
+        const auto z = static_cast<unsigned>(static_cast<std::uint16_t>(Zwei[static_cast<std::size_t>(L - 1)])) & mehrmals;
+        for (unsigned m = z; m != 0; m = OhneNiedrigstes(m)) {
+            const int d = NiedrigstesBit(m);
+            Tafel[L][d] = b.Orte(EinheitVon(Basis, L), d);
+        }
+    }
+    auto Zweimal = [&Zwei, mehrmals](int L, int d) {
+        return ((static_cast<unsigned>(static_cast<std::uint16_t>(Zwei[static_cast<std::size_t>(L - 1)])) & mehrmals) >> d) & 1u;
+    };
+    auto Orte = [&Tafel](int L, int d) -> unsigned { return Tafel[L][d]; };
     for (int L1 = 1; L1 <= 8; ++L1)
         for (int d = 1; d <= 9; ++d) {
+            if (!Zweimal(L1, d)) continue;
             const unsigned a = Orte(L1, d);
-            if (Bitzahl(a) != 2) continue;
             for (int L2 = L1 + 1; L2 <= 9; ++L2) {
-                if (Orte(L2, d) != a) continue;
+                if (!Zweimal(L2, d) || Orte(L2, d) != a) continue;
                 const int P1 = NiedrigstesBit(a) + 1;
                 const int P2 = NiedrigstesBit(OhneNiedrigstes(a)) + 1;
                 for (int L = 1; L <= 9; ++L) {

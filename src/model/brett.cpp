@@ -3,6 +3,7 @@
 #include "model/brett.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zahlino {
 
@@ -147,8 +148,9 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
 }
 // The six rows of kand_, and the 18 rows of the two views.
 [[gnu::always_inline]] inline void RausKand(i16* kand, int i, std::uint16_t w) { RausReihen(kand, Reihen[i].data(), 6, w); }
-[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int i, std::uint16_t w) {
-    RausReihen(quer, Reihen[i].data() + 6, 18, w);
+// The nine rows of view v (0 rows, 1 boxes), which starts at quer.
+[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int v, int i, std::uint16_t w) {
+    RausReihen(quer, Reihen[i].data() + 6 + 9 * v, 9, w);
 }
 
 // Two bits per lane, set where the lane is not 0.
@@ -197,7 +199,7 @@ template <int Abstand>
 template <int Abstand, bool Drei>
 [[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
-[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
+[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
@@ -216,9 +218,9 @@ void Tafelkopie(i16* Ziel, const i16* Quelle) {
     if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
     else TafelKopieren(Ziel, Quelle);
 }
-void RausQuer(i16* v, int i, std::uint16_t w) {
-    if (MitAvx2) RausQuerAvx2(v, i, w);
-    else RausQuerKern(v, i, w);
+void RausQuer(i16* q, int v, int i, std::uint16_t w) {
+    if (MitAvx2) RausQuerAvx2(q, v, i, w);
+    else RausQuerKern(q, v, i, w);
 }
 #else
 template <int Abstand>
@@ -229,7 +231,7 @@ template <int Abstand, bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
-void RausQuer(i16* v, int i, std::uint16_t w) { RausQuerKern(v, i, w); }
+void RausQuer(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 #endif
 
 }  // namespace
@@ -249,44 +251,53 @@ static_assert([] {
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Einzige<9>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Einzige<16>(Sicht(Art));
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Zwei<9>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Zwei<16>(Sicht(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, false>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Stellen<16, false>(Sicht(Art));
 }
 
 std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, true>(kand_.data() + 1);
-    QuerNachtragen();
+    QuerNachtragen(Art);
     return Stellen<16, true>(Sicht(Art));
 }
 
-void Brett::QuerNachholen() const {
-    if (querVeraltet_) {
-        for (int i = 1; i <= 81; ++i) {
-            const auto& o = Quer[i];
-            quer_[o[0]] = quer_[144 + o[2]] = kand_[i];
-        }
+namespace {
+// Every cell's candidates into its place in the view of rows (v 0) or of boxes (v 1), unrolled:
+// each place is a constant, so a cell is one load and one store.
+template <int v, std::size_t... I>
+[[gnu::always_inline]] inline void SichtKopieren(i16* q, const i16* k, std::index_sequence<I...>) {
+    ((q[Quer[I + 1][2 * v]] = k[I + 1]), ...);
+}
+}  // namespace
+
+void Brett::QuerNachholen(int v) const {
+    const auto V = static_cast<std::size_t>(v);
+    i16* q = quer_.data() + 144 * v;
+    if (querVeraltet_[V]) {
+        if (v == 0) SichtKopieren<0>(q, kand_.data(), std::make_index_sequence<81>{});
+        else SichtKopieren<1>(q, kand_.data(), std::make_index_sequence<81>{});
     } else {
-        for (int k = 0; k < nachzutragenZahl_; ++k) {
-            const int i = nachzutragen_[static_cast<std::size_t>(2 * k)];
-            RausQuer(quer_.data(), i, static_cast<std::uint16_t>(Bit[nachzutragen_[static_cast<std::size_t>(2 * k + 1)]]));
-            const auto& o = Quer[i];
-            quer_[o[0]] = quer_[144 + o[2]] = 0;
+        const auto& n = nachzutragen_[V];
+        for (int k = 0; k < nachzutragenZahl_[V]; ++k) {
+            const int i = n[static_cast<std::size_t>(2 * k)];
+            RausQuer(q, v, i, static_cast<std::uint16_t>(Bit[n[static_cast<std::size_t>(2 * k + 1)]]));
+            q[Quer[i][2 * v]] = 0;
         }
     }
-    querVeraltet_ = false;
-    nachzutragenZahl_ = 0;
+    querVeraltet_[V] = false;
+    nachzutragenZahl_[V] = 0;
 }
 
 // The two unit sets after a change of unit u's mask or empty cells.
@@ -316,15 +327,18 @@ inline void Brett::EinheitNachtragen(int u) {
     offen_ = o;
     RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
     kand_[i] = 0;
-    // The views catch up later (QuerNachtragen).
-    if (querVeraltet_) return;
-    if (nachzutragenZahl_ == Nachtragsplätze) {
-        querVeraltet_ = true;
-        return;
+    // The views catch up later (QuerNachtragen), each on its own.
+    for (std::size_t v = 0; v < 2; ++v) {
+        if (querVeraltet_[v]) continue;
+        auto& z = nachzutragenZahl_[v];
+        if (z == Nachtragsplätze) {
+            querVeraltet_[v] = true;
+            continue;
+        }
+        nachzutragen_[v][static_cast<std::size_t>(2 * z)] = static_cast<std::uint8_t>(i);
+        nachzutragen_[v][static_cast<std::size_t>(2 * z + 1)] = static_cast<std::uint8_t>(neu);
+        ++z;
     }
-    nachzutragen_[static_cast<std::size_t>(2 * nachzutragenZahl_)] = static_cast<std::uint8_t>(i);
-    nachzutragen_[static_cast<std::size_t>(2 * nachzutragenZahl_ + 1)] = static_cast<std::uint8_t>(neu);
-    ++nachzutragenZahl_;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
@@ -375,34 +389,80 @@ void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std:
     Neuaufbau();
 }
 
-void Brett::Neuaufbau() {
-    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
+namespace {
+
+// Spreizung[x]: byte k holds bit k of x, so that eight counts of 0 or 1 are one store.
+constexpr std::array<std::uint64_t, 256> Spreizung = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (unsigned x = 0; x < 256; ++x)
+        for (unsigned k = 0; k < 8; ++k) t[x] |= static_cast<std::uint64_t>((x >> k) & 1u) << (8 * k);
+    return t;
+}();
+
+// One unit's mask (1 OR the bits of its digits), the digits standing twice or more (with bit 0
+// for two empty cells), and its empty positions, unrolled over the unit's nine cells.
+struct Einheitsbild {
+    unsigned Maske, Doppelt, Leer;
+};
+template <int u, std::size_t... P>
+[[gnu::always_inline]] inline Einheitsbild Einheitslesen(const std::uint8_t* ziffer, std::index_sequence<P...>) {
+    unsigned m = 1, doppelt = 0, leer = 0;
+    (
+        [&] {
+            const unsigned b = 1u << ziffer[Einheit[u][P]];
+            doppelt |= m & b;
+            m |= b;
+            leer |= unsigned{b == 1} << P;
+        }(),
+        ...);
+    return {m, doppelt, leer};
+}
+
+// Every cell's candidates from the unit masks, unrolled: a cell's three units are constants.
+template <std::size_t... I>
+[[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, const i16* maske, const i16* aus, const std::uint8_t* ziffer,
+                                                     std::index_sequence<I...>) {
+    ((kand[I + 1] = static_cast<i16>((Alle & ~(maske[Lage[I + 1].Einheit[0]] | maske[Lage[I + 1].Einheit[1]] |
+                                               maske[Lage[I + 1].Einheit[2]])) &
+                                     (aus[I + 1] ^ Alle) & -static_cast<int>(ziffer[I + 1] == 0))),
+     ...);
+}
+
+}  // namespace
+
+template <std::size_t... U>
+[[gnu::always_inline]] inline void Brett::EinheitenLesen(std::index_sequence<U...>) {
     // Unit by unit, in registers. An empty cell adds bit 0 to the mask, which holds it anyway. A
     // digit stands once in a unit but where givens clash: only then are its copies counted.
     std::uint32_t e = 0, o = 0;
-    for (int u = 0; u < 27; ++u) {
-        const auto& E = Einheit[u];
-        unsigned m = 1, leer = 0, doppelt = 0;
-        for (int p = 0; p < 9; ++p) {
-            const unsigned b = 1u << ziffer_[E[p]];
-            doppelt |= m & b;
-            m |= b;
-            leer |= unsigned{b == 1} << p;
-        }
-        auto& z = zahl_[u];
-        for (int d = 0; d <= 9; ++d) z[d] = static_cast<std::uint8_t>((m >> d) & static_cast<unsigned>(d != 0));
-        if ((doppelt & ~1u) != 0) {
-            for (int d = 1; d <= 9; ++d) z[d] = 0;
-            for (int p = 0; p < 9; ++p)
-                if (const int d = ziffer_[E[p]]; d != 0) ++z[d];
-        }
-        maske_[u] = static_cast<i16>(m);
-        leer_[u] = static_cast<std::uint16_t>(leer);
-        e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~m)) << u;
-        o |= static_cast<std::uint32_t>(leer != 0) << u;
-    }
+    (
+        [&] {
+            constexpr int u = static_cast<int>(U);
+            const Einheitsbild x = Einheitslesen<u>(ziffer_.data(), std::make_index_sequence<9>{});
+            auto& z = zahl_[u];
+            if ((x.Doppelt & ~1u) == 0) {
+                z[0] = 0;
+                const std::uint64_t acht = Spreizung[(x.Maske >> 1) & 255u];
+                std::memcpy(z.data() + 1, &acht, sizeof acht);
+                z[9] = static_cast<std::uint8_t>((x.Maske >> 9) & 1u);
+            } else {
+                z = {};
+                for (int p = 0; p < 9; ++p)
+                    if (const int d = ziffer_[Einheit[u][p]]; d != 0) ++z[d];
+            }
+            maske_[u] = static_cast<i16>(x.Maske);
+            leer_[u] = static_cast<std::uint16_t>(x.Leer);
+            e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~x.Maske)) << u;
+            o |= static_cast<std::uint32_t>(x.Leer != 0) << u;
+        }(),
+        ...);
     einer_ = e;
     offen_ = o;
+}
+
+void Brett::Neuaufbau() {
+    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
+    EinheitenLesen(std::make_index_sequence<27>{});
     // The empty cells in cell order are the rows' empty positions, nine bits a row.
     std::uint64_t w0 = 0, w1 = 0;
     for (int r = 0; r < 9; ++r) {
@@ -414,10 +474,10 @@ void Brett::Neuaufbau() {
     }
     leerfelder_.w[0] = w0;
     leerfelder_.w[1] = w1;
-    for (int i = 1; i <= 81; ++i) kand_[i] = Berechnet(i);
+    KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
     // The views are copied from kand_ when they are first read.
-    nachzutragenZahl_ = 0;
-    querVeraltet_ = true;
+    nachzutragenZahl_ = {};
+    querVeraltet_ = {true, true};
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {

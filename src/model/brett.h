@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "model/bits.h"
 #include "model/tabellen.h"
@@ -118,14 +119,23 @@ private:
     struct Roh {};
     explicit Brett(Roh) {}  // members as declared, model not yet built
     void Neuaufbau();                    // the model from caption_ and aus_
+    template <std::size_t... U>
+    void EinheitenLesen(std::index_sequence<U...>);  // masks, counts and empty cells of the units
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
     void EinheitNachtragen(int u);
-    // Brings the views up to date with kand_; cheap when they are.
-    void QuerNachtragen() const {
-        if (nachzutragenZahl_ != 0 || querVeraltet_) QuerNachholen();
+    // Brings the view of rows (v 0) or of boxes (v 1) up to date with kand_; cheap when it is.
+    void QuerNachtragen(int v) const {
+        if (nachzutragenZahl_[static_cast<std::size_t>(v)] != 0 || querVeraltet_[static_cast<std::size_t>(v)]) QuerNachholen(v);
     }
-    void QuerNachholen() const;
+    // The view of the rows or of the boxes: every reader of a view brings that one up to date.
+    void QuerNachtragen(Einheitsart Art) const { QuerNachtragen(Art == Einheitsart::Zeile ? 0 : 1); }
+    // Both views.
+    void QuerNachtragen() const {
+        QuerNachtragen(0);
+        QuerNachtragen(1);
+    }
+    void QuerNachholen(int v) const;
     // The rows of the view of rows or of boxes.
     const i16* Sicht(Einheitsart Art) const { return quer_.data() + (Art == Einheitsart::Zeile ? 0 : 144); }
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
@@ -146,18 +156,23 @@ private:
     // 9..15 of each row stay 0. The columns read kand_ itself (EinzigeOrteAller).
     //
     // The views follow kand_ with a delay: a placement takes its digit out of kand_ at once but
-    // only notes itself for the views, and they catch up (QuerNachtragen) before anything reads
-    // them or writes them otherwise, so that no reader ever sees the delay. Steps that place
-    // digit after digit by the rules that read no view (the last cell of a unit, a naked single)
-    // then never pay for the views. Up to Nachtragsplätze placements catch up one by one; after
-    // more, the views are copied anew from kand_. Catching up in a const reader is why these are
-    // mutable: a board is not to be read from two threads at once.
+    // only notes itself for the views, and each view catches up (QuerNachtragen) before anything
+    // reads it or anything writes the views otherwise, so that no reader ever sees the delay.
+    // Steps that place digit after digit by the rules that read no view (the last cell of a
+    // unit, a naked single) then never pay for the views, and a step whose rule reads the rows
+    // only (a hidden single in a row) never for the boxes. Each view keeps its own notes: up to
+    // Nachtragsplätze placements catch up one by one; after more, the view is copied anew from
+    // kand_. Catching up in a const reader is why these are mutable: a board is not to be read
+    // from two threads at once.
     // (operator== compares every member below by hand: a new member joins it there.)
     alignas(32) mutable std::array<i16, 2 * 144> quer_{};
-    static constexpr int Nachtragsplätze = 2;
-    mutable std::array<std::uint8_t, 2 * Nachtragsplätze> nachzutragen_{};  // cell, digit
-    mutable std::uint8_t nachzutragenZahl_ = 0;
-    mutable bool querVeraltet_ = false;
+    // One: a view copied anew, every place a constant, costs about as much as two catch-ups.
+    static constexpr int Nachtragsplätze = 1;
+    // Per view (rows, boxes): the placements noted (cell, digit), their number, and whether the
+    // view is to be copied anew.
+    mutable std::array<std::array<std::uint8_t, 2 * Nachtragsplätze>, 2> nachzutragen_{};
+    mutable std::array<std::uint8_t, 2> nachzutragenZahl_{};
+    mutable std::array<bool, 2> querVeraltet_{};
     std::uint32_t einer_ = 0;  // units missing exactly one digit
     std::uint32_t offen_ = 0;  // units with an empty cell
     Feldmenge leerfelder_;

@@ -50,10 +50,13 @@ public:
     Bewertung KetteBewerten(const Ziffern81& Rätsel);
 
 private:
-    // The trace's figures; true when it ends with a full grid.
-    bool Verfolgen(const Ziffern81& Rätsel, Bewertung& b);
+    // The trace's figures; true when it ends with a full grid. With Halt, the board as the run
+    // to stuck of "rekursiv suchen" leaves it (the trace takes the same steps up to there) is
+    // kept in halt_, when the grid is not full then; Halt tells whether it was.
+    bool Verfolgen(const Ziffern81& Rätsel, Bewertung& b, bool* Halt = nullptr);
 
     std::unique_ptr<Formular> f_;
+    std::unique_ptr<Formular> halt_;
 };
 
 }  // namespace zahlino

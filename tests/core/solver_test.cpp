@@ -1,11 +1,14 @@
 // The complete solver, the rating by the program's own chain, and the generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/formular.h"
 #include "solver/bewertung.h"
 #include "solver/erzeuger.h"
 #include "solver/loeser.h"
@@ -172,6 +175,55 @@ TEST(Bewertung, BekannteRätselJeStufe) {
         EXPECT_EQ(w.Schwerste, f.Schwerste);
         EXPECT_EQ(w.Schritte, f.Schritte);
     }
+}
+
+// The rating the long way: the trace on a board of its own, and where it stops short, a fresh
+// board and "rekursiv suchen" as solve runs it.
+Stufe StufeAufNeuenBrettern(const Ziffern81& r) {
+    Formular f;
+    f.Starten(AlsZahlen(r));
+    int Schwerste = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const Schritt s = f.cmdLösen_Click();
+        if (s.Art == Wirkung::Keine || s.Art == Wirkung::Abgelehnt) break;
+        Schwerste = std::max<int>(Schwerste, s.Regel);
+    }
+    if (f.gelöst()) return Schwerste <= 7 ? Stufe::Leicht : Schwerste <= 17 ? Stufe::Mittel : Stufe::Schwer;
+    Formular g;
+    g.Starten(AlsZahlen(r));
+    g.cmdRekursiv_Click();
+    return g.gelöst() ? Stufe::SehrSchwer : Stufe::Extrem;
+}
+
+// The rater's search starts from the board where the trace's run to stuck stopped: the same
+// level as fresh boards give, for every puzzle of both samples, rated one after another on one
+// rater with ambiguous and unsolvable puzzles in between (whose traces keep no such board).
+TEST(Bewertung, DieSucheBeginntWoDieSpurStockt) {
+    std::vector<std::string> Rätsel;
+    for (const char* Datei : {"/sample_solutions.txt", "/gemischt.txt"}) {
+        std::ifstream ein(std::string(ZAHLINO_TESTDATA) + Datei);
+        ASSERT_TRUE(ein) << Datei;
+        std::string Zeile;
+        while (std::getline(ein, Zeile))
+            if (Zeile.size() >= 81) Rätsel.push_back(Zeile.substr(0, 81));
+    }
+    ASSERT_GE(Rätsel.size(), 140u);
+    const std::string Leer(81, '0'), Widerspruch = "123456780000000009" + std::string(63, '0');
+    Bewerter b;
+    std::array<int, 7> Je{};
+    for (std::size_t k = 0; k < Rätsel.size(); ++k) {
+        SCOPED_TRACE(Rätsel[k]);
+        const Stufe Erwartet = StufeAufNeuenBrettern(Ziffern(Rätsel[k]));
+        ++Je[static_cast<std::size_t>(Erwartet)];
+        EXPECT_EQ(Stufenname(b.Bewerten(Ziffern(Rätsel[k])).stufe), Stufenname(Erwartet));
+        EXPECT_EQ(Stufenname(b.KetteBewerten(Ziffern(Rätsel[k])).stufe), Stufenname(Erwartet));
+        if (k % 3 == 0) {
+            EXPECT_EQ(b.Bewerten(Ziffern(k % 2 ? Leer : Widerspruch)).stufe, k % 2 ? Stufe::Mehrdeutig : Stufe::Unlösbar);
+        }
+    }
+    // Both ends of the search are among them.
+    EXPECT_GT(Je[static_cast<std::size_t>(Stufe::SehrSchwer)], 10);
+    EXPECT_GT(Je[static_cast<std::size_t>(Stufe::Extrem)], 3);
 }
 
 TEST(Bewertung, NamenDerStufen) {
