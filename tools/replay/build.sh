@@ -7,4 +7,4 @@ hier=$(cd "$(dirname "$0")" && pwd)
 src=$2/src
 exec "${CXX:-g++}" -std=c++20 -O2 -I"$src" -DZAHLINO_REPLAY_ADAPTER="\"$hier/adapter_$1.h\"" \
     "$hier/replay.cpp" "$src"/model/*.cpp "$src"/engine/*.cpp "$src"/view/*.cpp \
-    "$src"/search/*.cpp "$src"/files/*.cpp $(ls "$src"/solver/*.cpp 2>/dev/null) -o "$3"
+    "$src"/search/*.cpp "$src"/files/*.cpp $(ls "$src"/solver/*.cpp "$src"/logik/*.cpp 2>/dev/null) -o "$3"
