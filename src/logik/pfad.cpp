@@ -53,7 +53,7 @@ std::optional<Zug> Leichtester(const Gitter& g) {
         return a;
     }();
     std::optional<Zug> Bester;
-    std::vector<Zug> Züge;
+    static thread_local std::vector<Zug> Züge;  // kept with its room: the path asks at every point
     for (std::size_t i = 0; i < Technikzahl; ++i) {
         if (Bester && Ab[i] > Bester->Zehntel) break;
         const Technik tk = Fragefolge()[i];
