@@ -2,12 +2,14 @@
 // rendered offscreen as PNG files into ORDNER (created if missing). Each puzzle below is played
 // with "Logischer Schritt" until its technique is the easiest move; then "Logischer Hinweis" is
 // pressed three times (the technique and region, the pattern, the whole move) and the window is
-// pictured after each of the last two, at a device-pixel ratio of 1, of 2, and under a dark
-// palette; the explanation window with the move's legend beside it once.
+// pictured after each; the whole move at a device-pixel ratio of 1, 1.5 and 2 and under a dark
+// palette, with the explanation window and the move's legend.
 //
 //   NAME-1x.png          the whole move, the window as it stands
+//   NAME-1_5x.png        the same rendered at one and a half times the pixels
 //   NAME-2x.png          the same rendered at twice the pixels
 //   NAME-dunkel.png      the same under a dark palette
+//   NAME-region.png      the first stage: the region to look at
 //   NAME-muster.png      the second stage: the region and the pattern's cells
 //   NAME-erklaerung.png  the explanation window with the sentence and the legend
 //
@@ -135,12 +137,14 @@ private:
         }
         const QString name = QString::fromUtf8(f.Name);
         menü("mnuLogischerHinweis");
+        speichern(w_.get(), name + QStringLiteral("-region.png"), 1);
         menü("mnuLogischerHinweis");
         speichern(w_.get(), name + QStringLiteral("-muster.png"), 1);
         menü("mnuLogischerHinweis");
         if (a.Hinweisstufe() != 3) Abbruch(QStringLiteral("%1: der Hinweis kam nicht zur dritten Stufe").arg(name));
         std::printf("%s: %s\n", f.Name, a.Zusatztext().c_str());
         speichern(w_.get(), name + QStringLiteral("-1x.png"), 1);
+        speichern(w_.get(), name + QStringLiteral("-1_5x.png"), 1.5);
         speichern(w_.get(), name + QStringLiteral("-2x.png"), 2);
         auto* erklärung = w_->erklärungsfenster();
         erklärung->resize(520, 480);

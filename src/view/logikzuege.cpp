@@ -228,9 +228,13 @@ std::string Zugtext(const Zug& z, Sprache s) {
 }
 
 std::vector<std::uint8_t> Hinweisregion(const Zug& z) {
-    if (!z.Grund.Region.empty()) return z.Grund.Region;
-    if (!z.Grund.Einheiten.empty()) return z.Grund.Einheiten;
-    std::vector<std::uint8_t> r;
+    std::vector<std::uint8_t> r = !z.Grund.Region.empty() ? z.Grund.Region : z.Grund.Einheiten;
+    if (!r.empty()) {
+        // Rows, then columns, then boxes, each by number.
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    }
     const auto Block = [&](int i) {
         if (i < 1 || i > 81) return;
         const auto b = static_cast<std::uint8_t>(18 + ((i - 1) / 27) * 3 + ((i - 1) % 9) / 3);

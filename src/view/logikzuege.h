@@ -44,8 +44,8 @@ std::string Stufentext(const logik::Zug& z, int Stufe, Sprache s = Sprache::Deut
 // cells of the pattern) without the chain's links and without what it places or strikes; 3 and
 // beyond the whole move.
 logik::Zug Stufenzug(const logik::Zug& z, int Stufe);
-// The units a first hint points at: the move's Region, else its units, else the boxes of its
-// pattern's cells; none for a move without any.
+// The units a first hint points at, rows before columns before boxes: the move's Region, else
+// its units, else the boxes of its pattern's cells; none for a move without any.
 std::vector<std::uint8_t> Hinweisregion(const logik::Zug& z);
 
 }  // namespace zahlino
