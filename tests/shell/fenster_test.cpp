@@ -2492,7 +2492,7 @@ void FensterTest::boardDrawsTheEvidenceOfLogicalMoves() {
     kette.Setzungen = {{1, 7}};
     b->setZug(kette, {});
     const auto ort = [b](int i) { return b->kandidatenOrt(i, 4); };
-    for (const double v : {1.0, 2.0}) {
+    for (const double v : {1.0, 1.5, 2.0}) {
         const QImage bild = bildVon(v);
         const QColor k = Brettauflage::kettenFarbe();
         const auto& n = kette.Grund.Kette;
@@ -2539,6 +2539,29 @@ void FensterTest::boardDrawsTheEvidenceOfLogicalMoves() {
     QVERIFY(farbeIn(3, Brettauflage::flossenFarbe()) > 20);    // the fin
     QCOMPARE(farbeIn(2, Brettauflage::flossenFarbe()), 0);
     QVERIFY(farbeIn(2, Brettauflage::musterFarbe()) > 4 * 20);  // a corner
+
+    // Simple colouring of the 5: cells 10 and 30 in one colour, 12 in the other, each candidate
+    // ringed in its colour.
+    zahlino::logik::Zug färbung;
+    färbung.technik = zahlino::logik::Technik::Färbung;
+    färbung.Grund.Felder = {10, 30};
+    färbung.Grund.Farbe2 = {12};
+    färbung.Grund.Ziffern = zahlino::Bit[5];
+    färbung.Streichungen = {{11, 5}};
+    b->setZug(färbung, {});
+    const QImage farben = bildVon(1);
+    const auto ring = [&](int i, const QColor& farbe) {
+        int n = 0;
+        for (int w = 0; w < 8; ++w) {
+            const QPointF q = b->kandidatenOrt(i, 5) + QPointF(std::cos(w * M_PI / 4), std::sin(w * M_PI / 4)) * 6.5;
+            n += nah(farben.pixelColor(int(std::lround(q.x())), int(std::lround(q.y()))), farbe);
+        }
+        return n;
+    };
+    QVERIFY(ring(10, Brettauflage::farbeA()) >= 6 && ring(30, Brettauflage::farbeA()) >= 6);
+    QVERIFY(ring(12, Brettauflage::farbeB()) >= 6);
+    QCOMPARE(ring(12, Brettauflage::farbeA()), 0);
+    QCOMPARE(ring(10, Brettauflage::farbeB()), 0);
     b->setZug(std::nullopt, {});
 }
 
