@@ -12,6 +12,7 @@
 //   NAME-region.png      the first stage: the region to look at
 //   NAME-muster.png      the second stage: the region and the pattern's cells
 //   NAME-erklaerung.png  the explanation window with the sentence and the legend
+//   NAME-erklaerung-dunkel.png  the same under the dark palette
 //
 // It checks only that each puzzle comes to its technique; one that does not ends the program
 // with a message and exit code 1. It needs nothing but its own puzzles.
@@ -154,6 +155,7 @@ private:
         QApplication::setPalette(Dunkel());
         QCoreApplication::processEvents();
         speichern(w_.get(), name + QStringLiteral("-dunkel.png"), 1);
+        speichern(erklärung, name + QStringLiteral("-erklaerung-dunkel.png"), 1);
         QApplication::setPalette(hell);
         QCoreApplication::processEvents();
     }

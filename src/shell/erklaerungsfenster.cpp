@@ -129,7 +129,8 @@ void Erklärungsfenster::zeigen(const Erläuterung& e, const std::vector<Wegschr
     lblSatzEnglisch->setText(e.aktiv ? text(e.Englisch) : QString());
     QString legende;
     for (const Legendeneintrag& l : e.Legende)
-        legende += QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3<br>")
+        // On a light chip, as the board's cells are in light and dark schemes alike.
+        legende += QStringLiteral("<span style=\"color:%1; background-color:#f4f4f4\">&nbsp;%2&nbsp;</span>&nbsp;%3<br>")
                        .arg(legendenFarbe(l.Farbe, palette()).name(), zeichen(l.Zeichen), text(l.Text).toHtmlEscaped());
     lblLegende->setText(legende);
     lblLegende->setVisible(!legende.isEmpty());
