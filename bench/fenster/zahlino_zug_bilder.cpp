@@ -14,21 +14,25 @@
 //   NAME-erklaerung.png  the explanation window with the sentence and the legend
 //   NAME-erklaerung-dunkel.png  the same under the dark palette
 //
-// It checks only that each puzzle comes to its technique; one that does not ends the program
+// Then, for each, the time a repaint of the board with the move on it takes (median and least
+// of 15). It checks only that each puzzle comes to its technique; one that does not ends the program
 // with a message and exit code 1. It needs nothing but its own puzzles.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "logik/gitter.h"
 #include "logik/pfad.h"
@@ -145,6 +149,18 @@ private:
         if (a.Hinweisstufe() != 3) Abbruch(QStringLiteral("%1: der Hinweis kam nicht zur dritten Stufe").arg(name));
         std::printf("%s: %s\n", f.Name, a.Zusatztext().c_str());
         speichern(w_.get(), name + QStringLiteral("-1x.png"), 1);
+        // The repaint of the board with the move on it, as a click's repaint makes it.
+        auto* brett = w_->findChild<QWidget*>(QStringLiteral("Brett"));
+        std::vector<double> ms;
+        for (int k = 0; k < 15; ++k) {
+            QElapsedTimer uhr;
+            uhr.start();
+            brett->repaint();
+            ms.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("%s: Neuzeichnen des Bretts mit dem Zug %.3f ms (Median), %.3f ms (kleinste)\n", f.Name, ms[ms.size() / 2],
+                    ms.front());
         speichern(w_.get(), name + QStringLiteral("-1_5x.png"), 1.5);
         speichern(w_.get(), name + QStringLiteral("-2x.png"), 2);
         auto* erklärung = w_->erklärungsfenster();

@@ -63,9 +63,9 @@ bool istFisch(Technik t) {
     return t == Technik::XWing || t == Technik::Schwertfisch || t == Technik::Qualle || t == Technik::FlossenXWing ||
            t == Technik::FlossenSchwertfisch || t == Technik::FlossenQualle;
 }
-bool istFärbung(const logik::Zug& z) {
-    return z.technik == Technik::Färbung || z.technik == Technik::EntferntePaare || !z.Grund.Farbe2.empty();
-}
+// A colouring or remote pairs: the cells in two colours (a hint's second stage shows them as
+// cells of the pattern, without the second colour).
+bool istFärbung(const logik::Zug& z) { return !z.Grund.Farbe2.empty(); }
 bool istFlügel(Technik t) { return t == Technik::XYWing || t == Technik::XYZWing; }
 
 // From which of the move's units on they are drawn in the second colour: a fish's cover lines,

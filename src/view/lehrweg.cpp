@@ -85,7 +85,7 @@ std::vector<Legendeneintrag> Zuglegende(const logik::Zug& z, bool Hinweis, Sprac
     const bool Flügel = t == Technik::XYWing || t == Technik::XYZWing;
     const bool Zeigt = t == Technik::Zeigend || t == Technik::Beanspruchend || t == Technik::DirektZeigend ||
                        t == Technik::DirektBeanspruchend;
-    const bool Färbung = t == Technik::Färbung || t == Technik::EntferntePaare || !g.Farbe2.empty();
+    const bool Färbung = !g.Farbe2.empty();
     const bool Pfeile = (!g.Kette.empty() && !Flügel) || !g.Zweige.empty();
 
     if (!g.Einheiten.empty() && !Pfeile) {
