@@ -358,7 +358,7 @@ void Brettauflage::setÜberlagerung(const Überlagerung& u, int cursor, bool zie
 QRegion Brettauflage::zugBereich() const {
     QRegion r;
     if (!zug_) return r;
-    for (const std::uint8_t e : zug_->Grund.Einheiten)
+    for (const std::uint8_t e : zug_->Grund.Einheiten.empty() ? zug_->Grund.Region : zug_->Grund.Einheiten)
         if (e < 27) r += zelle(Einheit[e][0]).united(zelle(Einheit[e][8]));
     for (const std::uint8_t i : zug_->Grund.Felder)
         if (i >= 1 && i <= 81) r += zelle(i);
@@ -468,11 +468,13 @@ void Brettauflage::paintEvent(QPaintEvent*) {
         // A logical move, as simply as a rule's step: its units, its pattern's cells, and each
         // cell it acts on as a target with its struck digits.
         const logik::Beleg& g = zug_->Grund;
-        const std::size_t zweite = zweiteEinheiten(*zug_);
+        const std::size_t zweite = g.Einheiten.empty() ? g.Region.size() : zweiteEinheiten(*zug_);
         // A chain's arrows say what its units would: they are left out there.
         const bool mitPfeilen = (!g.Kette.empty() && !istFlügel(zug_->technik)) || !g.Zweige.empty();
-        for (std::size_t k = 0; k < g.Einheiten.size() && !mitPfeilen; ++k) {
-            const std::uint8_t e = g.Einheiten[k];
+        // A hint's first stages give only the region to look at, all in the first colour.
+        const std::vector<std::uint8_t>& einheiten = g.Einheiten.empty() ? g.Region : g.Einheiten;
+        for (std::size_t k = 0; k < einheiten.size() && !mitPfeilen; ++k) {
+            const std::uint8_t e = einheiten[k];
             if (e >= 27) continue;
             QRect r;
             for (const std::uint8_t i : Einheit[e]) r |= zelle(i);

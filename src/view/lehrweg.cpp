@@ -88,6 +88,8 @@ std::vector<Legendeneintrag> Zuglegende(const logik::Zug& z, bool Hinweis, Sprac
     const bool Färbung = !g.Farbe2.empty();
     const bool Pfeile = (!g.Kette.empty() && !Flügel) || !g.Zweige.empty();
 
+    if (g.Einheiten.empty() && !g.Region.empty() && !Pfeile)
+        Dazu(Legendenfarbe::Einheit, "Blau umrandet: wo das Muster liegt", "Outlined in blue: where the pattern lies", Z::Linie);
     if (!g.Einheiten.empty() && !Pfeile) {
         if (Fisch && g.Einheiten.size() >= 2) {
             Dazu(Legendenfarbe::Einheit, "Blau umrandet: die Grundlinien", "Outlined in blue: the base lines", Z::Linie);

@@ -269,8 +269,8 @@ Zug Stufenzug(const Zug& z, int Stufe) {
     Zug n;
     n.technik = z.technik;
     n.Zehntel = z.Zehntel;
-    n.Grund.Einheiten = Hinweisregion(z);
-    n.Grund.Region = n.Grund.Einheiten;
+    // The region alone, without the move's own units: the board draws it in one colour.
+    n.Grund.Region = Hinweisregion(z);
     if (Stufe <= 1) return n;
     std::vector<std::uint8_t> f = z.Grund.Felder;
     const auto Dazu = [&](const std::vector<std::uint8_t>& v) { f.insert(f.end(), v.begin(), v.end()); };

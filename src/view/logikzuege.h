@@ -39,7 +39,8 @@ std::string Zugtext(const logik::Zug& z, Sprache s = Sprache::Deutsch);
 // X-Wing", "Look at row 3: an X-Wing"), in stage 2 with the pattern's cells named as shown.
 // Stage 3 and beyond: the move's text (Zugtext).
 std::string Stufentext(const logik::Zug& z, int Stufe, Sprache s = Sprache::Deutsch);
-// What the board draws of the move in a stage: 1 the region's units only; 2 the units and every
+// What the board draws of the move in a stage: 1 the region's units only (as Region, with no
+// Einheiten, which the board outlines all in the first colour); 2 the region and every
 // cell of the pattern (its cells, fins, second colour, sets and the cells of its chain, all as
 // cells of the pattern) without the chain's links and without what it places or strikes; 3 and
 // beyond the whole move.

@@ -537,7 +537,8 @@ TEST(Hinweisstufen, EachStageShowsMoreOfTheMove) {
     z.Grund.Ziffern = Bit[2];
     z.Streichungen = {{20, 2}};
     const Zug eins = Stufenzug(z, 1);
-    EXPECT_EQ(eins.Grund.Einheiten, z.Grund.Region);
+    EXPECT_EQ(eins.Grund.Region, z.Grund.Region);
+    EXPECT_TRUE(eins.Grund.Einheiten.empty());  // the base and cover lines come with the move
     EXPECT_TRUE(eins.Grund.Felder.empty() && eins.Grund.Flossen.empty() && eins.Streichungen.empty());
     const Zug zwei = Stufenzug(z, 2);
     EXPECT_EQ(zwei.Grund.Felder, (std::vector<std::uint8_t>{2, 3, 8, 74, 80}));  // the fin among the cells
