@@ -226,14 +226,21 @@ void Brettauflage::ketteZeichnen(QPainter& p, const std::vector<logik::Knoten>& 
 void Brettauflage::zugZeichnen(QPainter& p, const Geräteraster& raster) const {
     const logik::Zug& z = *zug_;
     const logik::Beleg& g = z.Grund;
-    // The sets: the outline of each set's cells, set in further for each next set.
+    // The sets: the outline of each set's cells, set in further for each next set, and inside
+    // the red frame of a cell the move acts on.
+    std::array<bool, 82> ziel{};
+    for (const logik::Kandidat& k : z.Setzungen) ziel[k.Zelle] = true;
+    for (const logik::Kandidat& k : z.Streichungen) ziel[k.Zelle] = true;
+    const int rot = raster.dicke(2.5) + raster.dicke(1);
     for (std::size_t k = 0; k < g.Mengen.size(); ++k) {
         const auto& f = g.Mengen[k].Felder;
         const auto drin = [&](int i) { return i >= 1 && i <= 81 && std::find(f.begin(), f.end(), i) != f.end(); };
         const int d = raster.dicke(2), ein = raster.dicke(2 + 3.0 * static_cast<double>(k));
         const QColor farbe = mengenFarbe(static_cast<int>(k));
         for (const std::uint8_t i : f) {
-            const QRect c = raster.gerät(QRectF(zelle(i))).adjusted(ein, ein, -ein, -ein);
+            if (i < 1 || i > 81) continue;
+            const int e = ein + (ziel[i] ? rot : 0);
+            const QRect c = raster.gerät(QRectF(zelle(i))).adjusted(e, e, -e, -e);
             const int r = (i - 1) / 9, s = (i - 1) % 9;
             if (r == 0 || !drin(i - 9)) raster.füllen(p, QRect(c.left(), c.top(), c.width(), d), farbe);
             if (r == 8 || !drin(i + 9)) raster.füllen(p, QRect(c.left(), c.bottom() + 1 - d, c.width(), d), farbe);
