@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -56,6 +57,55 @@ void gestrichelt(QPainter& p, const Geräteraster& raster, const QRect& g, int d
     });
 }
 
+using logik::Technik;
+
+bool istFisch(Technik t) {
+    return t == Technik::XWing || t == Technik::Schwertfisch || t == Technik::Qualle || t == Technik::FlossenXWing ||
+           t == Technik::FlossenSchwertfisch || t == Technik::FlossenQualle;
+}
+// A colouring or remote pairs: the cells in two colours (a hint's second stage shows them as
+// cells of the pattern, without the second colour).
+bool istFärbung(const logik::Zug& z) { return !z.Grund.Farbe2.empty(); }
+bool istFlügel(Technik t) { return t == Technik::XYWing || t == Technik::XYZWing; }
+
+// From which of the move's units on they are drawn in the second colour: a fish's cover lines,
+// the line or box a locked candidate points into.
+std::size_t zweiteEinheiten(const logik::Zug& z) {
+    const std::size_t n = z.Grund.Einheiten.size();
+    if (istFisch(z.technik)) return n / 2;
+    switch (z.technik) {
+    case Technik::Zeigend:
+    case Technik::Beanspruchend:
+    case Technik::DirektZeigend:
+    case Technik::DirektBeanspruchend: return 1;
+    default: return n;
+    }
+}
+
+bool sehen(int a, int b) {
+    const int ra = (a - 1) / 9, ca = (a - 1) % 9, rb = (b - 1) / 9, cb = (b - 1) % 9;
+    return a != b && (ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3));
+}
+
+// A wing's pivot: the middle of its chain, else the cell of the pattern that sees the others.
+int drehpunkt(const logik::Zug& z) {
+    if (z.Grund.Kette.size() >= 4 && !z.Grund.Kette[2].Felder.empty()) return z.Grund.Kette[2].Felder.front();
+    const auto& f = z.Grund.Felder;
+    for (const std::uint8_t i : f)
+        if (std::all_of(f.begin(), f.end(), [i](std::uint8_t j) { return i == j || sehen(i, j); })) return i;
+    return f.empty() ? 0 : f.front();
+}
+
+// Where the ray from innen in direction d leaves the rectangle r.
+QPointF austritt(const QRectF& r, QPointF innen, QPointF d) {
+    double t = 1e9;
+    if (d.x() > 1e-9) t = std::min(t, (r.right() - innen.x()) / d.x());
+    if (d.x() < -1e-9) t = std::min(t, (r.left() - innen.x()) / d.x());
+    if (d.y() > 1e-9) t = std::min(t, (r.bottom() - innen.y()) / d.y());
+    if (d.y() < -1e-9) t = std::min(t, (r.top() - innen.y()) / d.y());
+    return t < 1e8 ? innen + d * t : innen;
+}
+
 }  // namespace
 
 Brettauflage::Brettauflage(QWidget* eltern) : QWidget(eltern) {
@@ -73,6 +123,174 @@ QColor Brettauflage::musterFarbe() { return {21, 128, 61}; }
 QColor Brettauflage::zielFarbe() { return {200, 0, 0}; }
 QColor Brettauflage::markFarbe() { return {185, 28, 28}; }
 QColor Brettauflage::weitereFarbe() { return {234, 88, 12}; }
+QColor Brettauflage::flossenFarbe() { return {180, 83, 9}; }
+QColor Brettauflage::kettenFarbe() { return {15, 118, 110}; }
+QColor Brettauflage::farbeA() { return {0, 114, 178}; }
+QColor Brettauflage::farbeB() { return {213, 94, 0}; }
+QColor Brettauflage::setzFarbe() { return {21, 128, 61}; }
+QColor Brettauflage::zweigFarbe(int k) {
+    static const QColor farben[] = {{15, 118, 110}, {79, 70, 229}, {190, 24, 93}, {120, 53, 15}};
+    return farben[static_cast<std::size_t>(std::max(k, 0)) % std::size(farben)];
+}
+QColor Brettauflage::mengenFarbe(int k) {
+    static const QColor farben[] = {{180, 83, 9}, {8, 145, 178}, {190, 24, 93}, {79, 70, 229}};
+    return farben[static_cast<std::size_t>(std::max(k, 0)) % std::size(farben)];
+}
+
+QPointF Brettauflage::kandidatenOrt(int i, int z) const {
+    // The places of a full display, laid out once for a cell and moved to each.
+    static std::array<QPointF, 10> orte{};
+    static QSize für;
+    const QRect eins = zelle(1);
+    if (für != eins.size()) {
+        QFont schrift = zellenSchrift(SchriftMöglich);
+        const QRect innen(QPoint(0, 0), eins.size());
+        const std::array<QRectF, 10> r = zifferOrte(innen.adjusted(1, 1, -1, -1), schrift, Ziffernbits, true);
+        for (int k = 1; k <= 9; ++k) {
+            const QRectF& o = r[static_cast<std::size_t>(k)];
+            // A digit the layout leaves out stands in a grid of three by three.
+            orte[static_cast<std::size_t>(k)] =
+                o.isValid() ? o.center()
+                            : QPointF(innen.width() * (1 + 2 * ((k - 1) % 3)) / 6.0, innen.height() * (1 + 2 * ((k - 1) / 3)) / 6.0);
+        }
+        für = eins.size();
+    }
+    if (i < 1 || i > 81 || z < 1 || z > 9) return {};
+    return QPointF(zelle(i).topLeft()) + orte[static_cast<std::size_t>(z)];
+}
+
+QPainterPath Brettauflage::verbindungsBogen(const logik::Knoten& von, const logik::Knoten& nach) const {
+    const QRectF ra = knotenRechteck(von), rb = knotenRechteck(nach);
+    if (ra.isNull() || rb.isNull()) return {};
+    const QPointF ma = ra.center(), mb = rb.center();
+    const QPointF d = mb - ma;
+    const double länge = std::hypot(d.x(), d.y());
+    if (länge < 1) return {};
+    const QPointF e = d / länge;
+    const QPointF a = von.Felder.size() > 1 ? austritt(ra, ma, e) : ma + e * 6.5;
+    const QPointF b = nach.Felder.size() > 1 ? austritt(rb, mb, -e) : mb - e * 6.5;
+    QPointF quer = QPointF(-(b - a).y(), (b - a).x()) * 0.12;
+    const QPointF mitte = (a + b) / 2, brett = QRectF(rect()).center();
+    if (QPointF::dotProduct(quer, brett - mitte) < 0) quer = -quer;
+    QPainterPath pfad(a);
+    pfad.quadTo(mitte + quer, b);
+    return pfad;
+}
+
+QRectF Brettauflage::knotenRechteck(const logik::Knoten& k) const {
+    QRectF r;
+    for (const std::uint8_t i : k.Felder) {
+        const QPointF o = kandidatenOrt(i, k.Ziffer);
+        r = r.isNull() ? QRectF(o - QPointF(6.5, 6.5), QSizeF(13, 13)) : r.united(QRectF(o - QPointF(6.5, 6.5), QSizeF(13, 13)));
+    }
+    return r;
+}
+
+void Brettauflage::ketteZeichnen(QPainter& p, const std::vector<logik::Knoten>& k, const std::vector<logik::Verbindung>& v,
+                                 const QColor& pfeil, bool zweig) const {
+    const double breite = 1.7;
+    // The nodes: a ring round a candidate, a box round a group.
+    for (const logik::Knoten& n : k) {
+        const QRectF r = knotenRechteck(n);
+        if (r.isNull()) continue;
+        const QColor farbe = !zweig ? pfeil : n.Wahr ? farbeA() : farbeB();
+        p.setPen(QPen(farbe, breite));
+        p.setBrush(Qt::NoBrush);
+        if (n.Felder.size() > 1) p.drawRoundedRect(r, 3, 3);
+        else p.drawEllipse(r);
+    }
+    // The links: arrows from node to node along a slight bend.
+    for (std::size_t j = 0; j + 1 < k.size(); ++j) {
+        const QPainterPath pfad = verbindungsBogen(k[j], k[j + 1]);
+        if (pfad.isEmpty()) continue;
+        const logik::Verbindung art = j < v.size() ? v[j] : logik::Verbindung::Stark;
+        QPen stift(pfeil, breite, Qt::SolidLine, Qt::FlatCap);
+        if (art == logik::Verbindung::Schwach) stift.setDashPattern({3.0, 2.2});
+        if (art == logik::Verbindung::Regel) stift.setDashPattern({0.8, 1.8});
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(pfad);
+        // The head, along the curve's end.
+        const double winkel = pfad.angleAtPercent(1) * M_PI / 180.0;
+        const QPointF richtung(std::cos(winkel), -std::sin(winkel));
+        const QPointF seite(-richtung.y(), richtung.x());
+        const QPointF spitze = pfad.pointAtPercent(1);
+        QPolygonF kopf;
+        kopf << spitze << spitze - richtung * 6 + seite * 3 << spitze - richtung * 6 - seite * 3;
+        p.setPen(Qt::NoPen);
+        p.setBrush(pfeil);
+        p.drawPolygon(kopf);
+    }
+}
+
+void Brettauflage::zugZeichnen(QPainter& p, const Geräteraster& raster) const {
+    const logik::Zug& z = *zug_;
+    const logik::Beleg& g = z.Grund;
+    // The sets: the outline of each set's cells, set in further for each next set, and inside
+    // the red frame of a cell the move acts on.
+    std::array<bool, 82> ziel{};
+    for (const logik::Kandidat& k : z.Setzungen) ziel[k.Zelle] = true;
+    for (const logik::Kandidat& k : z.Streichungen) ziel[k.Zelle] = true;
+    const int rot = raster.dicke(2.5) + raster.dicke(1);
+    for (std::size_t k = 0; k < g.Mengen.size(); ++k) {
+        const auto& f = g.Mengen[k].Felder;
+        const auto drin = [&](int i) { return i >= 1 && i <= 81 && std::find(f.begin(), f.end(), i) != f.end(); };
+        const int d = raster.dicke(2), ein = raster.dicke(2 + 3.0 * static_cast<double>(k));
+        const QColor farbe = mengenFarbe(static_cast<int>(k));
+        for (const std::uint8_t i : f) {
+            if (i < 1 || i > 81) continue;
+            const int e = ein + (ziel[i] ? rot : 0);
+            const QRect c = raster.gerät(QRectF(zelle(i))).adjusted(e, e, -e, -e);
+            const int r = (i - 1) / 9, s = (i - 1) % 9;
+            if (r == 0 || !drin(i - 9)) raster.füllen(p, QRect(c.left(), c.top(), c.width(), d), farbe);
+            if (r == 8 || !drin(i + 9)) raster.füllen(p, QRect(c.left(), c.bottom() + 1 - d, c.width(), d), farbe);
+            if (s == 0 || !drin(i - 1)) raster.füllen(p, QRect(c.left(), c.top(), d, c.height()), farbe);
+            if (s == 8 || !drin(i + 1)) raster.füllen(p, QRect(c.right() + 1 - d, c.top(), d, c.height()), farbe);
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // A fish's fins: the cell tinted and framed in their colour.
+    for (const std::uint8_t i : g.Flossen) {
+        if (i < 1 || i > 81) continue;
+        QColor blass = flossenFarbe();
+        blass.setAlpha(45);
+        const QRect c = raster.gerät(QRectF(zelle(i)).adjusted(3, 3, -3, -3));
+        raster.füllen(p, c, blass);
+        gestrichelt(p, raster, c, raster.dicke(2), raster.dicke(5), raster.dicke(3), flossenFarbe());
+    }
+    // Colouring: each candidate of the colour's cells in a disc of its colour.
+    if (istFärbung(z)) {
+        const auto scheiben = [&](const std::vector<std::uint8_t>& felder, QColor farbe) {
+            QColor blass = farbe;
+            blass.setAlpha(70);
+            p.setPen(QPen(farbe, 1.8));
+            p.setBrush(blass);
+            for (const std::uint8_t i : felder)
+                for (int d = 1; d <= 9; ++d)
+                    if (g.Ziffern & Bit[d]) p.drawEllipse(kandidatenOrt(i, d), 6.5, 6.5);
+        };
+        scheiben(g.Felder, farbeA());
+        scheiben(g.Farbe2, farbeB());
+    }
+    // A wing's chain is its pivot and pincers, framed already.
+    if (!g.Kette.empty() && !istFlügel(z.technik)) ketteZeichnen(p, g.Kette, g.Verbindungen, kettenFarbe(), false);
+    for (std::size_t k = 0; k < g.Zweige.size(); ++k)
+        ketteZeichnen(p, g.Zweige[k].Kette, g.Zweige[k].Verbindungen, zweigFarbe(static_cast<int>(k)), true);
+    // The placements: the digit in a green disc at its place.
+    QFont schrift = zellenSchrift(SchriftMöglich);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    for (const logik::Kandidat& k : z.Setzungen) {
+        const QPointF o = kandidatenOrt(k.Zelle, k.Ziffer);
+        p.setPen(Qt::NoPen);
+        p.setBrush(setzFarbe());
+        p.drawEllipse(o, 7.5, 7.5);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(o - QPointF(7.5, 7.5), QSizeF(15, 15)), Qt::AlignCenter, QString(QChar(u'0' + k.Ziffer)));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
 
 QRect Brettauflage::zelle(int i) const { return zellenRechteck(i).translated(-pos()); }
 
@@ -147,12 +365,18 @@ void Brettauflage::setÜberlagerung(const Überlagerung& u, int cursor, bool zie
 QRegion Brettauflage::zugBereich() const {
     QRegion r;
     if (!zug_) return r;
-    for (const std::uint8_t e : zug_->Grund.Einheiten)
+    for (const std::uint8_t e : zug_->Grund.Einheiten.empty() ? zug_->Grund.Region : zug_->Grund.Einheiten)
         if (e < 27) r += zelle(Einheit[e][0]).united(zelle(Einheit[e][8]));
     for (const std::uint8_t i : zug_->Grund.Felder)
         if (i >= 1 && i <= 81) r += zelle(i);
     for (const logik::Kandidat& k : zug_->Setzungen) r += zelle(k.Zelle);
     for (const logik::Kandidat& k : zug_->Streichungen) r += zelle(k.Zelle);
+    // A chain's links bend across cells of their own: the whole board.
+    if (!zug_->Grund.Kette.empty() || !zug_->Grund.Zweige.empty()) return QRegion(rect());
+    for (const std::uint8_t i : zug_->Grund.Flossen) r += zelle(i);
+    for (const std::uint8_t i : zug_->Grund.Farbe2) r += zelle(i);
+    for (const logik::Menge& m : zug_->Grund.Mengen)
+        for (const std::uint8_t i : m.Felder) r += zelle(i);
     return r;
 }
 
@@ -250,14 +474,30 @@ void Brettauflage::paintEvent(QPaintEvent*) {
     if (zug_) {
         // A logical move, as simply as a rule's step: its units, its pattern's cells, and each
         // cell it acts on as a target with its struck digits.
-        for (const std::uint8_t e : zug_->Grund.Einheiten) {
+        const logik::Beleg& g = zug_->Grund;
+        const std::size_t zweite = g.Einheiten.empty() ? g.Region.size() : zweiteEinheiten(*zug_);
+        // A chain's arrows say what its units would: they are left out there.
+        const bool mitPfeilen = (!g.Kette.empty() && !istFlügel(zug_->technik)) || !g.Zweige.empty();
+        // A hint's first stages give only the region to look at, all in the first colour.
+        const std::vector<std::uint8_t>& einheiten = g.Einheiten.empty() ? g.Region : g.Einheiten;
+        for (std::size_t k = 0; k < einheiten.size() && !mitPfeilen; ++k) {
+            const std::uint8_t e = einheiten[k];
             if (e >= 27) continue;
             QRect r;
             for (const std::uint8_t i : Einheit[e]) r |= zelle(i);
-            raster.rahmen(p, raster.gerät(QRectF(r)), d2, einheitsFarbe());
+            raster.rahmen(p, raster.gerät(QRectF(r)), d2, k >= zweite ? zweitFarbe() : einheitsFarbe());
         }
-        for (const std::uint8_t i : zug_->Grund.Felder)
-            if (i >= 1 && i <= 81) raster.rahmen(p, raster.gerät(QRectF(zelle(i)).adjusted(3, 3, -3, -3)), d2, musterFarbe());
+        // The pattern's cells framed, where no set, colour or chain shows them otherwise; a
+        // wing's pivot in the second colour, thicker.
+        const bool flügel = istFlügel(zug_->technik);
+        if (flügel || (g.Mengen.empty() && !istFärbung(*zug_) && g.Kette.empty() && g.Zweige.empty())) {
+            const int dreh = flügel ? drehpunkt(*zug_) : 0;
+            for (const std::uint8_t i : g.Felder)
+                if (i >= 1 && i <= 81)
+                    raster.rahmen(p, raster.gerät(QRectF(zelle(i)).adjusted(3, 3, -3, -3)), i == dreh ? d3 : d2,
+                                  i == dreh ? zweitFarbe() : musterFarbe());
+        }
+        zugZeichnen(p, raster);
         std::array<i16, 82> weg{};
         std::array<bool, 82> ziel{};
         for (const logik::Kandidat& k : zug_->Setzungen) ziel[k.Zelle] = true;

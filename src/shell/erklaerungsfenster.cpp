@@ -25,8 +25,32 @@ QColor legendenFarbe(Legendenfarbe f, const QPalette& p) {
     case Legendenfarbe::Muster: return Brettauflage::musterFarbe();
     case Legendenfarbe::Ziel: return Brettauflage::zielFarbe();
     case Legendenfarbe::Hinweis: return farbe(Palette::cmdOrange, p);
+    case Legendenfarbe::Flosse: return Brettauflage::flossenFarbe();
+    case Legendenfarbe::Kette: return Brettauflage::kettenFarbe();
+    case Legendenfarbe::FarbeA: return Brettauflage::farbeA();
+    case Legendenfarbe::FarbeB: return Brettauflage::farbeB();
+    case Legendenfarbe::Setzung: return Brettauflage::setzFarbe();
+    case Legendenfarbe::Menge1: return Brettauflage::mengenFarbe(0);
+    case Legendenfarbe::Menge2: return Brettauflage::mengenFarbe(1);
+    case Legendenfarbe::Menge3: return Brettauflage::mengenFarbe(2);
+    case Legendenfarbe::Menge4: return Brettauflage::mengenFarbe(3);
+    case Legendenfarbe::Zweig: return Brettauflage::zweigFarbe(0);
     }
     return Brettauflage::einheitsFarbe();
+}
+
+// The mark of a legend's entry as the board draws it: a patch, a line, a ring, a box.
+QString zeichen(Legendenzeichen z) {
+    switch (z) {
+    case Legendenzeichen::Farbfeld: return QStringLiteral("&#9632;");
+    case Legendenzeichen::Linie: return QStringLiteral("<b>&#9473;&#9473;</b>");
+    case Legendenzeichen::Strichlinie: return QStringLiteral("<b>&#9549;&#9549;</b>");
+    case Legendenzeichen::Punktlinie: return QStringLiteral("<b>&#9477;&#9477;</b>");
+    case Legendenzeichen::Ring: return QStringLiteral("<b>&#9711;</b>");
+    case Legendenzeichen::Scheibe: return QStringLiteral("&#9679;");
+    case Legendenzeichen::Kasten: return QStringLiteral("<b>&#9634;</b>");
+    }
+    return QStringLiteral("&#9632;");
 }
 
 QLabel* satzFeld(const char* name, QWidget* eltern) {
@@ -105,8 +129,9 @@ void Erklärungsfenster::zeigen(const Erläuterung& e, const std::vector<Wegschr
     lblSatzEnglisch->setText(e.aktiv ? text(e.Englisch) : QString());
     QString legende;
     for (const Legendeneintrag& l : e.Legende)
-        legende += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2<br>")
-                       .arg(legendenFarbe(l.Farbe, palette()).name(), text(l.Text).toHtmlEscaped());
+        // On a light chip, as the board's cells are in light and dark schemes alike.
+        legende += QStringLiteral("<span style=\"color:%1; background-color:#f4f4f4\">&nbsp;%2&nbsp;</span>&nbsp;%3<br>")
+                       .arg(legendenFarbe(l.Farbe, palette()).name(), zeichen(l.Zeichen), text(l.Text).toHtmlEscaped());
     lblLegende->setText(legende);
     lblLegende->setVisible(!legende.isEmpty());
     lblAngebot->setText(text(e.Angebot));

@@ -61,6 +61,7 @@ void Anwendung::Starten(const Zahlenfeld& Zahlen) {
     überlagert_ = {};
     markiert_ = markiertWeitere_ = {};
     gezeigt_.reset();
+    stufe_ = 0;
     pfad_.reset();
     pfadVorher_.reset();
     erläutert_ = {};
@@ -158,6 +159,7 @@ void Anwendung::Zeichnen(const Überlagerung& u, const Feldmenge& m, const Feldm
     markiert_ = m;
     markiertWeitere_ = Weitere;
     gezeigt_.reset();
+    stufe_ = 0;
     erläutert_ = {};
     gewählt_ = -1;
     gezeichnet_ = true;

@@ -21,6 +21,7 @@
 // from Form() and from this layer.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -190,11 +191,22 @@ public:
     // cleared and Gesetzt set as a step sets them. One undo entry; the move joins the logical path
     // and is the shown move; its text (Zugtext) goes to Zusatztext. The overlay and the marks go.
     std::optional<logik::Zug> LogischerSchritt();
-    // The logical hint: the easiest move shown as "Hinweis" shows a rule's find: the digits and
-    // exclusions stay, the cells it would place in or strike from turn orange ("Ausschluss
-    // möglich!" in StatusText when it strikes), which like the hint's mark is one undo entry. The
-    // move becomes the shown move with its text in Zusatztext; the path stays.
+    // The logical hint, in stages as a teacher gives it; each press goes one stage on while the
+    // board's digits and exclusions are as they were and the hint's overlay still shows (else it
+    // begins with the first again):
+    //   1  the technique and the region to look at, in Zusatztext ("Schau auf Zeile 3: ein
+    //      X-Wing"); the shown move holds only the region's units;
+    //   2  the pattern's cells as well ("… – die Felder des Musters sind umrahmt"); the shown move
+    //      holds its units and cells, no chain and nothing it places or strikes;
+    //   3  the whole move, shown as "Hinweis" shows a rule's find: the digits and exclusions stay,
+    //      the cells it would place in or strike from turn orange ("Ausschluss möglich!" in
+    //      StatusText when it strikes), which like the hint's mark is one undo entry. The move
+    //      becomes the shown move with its text in Zusatztext. A further press shows it again.
+    // The first two change nothing on the board and make no undo entry; none of them touches the
+    // path. Returns the whole move in every stage; "Logischer Schritt" then carries it out.
     std::optional<logik::Zug> LogischerHinweis();
+    // The stage of the logical hint on the board, 1 to 3; 0 when none shows.
+    int Hinweisstufe() const { return stufe_; }
     // The rating: the path of easiest moves from the board as it stands, its rating with one
     // decimal and its hardest technique in Zusatztext. The board stays; the overlay, the marks and
     // the shown move go, as with a command of the menu "Rätsel". An empty path when refused.
@@ -232,8 +244,9 @@ private:
     // A command of the menu "Rätsel": its text and marks; the overlay goes.
     void Befund(std::string Text, const Feldmenge& m, const Feldmenge& Weitere);
     // The logical step and hint (view/logikzuege.cpp): the easiest move, or none with the
-    // refusal's text in Zusatztext; Hinweis tells which of the two runs.
-    std::optional<logik::Zug> LogischerZug(bool Hinweis);
+    // refusal's text in Zusatztext.
+    // Stufe 0 for the step, 1 to 3 for the stages of the hint.
+    std::optional<logik::Zug> LogischerZug(int Stufe);
     // A move joins the way.
     void WegAnfügen(Wegschritt w);
     // A panel's result: its message, or none.
@@ -249,6 +262,9 @@ private:
     Feldmenge markiert_;
     Feldmenge markiertWeitere_;
     std::optional<logik::Zug> gezeigt_;  // goes with the overlay
+    int stufe_ = 0;                      // the stage of the hint shown, goes with the overlay
+    std::array<i16, 82> stufenziffern_{}; // the digits (0 for none) as the stage found them
+    std::array<i16, 82> stufenausschluss_{}; // and the exclusions
 
     Zugfolge pfad_;                      // the logical path, null for none
     Erläuterung erläutert_;              // goes with the overlay

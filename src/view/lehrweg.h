@@ -40,11 +40,24 @@ enum class Legendenfarbe : std::uint8_t {
     Zweit,    // the line or box a locked candidate points into, an X-Wing's cover lines
     Muster,   // the cells of the pattern
     Ziel,     // the target, and the digits struck there
-    Hinweis   // the orange of a hint's cells
+    Hinweis,  // the orange of a hint's cells
+    Flosse,   // a fish's fins
+    Kette,    // a chain's nodes and links
+    FarbeA,   // colouring's first colour, a forcing chain's node taken as true
+    FarbeB,   // colouring's second colour, a forcing chain's node taken as false
+    Setzung,  // a digit the move places
+    Menge1,   // the sets of a pattern of several, in turn
+    Menge2,
+    Menge3,
+    Menge4,
+    Zweig     // the arrows of a forcing chain's branches (the first branch's colour)
 };
+// How the legend shows the colour: as a patch, or as the line or mark the board draws in it.
+enum class Legendenzeichen : std::uint8_t { Farbfeld, Linie, Strichlinie, Punktlinie, Ring, Scheibe, Kasten };
 struct Legendeneintrag {
     Legendenfarbe Farbe = Legendenfarbe::Einheit;
     std::string Text;
+    Legendenzeichen Zeichen = Legendenzeichen::Farbfeld;
     bool operator==(const Legendeneintrag&) const = default;
 };
 
@@ -62,8 +75,10 @@ struct Erläuterung {
 
 // The legend of a rule's step or hint, as the overlay draws it (shell/brettauflage.cpp).
 std::vector<Legendeneintrag> Regellegende(const Schritt& s, Sprache sp = Sprache::Deutsch);
-// The legend of a logical move as the board draws it: its units, its pattern's cells, the cells
-// it acts on, and a hint's orange.
+// The legend of a logical move as the board draws it (shell/brettauflage.cpp), an entry for each
+// colour and kind of line it uses: its units (a fish's base and cover lines), its pattern's cells
+// (a wing's pivot and pincers), fins, sets, colours, the chain's nodes, groups and each kind of
+// link it has, the cells it acts on with its placements, and a hint's orange.
 std::vector<Legendeneintrag> Zuglegende(const logik::Zug& z, bool Hinweis, Sprache sp = Sprache::Deutsch);
 
 // The offer when no rule fires: the easiest logical move of the board, by its technique and

@@ -118,6 +118,45 @@ std::string Unlösbar(const Brett& b, Sprache s) {
                 "The board has no solution with its exclusions – they rule out every solution of its digits.");
 }
 
+// The technique with its indefinite article: "ein X-Wing", "eine X-Kette", "an X-Chain";
+// names that are a sentence or a plural stand bare.
+std::string MitArtikel(logik::Technik t, Sprache s) {
+    using logik::Technik;
+    const std::string Name = logik::Technikname(t, s);
+    if (s == Sprache::Englisch) {
+        if (Name.ends_with("Pairs") || Name.ends_with("Chains") || Name.ends_with("(+)")) return Name;
+        const char c = Name.empty() ? 'x' : Name.front();
+        const bool Vokal = c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'X';
+        return (Vokal ? "an " : "a ") + Name;
+    }
+    switch (t) {
+    case Technik::DirektZeigend:
+    case Technik::DirektBeanspruchend:
+    case Technik::Zeigend:
+    case Technik::Beanspruchend:
+    case Technik::EntferntePaare: return Name;
+    case Technik::NackterEiner:
+    case Technik::Qualle:
+    case Technik::Schleife:
+    case Technik::XKette:
+    case Technik::Färbung:
+    case Technik::XYKette:
+    case Technik::Kette:
+    case Technik::GruppenKette:
+    case Technik::GruppenAic:
+    case Technik::FlossenQualle:
+    case Technik::Zellkette:
+    case Technik::Einheitskette:
+    case Technik::DynWiderspruch:
+    case Technik::DynDoppelt:
+    case Technik::DynZelle:
+    case Technik::DynEinheit:
+    case Technik::DynPlus:
+    case Technik::Verschachtelt: return "eine " + Name;
+    default: return "ein " + Name;
+    }
+}
+
 std::string NichtsGreift(Sprache s) {
     return Wahl(s, "Keine Technik greift – „rekursiv suchen“ kann weiterhelfen.",
                 "No technique applies – “recursive search” may help.");
@@ -188,9 +227,79 @@ std::string Zugtext(const Zug& z, Sprache s) {
            ".";
 }
 
+std::vector<std::uint8_t> Hinweisregion(const Zug& z) {
+    std::vector<std::uint8_t> r = !z.Grund.Region.empty() ? z.Grund.Region : z.Grund.Einheiten;
+    if (!r.empty()) {
+        // Rows, then columns, then boxes, each by number.
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    }
+    const auto Block = [&](int i) {
+        if (i < 1 || i > 81) return;
+        const auto b = static_cast<std::uint8_t>(18 + ((i - 1) / 27) * 3 + ((i - 1) % 9) / 3);
+        if (std::find(r.begin(), r.end(), b) == r.end()) r.push_back(b);
+    };
+    for (const std::uint8_t i : z.Grund.Felder) Block(i);
+    for (const logik::Knoten& k : z.Grund.Kette)
+        for (const std::uint8_t i : k.Felder) Block(i);
+    for (const logik::Zweig& w : z.Grund.Zweige)
+        if (!w.Kette.empty())
+            for (const std::uint8_t i : w.Kette.front().Felder) Block(i);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+std::string Stufentext(const Zug& z, int Stufe, Sprache s) {
+    if (Stufe >= 3) return Zugtext(z, s);
+    const std::vector<std::uint8_t> r = Hinweisregion(z);
+    std::string Wo;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        if (k > 0) Wo += k + 1 == r.size() ? Wahl(s, " und ", " and ") : ", ";
+        Wo += Einheitsname(r[k], s);
+    }
+    if (Wo.empty()) Wo = Wahl(s, "das ganze Brett", "the whole board");
+    std::string t = Wahl(s, "Schau auf ", "Look at ") + Wo + ": " + MitArtikel(z.technik, s);
+    if (Stufe == 2) t += Wahl(s, " – die Felder des Musters sind grün umrahmt", " – the cells of its pattern are framed in green");
+    return t + ".";
+}
+
+Zug Stufenzug(const Zug& z, int Stufe) {
+    if (Stufe >= 3) return z;
+    Zug n;
+    n.technik = z.technik;
+    n.Zehntel = z.Zehntel;
+    // The region alone, without the move's own units: the board draws it in one colour.
+    n.Grund.Region = Hinweisregion(z);
+    if (Stufe <= 1) return n;
+    std::vector<std::uint8_t> f = z.Grund.Felder;
+    const auto Dazu = [&](const std::vector<std::uint8_t>& v) { f.insert(f.end(), v.begin(), v.end()); };
+    Dazu(z.Grund.Flossen);
+    Dazu(z.Grund.Farbe2);
+    for (const logik::Menge& m : z.Grund.Mengen) Dazu(m.Felder);
+    for (const logik::Knoten& k : z.Grund.Kette) Dazu(k.Felder);
+    for (const logik::Zweig& w : z.Grund.Zweige)
+        for (const logik::Knoten& k : w.Kette) Dazu(k.Felder);
+    std::sort(f.begin(), f.end());
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    n.Grund.Felder = std::move(f);
+    n.Grund.Ziffern = z.Grund.Ziffern;
+    return n;
+}
+
 // ---- the commands --------------------------------------------------------------------------------
 
-std::optional<Zug> Anwendung::LogischerZug(bool Hinweis) {
+std::optional<Zug> Anwendung::LogischerHinweis() {
+    // One stage on while the stage before still shows on the same digits and exclusions.
+    bool Gleich = stufe_ > 0 && gezeigt_.has_value();
+    for (int i = 1; i <= 81 && Gleich; ++i)
+        Gleich = form_.Modell().Ziffer(i) == stufenziffern_[static_cast<std::size_t>(i)] &&
+                 form_.Modell().Ausschluss(i) == stufenausschluss_[static_cast<std::size_t>(i)];
+    return LogischerZug(Gleich ? std::min(stufe_ + 1, 3) : 1);
+}
+
+std::optional<Zug> Anwendung::LogischerZug(int Stufe) {
+    const bool Hinweis = Stufe > 0;
     Zeichnen({}, {}, {});
     std::string Grund;
     const std::optional<logik::Gitter> g = Logikgitter(form_.Modell(), sprache_, Grund);
@@ -210,6 +319,20 @@ std::optional<Zug> Anwendung::LogischerZug(bool Hinweis) {
         zusatztext_ = NichtsGreift(sprache_);
         return std::nullopt;
     }
+    if (Stufe == 1 || Stufe == 2) {
+        // The first stages tell where to look and what: the board stays as it is.
+        for (int i = 1; i <= 81; ++i) {
+            stufenziffern_[static_cast<std::size_t>(i)] = form_.Modell().Ziffer(i);
+            stufenausschluss_[static_cast<std::size_t>(i)] = form_.Modell().Ausschluss(i);
+        }
+        const Zug Gezeigt = Stufenzug(*z, Stufe);
+        gezeigt_ = Gezeigt;
+        stufe_ = Stufe;
+        zusatztext_ = Stufentext(*z, Stufe, sprache_);
+        erläutert_ = {true, Stufentext(*z, Stufe, Sprache::Deutsch), Stufentext(*z, Stufe, Sprache::Englisch),
+                      Zuglegende(Gezeigt, false, sprache_), {}};
+        return z;
+    }
     form_.Hinweismodus = Hinweis ? i16{-1} : i16{0};
     Ausführen(form_, *z);
     form_.Hinweismodus = 0;
@@ -223,12 +346,17 @@ std::optional<Zug> Anwendung::LogischerZug(bool Hinweis) {
     zusatztext_ = Zugtext(*z, sprache_);
     erläutert_ = {true, Zugtext(*z, Sprache::Deutsch), Zugtext(*z, Sprache::Englisch), Zuglegende(*z, Hinweis, sprache_),
                   {}};
+    if (Hinweis) {
+        for (int i = 1; i <= 81; ++i) {
+            stufenziffern_[static_cast<std::size_t>(i)] = form_.Modell().Ziffer(i);
+            stufenausschluss_[static_cast<std::size_t>(i)] = form_.Modell().Ausschluss(i);
+        }
+        stufe_ = 3;
+    }
     return z;
 }
 
-std::optional<Zug> Anwendung::LogischerSchritt() { return LogischerZug(false); }
-
-std::optional<Zug> Anwendung::LogischerHinweis() { return LogischerZug(true); }
+std::optional<Zug> Anwendung::LogischerSchritt() { return LogischerZug(0); }
 
 logik::Pfad Anwendung::Bewerten() {
     Zeichnen({}, {}, {});

@@ -4,6 +4,7 @@
 // the 19 rules find nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -126,7 +127,8 @@ TEST_F(Lehrweg, UndoOfAHintTakesItsStatusTextAndRedoBringsItBack) {
 TEST_F(Lehrweg, WayHoldsRuleStepsAndLogicalMovesWithUndoAndRedo) {
     Schritte(2);
     a.Befehl([&] { a.Hinweis(); });  // no move
-    a.Befehl([&] { a.LogischerHinweis(); });  // no move either
+    // The logical hint in its three stages: only the third marks its cells.
+    for (int k = 0; k < 3; ++k) a.Befehl([&] { a.LogischerHinweis(); });
     a.Befehl([&] { a.LogischerSchritt(); });
     ASSERT_EQ(a.Weg().size(), 3u);
     EXPECT_FALSE(a.Weg()[0].Logisch);
@@ -194,3 +196,50 @@ TEST_F(Lehrweg, NoRuleFiringOffersTheLogicalStepWhereThereIsOne) {
 }
 
 }  // namespace
+
+namespace zahlino {
+namespace {
+
+// The legend names each colour and kind of line the board draws for the move, and no other.
+TEST(Zuglegende, NamesEachColourAndLineTheMoveUses) {
+    using logik::Knoten;
+    using logik::Technik;
+    using logik::Verbindung;
+    logik::Zug fisch;
+    fisch.technik = Technik::FlossenXWing;
+    fisch.Grund.Einheiten = {0, 8, 10, 16};
+    fisch.Grund.Felder = {2, 8, 74, 80};
+    fisch.Grund.Flossen = {3};
+    fisch.Streichungen = {{20, 2}};
+    logik::Zug kette;
+    kette.technik = Technik::GruppenKette;
+    kette.Grund.Einheiten = {8};
+    kette.Grund.Kette = {Knoten{{73}, 4}, Knoten{{81}, 4}, Knoten{{40, 42}, 4}};
+    kette.Grund.Verbindungen = {Verbindung::Stark, Verbindung::Schwach};
+    kette.Setzungen = {{1, 7}};
+    logik::Zug zwang;
+    zwang.technik = Technik::DynPlus;
+    zwang.Grund.Zweige = {{{Knoten{{1}, 2, true}, Knoten{{2}, 2, false}}, {Verbindung::Regel}}};
+    zwang.Streichungen = {{3, 2}};
+    const auto Hat = [](const std::vector<Legendeneintrag>& l, Legendenfarbe f, Legendenzeichen z) {
+        return std::any_of(l.begin(), l.end(), [&](const Legendeneintrag& e) { return e.Farbe == f && e.Zeichen == z; });
+    };
+    using F = Legendenfarbe;
+    using Z = Legendenzeichen;
+    const auto f = Zuglegende(fisch, false);
+    EXPECT_TRUE(Hat(f, F::Einheit, Z::Linie) && Hat(f, F::Zweit, Z::Linie) && Hat(f, F::Flosse, Z::Strichlinie));
+    EXPECT_TRUE(Hat(f, F::Muster, Z::Kasten) && Hat(f, F::Ziel, Z::Kasten));
+    EXPECT_FALSE(Hat(f, F::Kette, Z::Linie) || Hat(f, F::Setzung, Z::Scheibe) || Hat(f, F::Hinweis, Z::Farbfeld));
+    EXPECT_EQ(f[0].Text, "Blau umrandet: die Grundlinien");
+    EXPECT_EQ(Zuglegende(fisch, true, Sprache::Englisch)[1].Text, "Outlined in violet: the cover lines it strikes from");
+    const auto k = Zuglegende(kette, true);
+    EXPECT_TRUE(Hat(k, F::Kette, Z::Ring) && Hat(k, F::Kette, Z::Kasten) && Hat(k, F::Kette, Z::Linie) &&
+                Hat(k, F::Kette, Z::Strichlinie) && Hat(k, F::Setzung, Z::Scheibe) && Hat(k, F::Hinweis, Z::Farbfeld));
+    EXPECT_FALSE(Hat(k, F::Kette, Z::Punktlinie) || Hat(k, F::Einheit, Z::Linie) || Hat(k, F::Muster, Z::Kasten));
+    const auto z = Zuglegende(zwang, false);
+    EXPECT_TRUE(Hat(z, F::Zweig, Z::Punktlinie) && Hat(z, F::FarbeA, Z::Ring) && Hat(z, F::FarbeB, Z::Ring));
+    EXPECT_FALSE(Hat(z, F::Zweig, Z::Strichlinie) || Hat(z, F::Zweig, Z::Kasten));
+}
+
+}  // namespace
+}  // namespace zahlino

@@ -67,9 +67,13 @@ protected:
         a.Befehl([&] { z = a.LogischerSchritt(); });
         return z;
     }
+    // The logical hint to its third stage, the whole move.
     std::optional<Zug> Hinweis_() {
         std::optional<Zug> z;
-        a.Befehl([&] { z = a.LogischerHinweis(); });
+        for (int k = 0; k < 3; ++k) {
+            a.Befehl([&] { z = a.LogischerHinweis(); });
+            if (!z) break;
+        }
         return z;
     }
     logik::Pfad Bewerten_() {
@@ -488,3 +492,109 @@ TEST(Loesbarkeit, CountsTheSolutionsTheExclusionsAllow) {
 }
 
 }  // namespace
+
+namespace zahlino {
+namespace {
+
+TEST(Hinweisstufen, FirstStageNamesTheTechniqueWithItsArticleAndTheRegion) {
+    const struct {
+        Technik t;
+        std::vector<std::uint8_t> Region;
+        const char* Deutsch;
+        const char* Englisch;
+    } Fälle[] = {
+        {Technik::XWing, {2}, "Schau auf Zeile 3: ein X-Wing.", "Look at row 3: an X-Wing."},
+        {Technik::XKette, {9, 13}, "Schau auf Spalte 1 und Spalte 5: eine X-Kette.", "Look at column 1 and column 5: an X-Chain."},
+        {Technik::NacktesPaar, {0, 9, 18}, "Schau auf Zeile 1, Spalte 1 und Block 1: ein nacktes Paar.",
+         "Look at row 1, column 1 and box 1: a Naked Pair."},
+        {Technik::EntferntePaare, {26}, "Schau auf Block 9: entfernte Paare.", "Look at box 9: Remote Pairs."},
+        {Technik::Rechteck, {0}, "Schau auf Zeile 1: ein eindeutiges Rechteck.", "Look at row 1: a Unique Rectangle."},
+        {Technik::AlsXZ, {4}, "Schau auf Zeile 5: ein ALS-XZ.", "Look at row 5: an ALS-XZ."},
+    };
+    for (const auto& f : Fälle) {
+        Zug z;
+        z.technik = f.t;
+        z.Grund.Region = f.Region;
+        EXPECT_EQ(Stufentext(z, 1, Sprache::Deutsch), f.Deutsch);
+        EXPECT_EQ(Stufentext(z, 1, Sprache::Englisch), f.Englisch);
+    }
+    // Without a region the units, else the boxes of the pattern's cells.
+    Zug z;
+    z.technik = Technik::XYKette;
+    z.Grund.Kette = {{{1}, 3}, {{81}, 3}};
+    EXPECT_EQ(Stufentext(z, 1), "Schau auf Block 1 und Block 9: eine XY-Kette.");
+    EXPECT_EQ(Stufentext(z, 2), "Schau auf Block 1 und Block 9: eine XY-Kette – die Felder des Musters sind grün umrahmt.");
+}
+
+TEST(Hinweisstufen, EachStageShowsMoreOfTheMove) {
+    Zug z;
+    z.technik = Technik::FlossenXWing;
+    z.Zehntel = 35;
+    z.Grund.Einheiten = {0, 8, 10, 16};
+    z.Grund.Region = {0, 8};
+    z.Grund.Felder = {2, 8, 74, 80};
+    z.Grund.Flossen = {3};
+    z.Grund.Ziffern = Bit[2];
+    z.Streichungen = {{20, 2}};
+    const Zug eins = Stufenzug(z, 1);
+    EXPECT_EQ(eins.Grund.Region, z.Grund.Region);
+    EXPECT_TRUE(eins.Grund.Einheiten.empty());  // the base and cover lines come with the move
+    EXPECT_TRUE(eins.Grund.Felder.empty() && eins.Grund.Flossen.empty() && eins.Streichungen.empty());
+    const Zug zwei = Stufenzug(z, 2);
+    EXPECT_EQ(zwei.Grund.Felder, (std::vector<std::uint8_t>{2, 3, 8, 74, 80}));  // the fin among the cells
+    EXPECT_TRUE(zwei.Streichungen.empty() && zwei.Setzungen.empty() && zwei.Grund.Kette.empty());
+    EXPECT_EQ(Stufenzug(z, 3), z);
+    // A chain's cells are the pattern's; its links wait for the third stage.
+    Zug k;
+    k.technik = Technik::GruppenKette;
+    k.Grund.Kette = {{{40, 42}, 4}, {{45}, 4}};
+    k.Grund.Verbindungen = {logik::Verbindung::Stark};
+    EXPECT_EQ(Stufenzug(k, 2).Grund.Felder, (std::vector<std::uint8_t>{40, 42, 45}));
+    EXPECT_TRUE(Stufenzug(k, 2).Grund.Kette.empty());
+}
+
+}  // namespace
+}  // namespace zahlino
+
+TEST_F(Logikbefehle, HintGoesThroughItsStagesUntilTheBoardChanges) {
+    Aufstellen(Flügel);
+    ASSERT_TRUE(BisVor(Technik::XWing));
+    const std::optional<Zug> x = Nächster();
+    const Formularbild Vorher = BildVon(f);
+    const std::size_t Einträge = a.Verlauf().Rückschritte();
+    const auto Drücken = [&] {
+        std::optional<Zug> z;
+        a.Befehl([&] { z = a.LogischerHinweis(); });
+        EXPECT_EQ(z, x);  // the whole move, whatever the stage
+    };
+    for (int Stufe = 1; Stufe <= 2; ++Stufe) {
+        Drücken();
+        EXPECT_EQ(a.Hinweisstufe(), Stufe);
+        EXPECT_EQ(a.GezeigterZug(), Stufenzug(*x, Stufe));
+        EXPECT_EQ(a.Zusatztext(), Stufentext(*x, Stufe));
+        EXPECT_EQ(a.Erläutert().Englisch, Stufentext(*x, Stufe, Sprache::Englisch));
+        EXPECT_TRUE(BildVon(f) == Vorher);
+        EXPECT_EQ(a.Verlauf().Rückschritte(), Einträge);
+    }
+    // The check box changes no digit and no exclusion: the stages go on.
+    a.Befehl([&] { f.chkHinweise_Click(); });
+    EXPECT_EQ(a.Hinweisstufe(), 2);
+    Drücken();
+    EXPECT_EQ(a.Hinweisstufe(), 3);
+    EXPECT_EQ(a.GezeigterZug(), x);
+    EXPECT_EQ(a.Zusatztext(), Zugtext(*x));
+    EXPECT_EQ(a.Verlauf().Rückschritte(), Einträge + 1);
+    Drücken();  // the whole move again, nothing more to mark
+    EXPECT_EQ(a.Hinweisstufe(), 3);
+    EXPECT_EQ(a.Verlauf().Rückschritte(), Einträge + 1);
+    // An exclusion set by hand changes the board: the stages begin anew.
+    int Leer = 1;
+    while (f.Modell().Ziffer(Leer) != 0) ++Leer;
+    a.Befehl([&] { f.AusschlussSetzen(Leer, static_cast<i16>(f.Ausschluss(Leer) ^ Bit[9])); });
+    EXPECT_EQ(a.Hinweisstufe(), 0);
+    std::optional<Zug> z;
+    a.Befehl([&] { z = a.LogischerHinweis(); });
+    ASSERT_TRUE(z);
+    EXPECT_EQ(a.Hinweisstufe(), 1);
+    EXPECT_EQ(a.GezeigterZug(), Stufenzug(*z, 1));
+}

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainterPath>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -39,6 +40,8 @@
 #include <thread>
 
 #include "engine/erklaerung.h"
+#include "logik/gitter.h"
+#include "logik/pfad.h"
 #include "files/puzzledatei.h"
 #include "model/zelle.h"
 #include "shell/brettauflage.h"
@@ -398,6 +401,8 @@ private slots:
     void undoOfAHintTakesEverythingOfIt();
     void wayListsTheMovesAndShowsAnEarlierOne();
     void logicalMoveAppliedAndUndone();
+    void logicalHintComesInStages();
+    void boardDrawsTheEvidenceOfLogicalMoves();
     void logicalStepIsOfferedWhenNoRuleFires();
     void solveItemsShowTheirKeys();
     void newPuzzlePutsTheCursorOnTheFirstCell();
@@ -2358,12 +2363,216 @@ void FensterTest::wayListsTheMovesAndShowsAnEarlierOne() {
     QCOMPARE(weg()->count(), 0);
 }
 
+// The X-Wing of the picture program's puzzle, reached by logical steps.
+const char* const MitXWing = "47...3....3...6.5.9.5....27......561...............79...65.7..27...3.61.324.61...";
+
+// How many pixels of the cell i of the window show farbe exactly.
+int FarbeImFeld(QWidget& w, QWidget* feld, const QColor& farbe) {
+    const QImage bild = w.grab(QRect(feld->mapTo(&w, QPoint(0, 0)), feld->size())).toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) == farbe;
+    return n;
+}
+
+void FensterTest::logicalHintComesInStages() {
+    taste(Qt::Key_E, Qt::ControlModifier);
+    laden(MitXWing);
+    const auto nächster = [this] {
+        zahlino::logik::Gitter g = zahlino::logik::Gitter::Aus(f().Modell());
+        g.EindeutigSetzen(true);
+        return zahlino::logik::Leichtester(g);
+    };
+    for (int n = 0; n < 60 && nächster() && nächster()->technik != zahlino::logik::Technik::XWing; ++n)
+        taste(Qt::Key_L, Qt::ControlModifier);
+    const std::optional<zahlino::logik::Zug> x = nächster();
+    QVERIFY(x && x->technik == zahlino::logik::Technik::XWing);
+    QVERIFY(!x->Streichungen.empty() && !x->Grund.Region.empty());
+    const int ziel = x->Streichungen.front().Zelle;
+    const int ecke = x->Grund.Felder.front();
+    const auto bild = Zellen(f());
+    const auto einträge = a().Verlauf().Rückschritte();
+    const auto hinweis = [this] { taste(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier); };
+
+    // First: the technique and where to look, nothing on the board changed, no undo entry.
+    hinweis();
+    QCOMPARE(a().Hinweisstufe(), 1);
+    QVERIFY2(zusatz().startsWith(QStringLiteral("Schau auf Zeile ")) && zusatz().endsWith(QStringLiteral(": ein X-Wing.")),
+             qPrintable(zusatz()));
+    QCOMPARE(gezeigteSätze().first, zusatz());
+    QVERIFY(gezeigteSätze().second.startsWith(QStringLiteral("Look at row ")) &&
+            gezeigteSätze().second.endsWith(QStringLiteral(": an X-Wing.")));
+    QVERIFY(Zellen(f()) == bild);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
+    QCOMPARE(FarbeImFeld(*w, feld(ziel), Brettauflage::zielFarbe()), 0);
+    QCOMPARE(FarbeImFeld(*w, feld(ecke), Brettauflage::musterFarbe()), 0);
+    QVERIFY(FarbeImFeld(*w, feld(zahlino::Einheit[x->Grund.Region.front()][4]), Brettauflage::einheitsFarbe()) > 2 * 20);
+
+    // Second: the pattern's cells framed, still nothing struck or marked.
+    hinweis();
+    QCOMPARE(a().Hinweisstufe(), 2);
+    QVERIFY(zusatz().contains(QStringLiteral("die Felder des Musters")));
+    QVERIFY(Zellen(f()) == bild);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge);
+    QVERIFY(FarbeImFeld(*w, feld(ecke), Brettauflage::musterFarbe()) > 4 * 20);
+    QCOMPARE(FarbeImFeld(*w, feld(ziel), Brettauflage::zielFarbe()), 0);
+
+    // Third: the whole move with its sentence, its cells orange as one undo entry.
+    hinweis();
+    QCOMPARE(a().Hinweisstufe(), 3);
+    QCOMPARE(a().GezeigterZug(), x);
+    QCOMPARE(zusatz(), QString::fromStdString(zahlino::Zugtext(*x)));
+    QCOMPARE(f().lblFeld(ziel).BackColor, Palette::cmdOrange);
+    QCOMPARE(a().Verlauf().Rückschritte(), einträge + 1);
+    QVERIFY(FarbeImFeld(*w, feld(ziel), Brettauflage::zielFarbe()) > 4 * 40);
+
+    // "Logischer Schritt" carries out the move hinted at.
+    taste(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(a().Logikpfad().back(), *x);
+    for (const auto& k : x->Streichungen) QVERIFY(f().Ausschluss(k.Zelle) & zahlino::Bit[k.Ziffer]);
+
+    // A change of the board begins the stages anew: two stages, a step of the rules, a hint.
+    hinweis();
+    hinweis();
+    QCOMPARE(a().Hinweisstufe(), 2);
+    const auto vorher = a().Verlauf().Rückschritte();
+    drücken("cmdLösen");
+    QCOMPARE(a().Verlauf().Rückschritte(), vorher + 1);
+    hinweis();
+    QCOMPARE(a().Hinweisstufe(), 1);
+    QVERIFY(zusatz().startsWith(QStringLiteral("Schau auf ")));
+    // So does undo, which takes the overlay with it.
+    hinweis();
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(a().Hinweisstufe(), 0);
+    hinweis();
+    QCOMPARE(a().Hinweisstufe(), 1);
+}
+
+// The board drawn with a move of each kind of evidence, read back pixel by pixel: the links
+// along their curves (strong without a gap, weak with gaps), a group's box, a fish's two kinds
+// of line and its fin, a placement's disc; at twice the pixels too.
+void FensterTest::boardDrawsTheEvidenceOfLogicalMoves() {
+    using zahlino::logik::Knoten;
+    using zahlino::logik::Verbindung;
+    laden(Verborgen());
+    Brettauflage* b = brett();
+    const auto zelleIn = [this, b](int i) {
+        return QRect(feld(i)->mapTo(b->parentWidget(), QPoint(0, 0)) - b->pos(), feld(i)->size());
+    };
+    const auto nah = [](QColor c, QColor soll) {
+        return std::abs(c.red() - soll.red()) < 70 && std::abs(c.green() - soll.green()) < 70 &&
+               std::abs(c.blue() - soll.blue()) < 70;
+    };
+    const auto bildVon = [b](double verhältnis) {
+        QImage bild(b->size() * verhältnis, QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(verhältnis);
+        bild.fill(Qt::white);
+        b->render(&bild);
+        return bild;
+    };
+    // The share of the points along the link's curve (its middle part) drawn in farbe.
+    const auto anteil = [&](const QImage& bild, double verhältnis, const Knoten& von, const Knoten& nach, const QColor& farbe) {
+        const QPainterPath pfad = b->verbindungsBogen(von, nach);
+        int treffer = 0, n = 0;
+        for (double t = 0.25; t <= 0.75; t += 0.005, ++n) {
+            const QPointF q = pfad.pointAtPercent(t) * verhältnis;
+            treffer += nah(bild.pixelColor(int(q.x()), int(q.y())), farbe);
+        }
+        return double(treffer) / n;
+    };
+
+    // A chain of digit 4: r9c1 = r9c9 (strong, across row 9), r9c9 - r5c9 (weak, up column 9),
+    // r5c9 = {r5c4, r5c6} (strong, to a group).
+    zahlino::logik::Zug kette;
+    kette.technik = zahlino::logik::Technik::GruppenKette;
+    kette.Grund.Kette = {Knoten{{73}, 4}, Knoten{{81}, 4}, Knoten{{45}, 4}, Knoten{{40, 42}, 4}};
+    kette.Grund.Verbindungen = {Verbindung::Stark, Verbindung::Schwach, Verbindung::Stark};
+    kette.Streichungen = {{37, 4}};
+    kette.Setzungen = {{1, 7}};
+    b->setZug(kette, {});
+    const auto ort = [b](int i) { return b->kandidatenOrt(i, 4); };
+    for (const double v : {1.0, 1.5, 2.0}) {
+        const QImage bild = bildVon(v);
+        const QColor k = Brettauflage::kettenFarbe();
+        const auto& n = kette.Grund.Kette;
+        const double stark = anteil(bild, v, n[0], n[1], k);
+        QVERIFY2(stark > 0.95, qPrintable(QString::number(stark)));
+        const double schwach = anteil(bild, v, n[1], n[2], k);
+        QVERIFY2(schwach > 0.3 && schwach < 0.85, qPrintable(QString::number(schwach)));
+        // The group's box: its top edge, in the middle, between the two cells.
+        const QPointF oben = QPointF((ort(40).x() + ort(42).x()) / 2, ort(40).y() - 6.5) * v;
+        bool kasten = false;
+        for (int dy = -1; dy <= 1; ++dy) kasten = kasten || nah(bild.pixelColor(int(oben.x()), int(oben.y()) + dy), k);
+        QVERIFY(kasten);
+        // The placed 7 of cell 1 on its green disc, the struck 4 of cell 37 crossed in red.
+        const QPointF setz = b->kandidatenOrt(1, 7) * v + QPointF(4 * v, 0);
+        QVERIFY(nah(bild.pixelColor(int(setz.x()), int(setz.y())), Brettauflage::setzFarbe()));
+        int rot = 0;
+        const QRect z37 = QRect(zelleIn(37).topLeft() * v, zelleIn(37).size() * v).intersected(bild.rect());
+        for (int y = z37.top(); y <= z37.bottom(); ++y)
+            for (int x = z37.left(); x <= z37.right(); ++x) rot += bild.pixelColor(x, y) == Brettauflage::zielFarbe();
+        QVERIFY(rot > 4 * 40 * v);
+    }
+
+    // A finned X-Wing on digit 2: base rows 1 and 9, cover columns 2 and 8, a fin in r1c3.
+    zahlino::logik::Zug fisch;
+    fisch.technik = zahlino::logik::Technik::FlossenXWing;
+    fisch.Grund.Einheiten = {0, 8, 10, 16};
+    fisch.Grund.Felder = {2, 8, 74, 80};
+    fisch.Grund.Flossen = {3};
+    fisch.Grund.Ziffern = zahlino::Bit[2];
+    fisch.Streichungen = {{20, 2}};
+    b->setZug(fisch, {});
+    const QImage bild = bildVon(1);
+    const auto farbeIn = [&](int i, const QColor& farbe) {
+        const QRect r = zelleIn(i).intersected(bild.rect());
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += bild.pixelColor(x, y) == farbe;
+        return n;
+    };
+    QVERIFY(farbeIn(5, Brettauflage::einheitsFarbe()) > 20);   // row 1, a base line
+    QCOMPARE(farbeIn(5, Brettauflage::zweitFarbe()), 0);
+    QVERIFY(farbeIn(47, Brettauflage::zweitFarbe()) > 20);     // column 2, a cover line
+    QCOMPARE(farbeIn(47, Brettauflage::einheitsFarbe()), 0);
+    QVERIFY(farbeIn(3, Brettauflage::flossenFarbe()) > 20);    // the fin
+    QCOMPARE(farbeIn(2, Brettauflage::flossenFarbe()), 0);
+    QVERIFY(farbeIn(2, Brettauflage::musterFarbe()) > 4 * 20);  // a corner
+
+    // Simple colouring of the 5: cells 10 and 30 in one colour, 12 in the other, each candidate
+    // ringed in its colour.
+    zahlino::logik::Zug färbung;
+    färbung.technik = zahlino::logik::Technik::Färbung;
+    färbung.Grund.Felder = {10, 30};
+    färbung.Grund.Farbe2 = {12};
+    färbung.Grund.Ziffern = zahlino::Bit[5];
+    färbung.Streichungen = {{11, 5}};
+    b->setZug(färbung, {});
+    const QImage farben = bildVon(1);
+    const auto ring = [&](int i, const QColor& farbe) {
+        int n = 0;
+        for (int w = 0; w < 8; ++w) {
+            const QPointF q = b->kandidatenOrt(i, 5) + QPointF(std::cos(w * M_PI / 4), std::sin(w * M_PI / 4)) * 6.5;
+            n += nah(farben.pixelColor(int(std::lround(q.x())), int(std::lround(q.y()))), farbe);
+        }
+        return n;
+    };
+    QVERIFY(ring(10, Brettauflage::farbeA()) >= 6 && ring(30, Brettauflage::farbeA()) >= 6);
+    QVERIFY(ring(12, Brettauflage::farbeB()) >= 6);
+    QCOMPARE(ring(12, Brettauflage::farbeA()), 0);
+    QCOMPARE(ring(10, Brettauflage::farbeB()), 0);
+    b->setZug(std::nullopt, {});
+}
+
 void FensterTest::logicalMoveAppliedAndUndone() {
     taste(Qt::Key_E, Qt::ControlModifier);
     laden(Verborgen());
     const auto geladen = Zellen(f());
-    // The hint marks the cells orange and changes no digit or exclusion; the step applies it.
-    taste(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    // The hint, at its third stage, marks the cells orange and changes no digit or exclusion;
+    // the step applies it.
+    for (int k = 0; k < 3; ++k) taste(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(a().Hinweisstufe(), 3);
     QVERIFY(a().GezeigterZug().has_value());
     const zahlino::logik::Zug hinweis = *a().GezeigterZug();
     QCOMPARE(Gitter(f()), Verborgen());
