@@ -2761,11 +2761,15 @@ void FensterTest::popupOfTheCursorCellByKeyboard() {
     taste(Qt::Key_Menu);
     QCOMPARE(gesehen, ErwartetesPopup(möglich, 0));
     QCOMPARE(f().Ausschluss(1), zahlino::Bit[k]);
-    // Shift+F10 likewise, now with the exclusion to include again.
+    // Shift+F10 likewise, now with the exclusion to include again (the window active again, as
+    // the desktop makes it once the popup has gone).
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), brett());
     PopupBedienen(QString(), &gesehen);
     taste(Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(gesehen, ErwartetesPopup(f().Modell().Kandidaten(1), zahlino::Bit[k]));
-    QCOMPARE(QApplication::focusWidget(), brett());
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), brett());
     // On a digit: cleared as by the right button, and the next click is not swallowed.
     taste(Qt::Key_Right);
     taste(Qt::Key_Right);
