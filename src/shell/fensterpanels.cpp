@@ -1,5 +1,6 @@
 // The open and save panels of the main window: their controls, how they forward to the form's
-// handlers through the application layer, and how their lists follow the form's.
+// handlers through the application layer, and how their lists follow the form's; the keys of the
+// panel in front, and the window's event filter.
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include "shell/brettauflage.h"
 #include "shell/hauptfenster.h"
 #include "shell/twips.h"
 
@@ -163,6 +165,7 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         default: break;
         }
     }
+    if (objekt == brett && ereignis->type() == QEvent::ContextMenu) return true;
     if ((objekt == filOpen || objekt == filListe) && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;

@@ -533,6 +533,9 @@ void Hauptfenster::brettAnlegen() {
     brett = new Brettauflage(client);
     brett->raise();
     brett->beiTaste = [this](const QKeyEvent& e) { return tasteAufBrett(e); };
+    // The context-menu key opens the cursor cell's popup (tasteAufBrett); the context-menu
+    // event some desktops send after it goes nowhere else.
+    brett->installEventFilter(this);
 }
 
 bool Hauptfenster::tasteAufBrett(const QKeyEvent& e) {

@@ -101,7 +101,8 @@ public:
 
     // "Neues Rätsel" at level s (one of the five from Leicht to Extrem): the generator runs on a
     // worker thread with a rater of its own; the window stays responsive. Once the work has
-    // taken half a second, a window-modal progress dialog "dlgErzeugen" offers to cancel it,
+    // taken half a second, a progress dialog "dlgErzeugen" in front of the window offers to
+    // cancel it (the window takes no input meanwhile, but its close box ends the program),
     // after which nothing changes. The puzzle comes back to this thread through the event queue
     // and is loaded as one user command (when a command is open, as with the cell popup up, once
     // it has ended). One generation at a time; the window's close and its destructor stop the
