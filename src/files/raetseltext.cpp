@@ -24,6 +24,24 @@ bool IstKommentar(std::string_view Zeile) {
     return k != std::string_view::npos && (Zeile[k] == '#' || Zeile[k] == '[');
 }
 
+// A frame line of a grid drawn with '*' at its corners and crossings ("*---*---*---*"): only
+// separators and '*', a '-' beside every '*' and somewhere two in a row, so that no '*' in it
+// stands for a cell (a row of empty cells "*-*-*-*-*-*-*-*-*" has no "--").
+bool IstRahmen(std::string_view Zeile) {
+    const bool Strich = Zeile.find("--") != std::string_view::npos;
+    for (std::size_t k = 0; k < Zeile.size(); ++k) {
+        const char c = Zeile[k];
+        if (c == '*') {
+            const bool links = k > 0 && Zeile[k - 1] == '-';
+            const bool rechts = k + 1 < Zeile.size() && Zeile[k + 1] == '-';
+            if (!links && !rechts) return false;
+        } else if (!IstTrenner(c)) {
+            return false;
+        }
+    }
+    return Strich;
+}
+
 // A run of cell characters longer than three rows of a grid is taken for a puzzle line with
 // characters missing or extra, and the refusal speaks of it rather than of the grid.
 constexpr std::size_t LangerLauf = 27;
@@ -107,7 +125,7 @@ std::string RätselTextLesen(std::string_view Text, Zahlenfeld& Zahlen, Sprache 
         if (i < Text.size()) i += (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ? 2 : 1;
 
         if (Zeile.find_first_not_of(" \t") != std::string_view::npos) Inhalt = true;
-        if (IstKommentar(Zeile)) continue;
+        if (IstKommentar(Zeile) || IstRahmen(Zeile)) continue;
 
         std::size_t Felder = 0, Fremd = std::string_view::npos;
         for (std::size_t k = 0; k < Zeile.size();) {

@@ -18,7 +18,8 @@
 //   - A grid: every line that is not empty, not a comment and not made of separators alone
 //     (blank, tab, '|', '-', '+', ':', '!'; "---+---+---" is such a line) holds, once the
 //     separators are dropped, exactly nine cell characters and nothing else; and there are
-//     exactly nine such lines. So a grid is the whole text, as in a copied .sdk or .ss file.
+//     exactly nine such lines. A frame line drawn with '*' at its corners ("*---*---*---*":
+//     every '*' beside a '-', somewhere "--", nothing but separators besides) counts as separators alone. So a grid is the whole text, as in a copied .sdk or .ss file.
 // No text is both: a grid line holds nine cell characters, too few for a run of 81, and a line
 // with a run of 81 is no grid line, so it stops the text from being a grid. The line is looked
 // for first; the order of the two checks cannot change a result.

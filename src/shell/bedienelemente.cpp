@@ -1,5 +1,6 @@
 #include "shell/bedienelemente.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QPainter>
@@ -11,6 +12,22 @@
 #include "shell/raster.h"
 
 namespace zahlino::shell {
+
+void textEinpassen(QAbstractButton* knopf) {
+    QFont schrift = knopf->font();
+    // The window's fonts are set in pixels: smaller by whole pixels then, else by half points.
+    const bool pixel = schrift.pixelSize() > 0;
+    const qreal anfang = pixel ? schrift.pixelSize() : schrift.pointSizeF();
+    if (anfang <= 0) return;
+    const qreal schritt = pixel ? 1.0 : 0.5;
+    const qreal kleinste = anfang * 0.75;
+    for (qreal größe = anfang; knopf->sizeHint().width() > knopf->width() && größe - schritt >= kleinste;) {
+        größe -= schritt;
+        if (pixel) schrift.setPixelSize(static_cast<int>(größe));
+        else schrift.setPointSizeF(größe);
+        knopf->setFont(schrift);
+    }
+}
 
 Rahmen::Rahmen(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 

@@ -10,7 +10,14 @@
 
 #include "model/zelle.h"
 
+class QAbstractButton;
+
 namespace zahlino::shell {
+
+// Fits a button's text (a check box's, say) into the width its geometry gives it: the font is
+// made smaller in half points, down to three quarters of its size, until the text needs no more
+// room than there is (by whole pixels for a font set in pixels). The geometry stays.
+void textEinpassen(QAbstractButton* knopf);
 
 // A colour button of the palette, drawn in graphical style: the face shows the colour.
 class Farbknopf : public QPushButton {

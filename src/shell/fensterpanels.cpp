@@ -1,5 +1,8 @@
 // The open and save panels of the main window: their controls, how they forward to the form's
-// handlers through the application layer, and how their lists follow the form's.
+// handlers through the application layer, and how their lists follow the form's; the keys of the
+// panel in front, and the window's event filter.
+#include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +12,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include "shell/brettauflage.h"
 #include "shell/hauptfenster.h"
 #include "shell/twips.h"
 
@@ -77,6 +81,7 @@ void Hauptfenster::panelsAnlegen() {
     filListe->setObjectName(QStringLiteral("filListe"));
     filListe->setAccessibleName(tr("Vorhandene Dateien"));
     filListe->setGeometry(twipsRechteck(360, 120, 4455, 3405));
+    filListe->installEventFilter(this);  // Return saves under the selected name
     txtSpeichern = new QLineEdit(fraSpeichern);
     txtSpeichern->setObjectName(QStringLiteral("txtSpeichern"));
     txtSpeichern->setAccessibleName(tr("Dateiname"));
@@ -121,6 +126,15 @@ void Hauptfenster::panelsAnlegen() {
     connect(cmdAbbrechen2, &QPushButton::clicked, this,
             [this] { ausführen([this] { app_.Form().cmdAbbrechen2_Click(); }); });
 
+    // Ctrl+O and Ctrl+S with their panel shown already bring it to the front, with the keyboard
+    // in its list or name box (after the item's own handler, connected with the toolbar).
+    connect(mnuÖffnen, &QAction::triggered, this, [this] {
+        if (öffnenSichtbar_) panelNachVorne(fraÖffnen);
+    });
+    connect(mnuSpeichern, &QAction::triggered, this, [this] {
+        if (speichernSichtbar_) panelNachVorne(fraSpeichern);
+    });
+
     Abbruchtaste = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     Abbruchtaste->setObjectName(QStringLiteral("Abbruchtaste"));
     Abbruchtaste->setContext(Qt::WindowShortcut);
@@ -129,11 +143,40 @@ void Hauptfenster::panelsAnlegen() {
 }
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == filOpen && ereignis->type() == QEvent::KeyPress) {
+    // While the progress dialog shows, the window takes no input but its close box: clicks,
+    // keys and shortcuts aimed at it are dropped, and a window brought to the front gives the
+    // front back to the dialog.
+    if (erzeugtGerade() && fortschrittSichtbar()) {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+            if (gehörtZumFenster(objekt)) return true;
+            break;
+        case QEvent::WindowActivate:
+            if (objekt == this) fortschrittNachVorne();
+            break;
+        default: break;
+        }
+    }
+    if (objekt == brett && ereignis->type() == QEvent::ContextMenu) return true;
+    if ((objekt == filOpen || objekt == filListe) && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;
         if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && mod == Qt::NoModifier) {
-            cmdÖffnen->click();
+            if (objekt == filOpen) {
+                cmdÖffnen->click();
+            } else if (const int zeile = filListe->currentRow(); zeile >= 0) {
+                // The selected name into the box, as a click on it puts it there, and saved.
+                ausführen([this, zeile] { app_.SpeicherlisteKlicken(zeile); });
+                cmdSpeichern->click();
+            }
             return true;
         }
     }
@@ -150,28 +193,40 @@ void Hauptfenster::panelsAbgleichen(Dateiaktion aktion) {
     if (aktion == Dateiaktion::Laden) lblÖffnenMeldung->setText(meldung);
     if (aktion == Dateiaktion::Sichern) lblSpeichernMeldung->setText(meldung);
 
-    // A panel that appears comes to the front, with the focus on its list or name box.
+    // A panel that appears comes to the front, with the focus on its list or name box; one that
+    // goes leaves the keyboard to the panel behind it, or to the board.
     const bool panelOffen = öffnenSichtbar_ || speichernSichtbar_;
-    if (form().fraÖffnen_Visible != öffnenSichtbar_) {
-        öffnenSichtbar_ = form().fraÖffnen_Visible;
-        fraÖffnen->setVisible(öffnenSichtbar_);
-        if (öffnenSichtbar_) {
-            lblÖffnenMeldung->clear();
-            fraÖffnen->raise();
-            filOpen->setFocus();
+    QFrame* vorher = panelVorne();
+    const auto folgen = [this](QFrame* panel, bool& sichtbar, bool soll, QLabel* meldung) {
+        if (soll == sichtbar) return;
+        sichtbar = soll;
+        panel->setVisible(sichtbar);
+        std::erase(panelFolge_, panel);
+        if (sichtbar) {
+            meldung->clear();
+            panelFolge_.push_back(panel);
+            panelNachVorne(panel);
         }
-    }
-    if (form().fraSpeichern_Visible != speichernSichtbar_) {
-        speichernSichtbar_ = form().fraSpeichern_Visible;
-        fraSpeichern->setVisible(speichernSichtbar_);
-        if (speichernSichtbar_) {
-            lblSpeichernMeldung->clear();
-            fraSpeichern->raise();
-            txtSpeichern->setFocus();
-        }
-    }
+    };
+    folgen(fraÖffnen, öffnenSichtbar_, form().fraÖffnen_Visible, lblÖffnenMeldung);
+    folgen(fraSpeichern, speichernSichtbar_, form().fraSpeichern_Visible, lblSpeichernMeldung);
+    if (QFrame* vorne = panelVorne(); vorne != nullptr && vorne != vorher && !vorne->isAncestorOf(QApplication::focusWidget()))
+        panelNachVorne(vorne);
     // The last panel closed: the keyboard is the board's again.
     if (panelOffen && !öffnenSichtbar_ && !speichernSichtbar_) brettFokus();
+}
+
+QFrame* Hauptfenster::panelVorne() const { return panelFolge_.empty() ? nullptr : panelFolge_.back(); }
+
+QWidget* Hauptfenster::panelFokus(QFrame* panel) const {
+    return panel == fraSpeichern ? static_cast<QWidget*>(txtSpeichern) : static_cast<QWidget*>(filOpen);
+}
+
+void Hauptfenster::panelNachVorne(QFrame* panel) {
+    std::erase(panelFolge_, panel);
+    panelFolge_.push_back(panel);
+    panel->raise();
+    panelFokus(panel)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace zahlino::shell

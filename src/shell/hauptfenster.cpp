@@ -74,6 +74,8 @@ namespace {
 
 const QString OffenSchlüssel = QStringLiteral("Erklaerung/offen");
 const QString LageSchlüssel = QStringLiteral("Erklaerung/lage");
+const QString HervorhebenSchlüssel = QStringLiteral("Brett/ziffernHervorheben");
+const QString KreuzSchlüssel = QStringLiteral("Brett/mauskreuz");
 
 }  // namespace
 
@@ -149,9 +151,18 @@ void Hauptfenster::menüsAnlegen() {
     // A menu-bar entry without items; choosing it does nothing.
     mnuCopyright = menuBar()->addAction(QStringLiteral("     ") + copyrightText());
     mnuCopyright->setObjectName(QStringLiteral("mnuCopyright"));
-    // A closed menu hands the keyboard back to the board.
+    // A closed menu hands the keyboard back to the board, also when Esc closed it: the menu bar
+    // then keeps the keys for itself once the menu has gone, so the board takes them back after.
     for (QMenu* m : {mnuDatei, mnuBearbeiten, mnuRätsel, mnuExtras, mnuHilfe})
-        connect(m, &QMenu::aboutToHide, this, [this] { brettFokus(); });
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            brettFokus();
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activePopupWidget() != nullptr) return;  // on to the next menu
+                // Some desktops leave the closed menu the active window.
+                if (qobject_cast<QMenu*>(QApplication::activeWindow()) != nullptr) activateWindow();
+                brettFokus();
+            });
+        });
 }
 
 void Hauptfenster::dateiMenüAnlegen() {
@@ -311,6 +322,47 @@ void Hauptfenster::extrasMenüAnlegen() {
     mnuErklärung->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuErklärung->setCheckable(true);
     connect(mnuErklärung, &QAction::triggered, this, [this](bool an) { erklärungSchalten(an); });
+
+    // What the eye looks for on the board, each off until the user turns it on.
+    mnuExtras->addSeparator()->setObjectName(QStringLiteral("mnuStrich8"));
+    mnuZiffernHervorheben = mnuExtras->addAction(tr("Ziffer &hervorheben (Alt+1 … Alt+9, Alt+0 beendet)"));
+    mnuZiffernHervorheben->setObjectName(QStringLiteral("mnuZiffernHervorheben"));
+    mnuZiffernHervorheben->setCheckable(true);
+    mnuZiffernHervorheben->setChecked(einstellungen_->value(HervorhebenSchlüssel, false).toBool());
+    connect(mnuZiffernHervorheben, &QAction::triggered, this, [this](bool an) {
+        if (!an) hervorgehoben_ = 0;
+        einstellungSetzen(HervorhebenSchlüssel, an);
+        hervorhebungAbgleichen();
+    });
+    mnuMauskreuz = mnuExtras->addAction(tr("Zeile, Spalte und Block unter dem &Mauszeiger"));
+    mnuMauskreuz->setObjectName(QStringLiteral("mnuMauskreuz"));
+    mnuMauskreuz->setCheckable(true);
+    mnuMauskreuz->setChecked(einstellungen_->value(KreuzSchlüssel, false).toBool());
+    connect(mnuMauskreuz, &QAction::triggered, this, [this](bool an) {
+        einstellungSetzen(KreuzSchlüssel, an);
+        hervorhebungAbgleichen();
+    });
+    // Alt+1 .. Alt+9 highlight a digit, Alt+0 ends it; the toolbar's digit stays as it is.
+    for (int d = 0; d <= 9; ++d) {
+        auto* k = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + d)), this);
+        k->setObjectName(QStringLiteral("Hervorheben%1").arg(d));
+        k->setContext(Qt::WindowShortcut);
+        connect(k, &QShortcut::activated, this, [this, d] {
+            if (!mnuZiffernHervorheben->isChecked()) return;
+            hervorgehoben_ = d;
+            hervorhebungAbgleichen();
+        });
+    }
+}
+
+void Hauptfenster::hervorhebungAbgleichen() {
+    const int ziffer = mnuZiffernHervorheben->isChecked() ? hervorgehoben_ : 0;
+    const int maus = mnuMauskreuz->isChecked() ? mausFeld_ : 0;
+    for (int i = 1; i <= 81; ++i) {
+        lblFeld[i]->setHervorhebung(ziffer);
+        lblFeld[i]->setKreuz(maus >= 1 && maus <= 81 &&
+                             (ZeileVon(i) == ZeileVon(maus) || SpalteVon(i) == SpalteVon(maus) || BlockVon(i) == BlockVon(maus)));
+    }
 }
 
 void Hauptfenster::erklärungAnlegen() {
@@ -453,6 +505,11 @@ void Hauptfenster::brettAnlegen() {
             });
             return plattform_.popupZähler != vorher;
         };
+        feld->beiMaus = [this, i](bool drin) {
+            if (drin) mausFeld_ = i;
+            else if (mausFeld_ == i) mausFeld_ = 0;
+            hervorhebungAbgleichen();
+        };
         feld->beiKlick = [this, i] {
             app_.CursorSetzen(static_cast<i16>(i));  // the keyboard goes on where the mouse was
             brettFokus();
@@ -476,14 +533,38 @@ void Hauptfenster::brettAnlegen() {
     brett = new Brettauflage(client);
     brett->raise();
     brett->beiTaste = [this](const QKeyEvent& e) { return tasteAufBrett(e); };
+    // The context-menu key opens the cursor cell's popup (tasteAufBrett); the context-menu
+    // event some desktops send after it goes nowhere else.
+    brett->installEventFilter(this);
 }
 
 bool Hauptfenster::tasteAufBrett(const QKeyEvent& e) {
     // Keys with Ctrl, Alt or Meta are the menus' and the desktop's.
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // The board hidden under a panel takes no key: the panel in front does.
+    if (QFrame* vorne = panelVorne()) {
+        QWidget* ziel = panelFokus(vorne);
+        ziel->setFocus(Qt::OtherFocusReason);
+        QKeyEvent kopie(e.type(), e.key(), e.modifiers(), e.text(), e.isAutoRepeat(), static_cast<quint16>(e.count()));
+        QCoreApplication::sendEvent(ziel, &kopie);
+        return true;
+    }
     const int k = e.key();
     std::function<void()> handler;
-    if (k >= Qt::Key_1 && k <= Qt::Key_9) {
+    if ((k == Qt::Key_Menu && !(e.modifiers() & Qt::ShiftModifier)) ||
+        (k == Qt::Key_F10 && (e.modifiers() & Qt::ShiftModifier))) {
+        // The popup of the cursor's cell, as the right button on it: a digit is cleared (and the
+        // Click of that press, which the clear swallows, follows at once), a candidate display
+        // opens the popup.
+        handler = [this] {
+            const i16 i = app_.Cursor() >= 1 && app_.Cursor() <= 81 ? app_.Cursor() : i16{1};
+            const QPointF mitte = QRectF(lblFeld[i]->rect()).center();
+            const int vorher = plattform_.popupZähler;
+            app_.Form().lblFeld_MouseDown(i, 2, 0, static_cast<float>(mitte.x()) * TwipsJePixel,
+                                          static_cast<float>(mitte.y()) * TwipsJePixel);
+            if (plattform_.popupZähler == vorher) app_.Form().lblFeld_Click(i);
+        };
+    } else if (k >= Qt::Key_1 && k <= Qt::Key_9) {
         const auto d = static_cast<i16>(k - Qt::Key_0);
         handler = [this, d] { app_.TasteZiffer(d); };
     } else if (k == Qt::Key_0 || k == Qt::Key_Period || k == Qt::Key_Space ||
@@ -576,6 +657,7 @@ void Hauptfenster::knöpfeAnlegen() {
     chkHinweise->setAccessibleName(chkHinweise->text());
     chkHinweise->setGeometry(twipsRechteck(6600, 6060, 1875, 195));
     chkHinweise->setFocusPolicy(Qt::TabFocus);
+    textEinpassen(chkHinweise);
     connect(chkHinweise, &QCheckBox::toggled, this,
             [this](bool an) { ausführen([this, an] { app_.Form().chkHinweise_Setzen(an ? 1 : 0); }); });
 }
@@ -586,6 +668,8 @@ void Hauptfenster::ausführen(const std::function<void()>& handler, Dateiaktion 
     // One user command: one undo entry when it changes the board; its own text replaces the
     // one before.
     app_.Befehl(handler);
+    // A typed digit the cell refused: the cell flashes.
+    if (const int i = app_.Abgewiesen(); i >= 1 && i <= 81) lblFeld[i]->blinken();
     abgleichen(aktion);
 }
 
@@ -679,6 +763,22 @@ void Hauptfenster::dropEvent(QDropEvent* e) {
 void Hauptfenster::dateiLaden(const std::filesystem::path& datei) {
     ausführen([this, &datei] { app_.DateiAblegen(datei); });
     brettFokus();
+}
+
+bool Hauptfenster::focusNextPrevChild(bool next) {
+    QFrame* vorne = panelVorne();
+    if (vorne == nullptr) return QMainWindow::focusNextPrevChild(next);
+    QList<QWidget*> kette;
+    for (QWidget* w : vorne->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(vorne) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) kette << w;
+    if (kette.isEmpty()) return true;
+    int jetzt = -1;
+    for (int k = 0; k < kette.size(); ++k)
+        if (QWidget* f = QApplication::focusWidget(); f == kette[k] || kette[k]->isAncestorOf(f)) jetzt = k;
+    const int n = static_cast<int>(kette.size());
+    const int neu = jetzt < 0 ? (next ? 0 : n - 1) : (jetzt + (next ? 1 : n - 1)) % n;
+    kette[neu]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

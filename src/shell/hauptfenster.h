@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "view/anwendung.h"
 #include "shell/bedienelemente.h"
@@ -100,7 +101,8 @@ public:
 
     // "Neues Rätsel" at level s (one of the five from Leicht to Extrem): the generator runs on a
     // worker thread with a rater of its own; the window stays responsive. Once the work has
-    // taken half a second, a window-modal progress dialog "dlgErzeugen" offers to cancel it,
+    // taken half a second, a progress dialog "dlgErzeugen" in front of the window offers to
+    // cancel it (the window takes no input meanwhile, but its close box ends the program),
     // after which nothing changes. The puzzle comes back to this thread through the event queue
     // and is loaded as one user command (when a command is open, as with the cell popup up, once
     // it has ended). One generation at a time; the window's close and its destructor stop the
@@ -116,6 +118,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    // While a panel is shown, Tab and Shift+Tab go round the controls of the panel in front.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // A puzzle file dropped on the window is loaded (one local file).
     void dragEnterEvent(QDragEnterEvent*) override;
@@ -193,6 +197,8 @@ private:
     QAction* mnuLogischerHinweis = nullptr;
     QMenu* mnuExtras = nullptr;
     QAction* mnuErklärung = nullptr;
+    QAction* mnuZiffernHervorheben = nullptr;  // Alt+1..9 highlights a digit, Alt+0 ends it
+    QAction* mnuMauskreuz = nullptr;           // row, column and box under the mouse pointer
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
@@ -210,6 +216,15 @@ private:
     void erklärungSchalten(bool an);
     void erklärungZeigen();
     void erklärungLageMerken();
+    // What the eye looks for: the highlighted digit (0 none) and the cell under the pointer (0
+    // none), drawn in the labels while their toggles are on.
+    void hervorhebungAbgleichen();
+    // The panel in front (the one shown last of those shown), or nullptr; the widget of it that
+    // takes the keys when it comes to the front.
+    QFrame* panelVorne() const;
+    QWidget* panelFokus(QFrame* panel) const;
+    // Brings a shown panel to the front with the keyboard in it.
+    void panelNachVorne(QFrame* panel);
     // Writes a setting only when it differs from what the file holds.
     void einstellungSetzen(const QString& schlüssel, bool wert);
     void einstellungSetzen(const QString& schlüssel, const QPoint& wert);
@@ -235,6 +250,11 @@ private:
     void erzeugt(unsigned nummer, const Erzeugnis& e);
     void erzeugungAbbrechen();  // the dialog's cancel: nothing changes, the second field says so
     void erzeugungBeenden();    // stops the worker, waits for it, closes the dialog
+    // The progress dialog is up; whether o (a widget, an action, a shortcut) belongs to the
+    // window rather than to the dialog; the dialog to the front again.
+    bool fortschrittSichtbar() const;
+    bool gehörtZumFenster(const QObject* o) const;
+    void fortschrittNachVorne();
 
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
     std::unique_ptr<QSettings> einstellungen_;
@@ -244,6 +264,9 @@ private:
     QString statusAnzeige_;
     bool öffnenSichtbar_ = false;
     bool speichernSichtbar_ = false;
+    std::vector<QFrame*> panelFolge_;  // the shown panels, the one in front last
+    int hervorgehoben_ = 0;
+    int mausFeld_ = 0;
     // The generation under way: the worker, its flag, the timer and the progress dialog.
     struct Erzeugung;
     std::unique_ptr<Erzeugung> erzeugung_;

@@ -1,6 +1,8 @@
 // "Neues Rätsel": the generator on a worker thread, the progress dialog after half a second, and
 // the puzzle loaded as one user command once it is back on the window's thread.
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressDialog>
 #include <cstdint>
 #include <random>
@@ -53,7 +55,9 @@ void Hauptfenster::fortschrittZeigen() {
     auto* d = new QProgressDialog(tr("Ein Rätsel (%1) wird erzeugt …").arg(erzeugung_->stufe), tr("Abbrechen"), 0, 0, this);
     d->setObjectName(QStringLiteral("dlgErzeugen"));
     d->setWindowTitle(tr("Neues Rätsel"));
-    d->setWindowModality(Qt::WindowModal);
+    // In front of the window, which takes no input while it shows (eventFilter), yet not modal:
+    // the window's close box still ends the program at once, as it always does.
+    d->setWindowModality(Qt::NonModal);
     d->setAutoClose(false);
     d->setAutoReset(false);
     d->setMinimumDuration(0);
@@ -61,7 +65,31 @@ void Hauptfenster::fortschrittZeigen() {
     connect(d, &QProgressDialog::canceled, this, [this] { erzeugungAbbrechen(); });
     connect(d, &QDialog::rejected, this, [this] { erzeugungAbbrechen(); });
     erzeugung_->dialog = d;
+    qApp->installEventFilter(this);
     d->show();
+}
+
+bool Hauptfenster::fortschrittSichtbar() const {
+    return erzeugung_ && erzeugung_->dialog && erzeugung_->dialog->isVisible();
+}
+
+bool Hauptfenster::gehörtZumFenster(const QObject* o) const {
+    for (; o != nullptr; o = o->parent()) {
+        if (erzeugung_ && o == erzeugung_->dialog) return false;
+        if (o == this) return true;
+    }
+    return false;
+}
+
+void Hauptfenster::fortschrittNachVorne() {
+    if (!fortschrittSichtbar()) return;
+    QPointer<QProgressDialog> d = erzeugung_->dialog;
+    QTimer::singleShot(0, this, [d] {
+        if (d && d->isVisible()) {
+            d->raise();
+            d->activateWindow();
+        }
+    });
 }
 
 void Hauptfenster::erzeugt(unsigned nummer, const Erzeugnis& e) {
@@ -102,6 +130,7 @@ void Hauptfenster::erzeugungBeenden() {
     if (e->arbeiter.joinable()) e->arbeiter.join();
     e->uhr.stop();
     if (e->dialog) {
+        qApp->removeEventFilter(this);
         // It may be the dialog whose signal runs this: it goes once that has returned.
         QObject::disconnect(e->dialog, nullptr, this, nullptr);
         e->dialog->hide();

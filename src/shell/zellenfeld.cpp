@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "shell/aussehen.h"
 #include "shell/raster.h"
@@ -14,6 +15,39 @@ Zellenfeld::Zellenfeld(int index, QWidget* eltern) : QWidget(eltern), index_(ind
     setObjectName(QStringLiteral("lblFeld%1").arg(index));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(zugänglicherName(index_, zelle_));
+    blinkZeit_.setSingleShot(true);
+    blinkZeit_.setInterval(700);
+    connect(&blinkZeit_, &QTimer::timeout, this, [this] { update(); });
+}
+
+QColor Zellenfeld::hervorhebFarbe() { return {37, 99, 235}; }
+QColor Zellenfeld::blinkFarbe() { return {220, 38, 38}; }
+QColor Zellenfeld::kreuzFarbe() { return {0, 0, 0, 26}; }
+
+void Zellenfeld::setHervorhebung(int ziffer) {
+    if (ziffer < 0 || ziffer > 9) ziffer = 0;
+    if (ziffer == hervorhebung_) return;
+    hervorhebung_ = ziffer;
+    update();
+}
+
+void Zellenfeld::setKreuz(bool an) {
+    if (an == kreuz_) return;
+    kreuz_ = an;
+    update();
+}
+
+void Zellenfeld::blinken() {
+    blinkZeit_.start();
+    update();
+}
+
+void Zellenfeld::enterEvent(QEnterEvent*) {
+    if (beiMaus) beiMaus(true);
+}
+
+void Zellenfeld::leaveEvent(QEvent*) {
+    if (beiMaus) beiMaus(false);
 }
 
 bool Zellenfeld::setZelle(const Zelle& z) {
@@ -75,12 +109,36 @@ QString Zellenfeld::anzeigeText(const std::u16string& caption) {
 void Zellenfeld::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), farbe(zelle_.BackColor, palette()));
+    // A faint tint over the cell's own colour, which stays what it is.
+    if (kreuz_) p.fillRect(rect(), kreuzFarbe());
 
     const QRect innen = rect().adjusted(1, 1, -1, -1);
+    const Beschriftung::Art art = zelle_.Caption.art();
     if (!zelle_.Caption.leer()) {
         const QFont schrift = zellenSchrift(zelle_.FontSize);
-        QTextLayout satz(anzeigeText(zelle_.Caption.Text()), schrift, this);
+        const QString text = anzeigeText(zelle_.Caption.Text());
+        QTextLayout satz(text, schrift, this);
         setzen(satz, innen.width());
+        // The highlighted digit of a candidate display: a light disc behind it, so that the digit
+        // keeps its colour and stays readable.
+        if (hervorhebung_ > 0 && art == Beschriftung::Art::Anzeige && (zelle_.Caption.Wert() & Bit[hervorhebung_])) {
+            const int k = text.indexOf(QChar(u'0' + hervorhebung_));
+            const QTextLine zeile = k >= 0 ? satz.lineForTextPosition(k) : QTextLine();
+            if (zeile.isValid()) {
+                const qreal x1 = zeile.cursorToX(k), x2 = zeile.cursorToX(k + 1);
+                const qreal h = zeile.height();
+                const qreal d = std::max(x2 - x1, h) + 2;
+                const QPointF mitte = QPointF((x1 + x2) / 2, zeile.y() + h / 2) + innen.topLeft();
+                QColor scheibe = hervorhebFarbe();
+                scheibe.setAlpha(90);
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(scheibe);
+                p.drawEllipse(mitte, d / 2, d / 2);
+                p.restore();
+            }
+        }
         p.setPen(farbe(zelle_.ForeColor, palette()));
         p.setClipRect(innen);
         satz.draw(&p, innen.topLeft());
@@ -90,6 +148,16 @@ void Zellenfeld::paintEvent(QPaintEvent*) {
     // The border on whole device pixels, equally wide on all four sides of every cell.
     const Geräteraster raster(p);
     raster.rahmen(p, raster.gerät(QRectF(rect())), raster.dicke(1), randFarbe(palette()));
+
+    // A cell holding the highlighted digit, and a cell that refused one, framed inside the border.
+    const bool ziffer = (art == Beschriftung::Art::Ziffer || art == Beschriftung::Art::Zahl) &&
+                        hervorhebung_ > 0 && zelle_.Caption.ZifferWert() == hervorhebung_;
+    if (blinkt() || ziffer) {
+        const QRect g = raster.gerät(QRectF(rect()));
+        const int rand = raster.dicke(1);
+        const QRect drinnen = g.adjusted(rand, rand, -rand, -rand);
+        raster.rahmen(p, drinnen, raster.dicke(blinkt() ? 3 : 2), blinkt() ? blinkFarbe() : hervorhebFarbe());
+    }
 }
 
 namespace {

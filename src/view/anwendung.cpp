@@ -78,6 +78,7 @@ void Anwendung::Mitteilen(std::string Text) {
 
 void Anwendung::BefehlBeginnen() {
     if (befehlstiefe_++ > 0) return;
+    abgewiesen_ = 0;
     textVorher_ = std::move(zusatztext_);
     zusatztext_.clear();
     statusVorher_ = form_.StatusText;
@@ -110,6 +111,7 @@ void Anwendung::Befehl(const std::function<void()>& Handler) {
     }
     BefehlBeginnen();
     gezeichnet_ = false;
+    const Erläuterung Vorher = erläutert_;
     Handler();
     // The same comparison as the bracket's: a command that makes an undo entry takes the overlay
     // and the marks with it, unless it drew new ones; so does a load, even of the board as it is.
@@ -119,9 +121,14 @@ void Anwendung::Befehl(const std::function<void()>& Handler) {
     if (Geändert && !gezeichnet_) {
         Zeichnen({}, {}, {});
     } else if (!gezeichnet_ && erläutert_.aktiv) {
-        // The sentence stays with its overlay, unless the command has a text of its own.
-        if (zusatztext_.empty()) zusatztext_ = textVorher_;
-        else erläutert_ = {};
+        // The sentence stays with its overlay, unless the command has a text of its own; a
+        // sentence of its own (a refused digit's) takes the explanation's place.
+        if (erläutert_ != Vorher) {
+        } else if (zusatztext_.empty()) {
+            zusatztext_ = textVorher_;
+        } else {
+            erläutert_ = {};
+        }
     }
 }
 
@@ -208,6 +215,22 @@ Schritt Anwendung::Erklärt(const Schritt& s) {
 
 Schritt Anwendung::Einzelschritt() {
     const Schritt s = Erklärt(form_.cmdLösen_Click());
+    // A placement that the cell's exclusion refused says so.
+    if (s.Art == Wirkung::Abgelehnt && s.Ziel >= 1 && s.Ziel <= 81 && s.Wert >= 1 && s.Wert <= 9 &&
+        (form_.Modell().Ausschluss(s.Ziel) & Bit[s.Wert])) {
+        const auto Grund = [&](Sprache sp) {
+            return Wahl(sp, " – die ", " – ") + std::to_string(s.Wert) +
+                   Wahl(sp, " ist dort ausgeschlossen; „", " is excluded there; “include ") + std::to_string(s.Wert) +
+                   Wahl(sp, " einschließen“ im Kontextmenü des Feldes gibt sie zurück.", "” in the cell's context menu gives it back.");
+        };
+        const auto Anfügen = [&](std::string& t, Sprache sp) {
+            if (!t.empty() && t.back() == '.') t.pop_back();
+            t += Grund(sp);
+        };
+        Anfügen(erläutert_.Deutsch, Sprache::Deutsch);
+        Anfügen(erläutert_.Englisch, Sprache::Englisch);
+        Anfügen(zusatztext_, sprache_);
+    }
     if (s.Art == Wirkung::Platziert || s.Art == Wirkung::Gestrichen) WegAnfügen({false, s, {}});
     return s;
 }

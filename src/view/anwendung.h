@@ -43,6 +43,13 @@ namespace zahlino {
 
 struct Erzeugnis;  // solver/erzeuger.h
 
+// Why cell Index of b does not take digit d, as one sentence with its full stop: the cell holds
+// a digit already ("Zeile 3, Spalte 4 hält schon die 7."), the digit stands in one of its units
+// ("Die 5 passt nicht in Zeile 3, Spalte 4: Zeile 3 hat sie schon in Zeile 3, Spalte 8."), or
+// it is excluded there ("… die 5 ist dort ausgeschlossen; „5 einschließen“ im Kontextmenü gibt
+// sie zurück."). "" when the cell takes it.
+std::string Ablehnungsgrund(const Brett& b, int Index, int d, Sprache s = Sprache::Deutsch);
+
 class Anwendung {
 public:
     Anwendung() = default;
@@ -159,7 +166,14 @@ public:
     void SpeichernameSetzen(std::string Name) { form_.txtSpeichern = std::move(Name); }
 
     // ---- the keyboard: the form's key handlers on the cell at the cursor, which then moves.
-    void TasteZiffer(i16 d);  // placed or refused, the cursor moves to the next cell (81 to 1)
+    // Placed or refused, the cursor moves to the next cell (81 to 1). A refused digit beeps as
+    // the handler does and is refused visibly as well: the cell is Abgewiesen() for the window
+    // to flash, and the sentence says what blocks it (Ablehnungsgrund), in Zusatztext and as the
+    // explanation in place of the one before; the overlay and the marks stay, as with a refused
+    // paste.
+    void TasteZiffer(i16 d);
+    // The cell in which the running or latest command refused a typed digit, 0 for none.
+    i16 Abgewiesen() const { return abgewiesen_; }
     void TasteLeeren();       // "0", "." and Space: clear, then move on as after a digit
     void TasteEntf();         // Entf: clear, the cursor stays
     void TasteRücktaste();    // Backspace: back one cell (1 to 81), then clear there
@@ -257,6 +271,7 @@ private:
     std::string zusatztext_;
     std::string dateimeldung_;
     i16 cursor_ = 1;
+    i16 abgewiesen_ = 0;
 
     Überlagerung überlagert_;
     Feldmenge markiert_;

@@ -11,10 +11,10 @@ namespace zahlino {
 
 namespace {
 
-// "einem Befehl", "3 Befehlen": after "vor"; "one command", "3 commands": before "ago".
+// "einen Befehl", "3 Befehle": before "zurück"; "one command", "3 commands": before "ago".
 std::string BefehleZurück(std::size_t k, Sprache s) {
     if (s == Sprache::Englisch) return k == 1 ? "one command" : std::to_string(k) + " commands";
-    return k == 1 ? "einem Befehl" : std::to_string(k) + " Befehlen";
+    return k == 1 ? "einen Befehl" : std::to_string(k) + " Befehle";
 }
 
 
@@ -115,7 +115,7 @@ Rätselbefund FehlerSuchen(const Brett& b, const Befehlsverlauf& v, Sprache s) {
         }
         r.Text = s == Sprache::Englisch
                      ? "The first mistake came " + BefehleZurück(k, s) + " ago: " + Feldname(Erstes, s) + "."
-                     : "Der erste Fehler kam vor " + BefehleZurück(k, s) + ": " + Feldname(Erstes, s) + ".";
+                     : "Der erste Fehler liegt " + BefehleZurück(k, s) + " zurück: " + Feldname(Erstes, s) + ".";
         int Später = 0;
         for (int i = 1; i <= 81; ++i) Später += r.Weitere.hat(i);
         if (Später == 1)

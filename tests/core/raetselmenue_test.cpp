@@ -120,7 +120,7 @@ TEST(Rätselmenü, FirstWrongDigitFoundBackToTheLoadAndLaterOnesMarkedToo) {
     ASSERT_EQ(a.Verlauf().Rückschritte(), Befehle + 5);  // each of the five placed its digit
 
     const Rätselbefund r = FehlerSuchen(f.Modell(), a.Verlauf());
-    EXPECT_EQ(r.Text, "Der erste Fehler kam vor 4 Befehlen: Zeile " + std::to_string(ZeileVon(ErsterFehler)) +
+    EXPECT_EQ(r.Text, "Der erste Fehler liegt 4 Befehle zurück: Zeile " + std::to_string(ZeileVon(ErsterFehler)) +
                           ", Spalte " + std::to_string(SpalteVon(ErsterFehler)) +
                           ". Eine spätere Ziffer weicht ebenfalls von der Lösung ab.");
     EXPECT_EQ(Markierte(r.Markiert), std::vector<int>{ErsterFehler});
@@ -128,7 +128,7 @@ TEST(Rätselmenü, FirstWrongDigitFoundBackToTheLoadAndLaterOnesMarkedToo) {
 
     // Undo the later wrong digit: still the same first error, one command nearer.
     ASSERT_TRUE(a.Rückgängig());
-    EXPECT_EQ(FehlerSuchen(f.Modell(), a.Verlauf()).Text, "Der erste Fehler kam vor 3 Befehlen: Zeile " +
+    EXPECT_EQ(FehlerSuchen(f.Modell(), a.Verlauf()).Text, "Der erste Fehler liegt 3 Befehle zurück: Zeile " +
                                         std::to_string(ZeileVon(ErsterFehler)) + ", Spalte " +
                                         std::to_string(SpalteVon(ErsterFehler)) + ".");
     // A redo brings the mark of its command back with it: after undoing down to the load and

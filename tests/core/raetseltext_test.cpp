@@ -114,6 +114,14 @@ TEST(RätselTextLesen, AcceptsLinesAndGridsOfEveryCommonKind) {
         {"Rahmen", "+-------+-------+-------+\n" + Zeilen(Klassiker, " |\n", " ", " | ", "|-------+-------+-------|") +
                        "+-------+-------+-------+\n",
          Klassiker},
+        {"Rahmen mit Sternen an den Ecken, Sterne als Felder",
+         "*-------*-------*-------*\n" + Zeilen(Sterne, " |\n", " ", " | ", "*-------*-------*-------*") +
+             "*-------*-------*-------*\n",
+         Klassiker},
+        {"Rahmen *---*, eng", "*---*---*---*\r\n" + Zeilen(Klassiker, "|\r\n", "", "|", "*---*---*---*") + "*---*---*---*\r\n",
+         Klassiker},
+        {"leere Zeile aus Sternen mit Strichen bleibt eine Zeile",
+         Zeilen(std::string(9, '*') + Klassiker.substr(9), "\n", "-", "-"), std::string(9, '.') + Klassiker.substr(9)},
     };
     for (const auto& fall : Fälle) {
         Zahlenfeld z;
@@ -158,6 +166,7 @@ TEST(RätselTextLesen, RefusesEverythingElseSayingWhatWasFound) {
         {"acht Felder", MitZeile2("6..195.."), K + "in Zeile 2 stehen 8 Felder statt 9."},
         {"zehn Felder", MitZeile2("6..195...."), K + "in Zeile 2 stehen 10 Felder statt 9."},
         {"ein Feld", MitZeile2("  6  "), K + "in Zeile 2 steht 1 Feld statt 9."},
+        {"ein Stern ohne Strich daneben ist ein Feld", "*  *-------*\n" + Gitter, K + "in Zeile 1 stehen 3 Felder statt 9."},
         {"zwei Zeilen in einer", MitZeile2("6..195......98....6"), K + "in Zeile 2 stehen 19 Felder statt 9."},
         {"ein x", MitZeile2("6..1x5..."), K + "in Zeile 2 steht „x“, das ist " + Feld},
         {"Zeilen zählen mit Kopf und CR LF", "[Puzzle]\r\n\r\n" + Zeilen(Klassiker, "\r\n").replace(22, 1, "/"),

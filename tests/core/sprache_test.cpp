@@ -141,10 +141,10 @@ TEST_F(Texte, EveryCommandSpeaksTheFormsLanguage) {
         {"no mistake", Eins, {}, [](Anwendung& a) { a.RätselFehler(); }, "Bisher kein Fehler.", "No mistake so far."},
         // Cell 1 takes a 6, cell 2 a 9.
         {"a mistake one command ago", Eins, {{1, 5}}, [](Anwendung& a) { a.RätselFehler(); },
-         "Der erste Fehler kam vor einem Befehl: Zeile 1, Spalte 1.",
+         "Der erste Fehler liegt einen Befehl zurück: Zeile 1, Spalte 1.",
          "The first mistake came one command ago: row 1, column 1."},
         {"a mistake and a later wrong digit", Eins, {{1, 5}, {2, 3}}, [](Anwendung& a) { a.RätselFehler(); },
-         "Der erste Fehler kam vor 2 Befehlen: Zeile 1, Spalte 1. Eine spätere Ziffer weicht ebenfalls von der Lösung ab.",
+         "Der erste Fehler liegt 2 Befehle zurück: Zeile 1, Spalte 1. Eine spätere Ziffer weicht ebenfalls von der Lösung ab.",
          "The first mistake came 2 commands ago: row 1, column 1. One later digit disagrees with the solution too."},
         {"solution shown", Eins, {}, [](Anwendung& a) { a.RätselLösung(); }, "Die Lösung ist eingetragen.",
          "The solution has been filled in."},

@@ -6,6 +6,8 @@
 #include "view/anwendung.h"
 #include "view/toolbar.h"
 
+#include <string>
+
 using namespace zahlino;
 using namespace zahlino::test;
 
@@ -102,7 +104,14 @@ TEST(Tastatur, TypedDigitFollowsTheClickExceptForTheSoleCandidate) {
         f.cmdGelb_Click();
         a.CursorSetzen(c.Feld);
         const auto Vorher = Zellen(f);
+        const std::string Grund = Ablehnungsgrund(f.Modell(), c.Feld, c.Ziffer);
         a.TasteZiffer(c.Ziffer);
+        // Refused exactly when there is a reason, which the second field and the explanation say.
+        EXPECT_EQ(Grund.empty(), c.Gesetzt);
+        EXPECT_EQ(a.Abgewiesen(), c.Gesetzt ? 0 : c.Feld);
+        EXPECT_EQ(a.Zusatztext(), Grund);
+        EXPECT_EQ(a.Erläutert().aktiv, !c.Gesetzt);
+        if (!c.Gesetzt) EXPECT_EQ(a.Erläutert().Deutsch, Grund);
 
         // The digit is selected as its toolbar button selects it, placed or not, without a pass
         // through the events.
@@ -131,6 +140,75 @@ TEST(Tastatur, TypedDigitFollowsTheClickExceptForTheSoleCandidate) {
             EXPECT_EQ(Zellen(f), Vorher);
         }
     }
+}
+
+TEST(Tastatur, RefusalSaysWhichDigitInWhichUnitBlocksIt) {
+    FakePlattform p;
+    Formular f{p};
+    f.Starten(Zahlen(Reihe));
+    f.AusschlussSetzen(9, Maske({9}));
+    const struct {
+        i16 Feld, Ziffer;
+        const char* Deutsch;
+        const char* Englisch;
+    } Fälle[] = {
+        {9, 2, "Die 2 passt nicht in Zeile 1, Spalte 9: Zeile 1 hat sie schon in Spalte 2.",
+         "2 does not fit in row 1, column 9: row 1 already has it in column 2."},
+        // the row before the column before the box
+        {10, 1, "Die 1 passt nicht in Zeile 2, Spalte 1: Spalte 1 hat sie schon in Zeile 1.",
+         "1 does not fit in row 2, column 1: column 1 already has it in row 1."},
+        {11, 3, "Die 3 passt nicht in Zeile 2, Spalte 2: Block 1 hat sie schon in Zeile 1, Spalte 3.",
+         "3 does not fit in row 2, column 2: box 1 already has it in row 1, column 3."},
+        {1, 5, "In Zeile 1, Spalte 1 steht schon die 1.", "Row 1, column 1 already holds 1."},
+        {1, 1, "In Zeile 1, Spalte 1 steht schon die 1.", "Row 1, column 1 already holds 1."},
+        {9, 9, "Die 9 ist in Zeile 1, Spalte 9 ausgeschlossen; „9 einschließen“ im Kontextmenü des Feldes gibt sie zurück.",
+         "9 is excluded in row 1, column 9; “include 9” in the cell's context menu gives it back."},
+        {10, 4, "", ""},
+    };
+    for (const auto& c : Fälle) {
+        SCOPED_TRACE(c.Deutsch);
+        EXPECT_EQ(Ablehnungsgrund(f.Modell(), c.Feld, c.Ziffer), c.Deutsch);
+        EXPECT_EQ(Ablehnungsgrund(f.Modell(), c.Feld, c.Ziffer, Sprache::Englisch), c.Englisch);
+    }
+}
+
+TEST(Tastatur, RefusalReplacesTheSentenceAndGoesWithTheNextCommand) {
+    FakePlattform p;
+    Anwendung a{p};
+    a.Starten(Zahlen(Reihe));
+    a.Befehl([&] { a.Hinweis(); });
+    ASSERT_TRUE(a.Erläutert().aktiv);
+    ASSERT_TRUE(a.Überlagert().aktiv);
+    const auto Einträge = a.Verlauf().Rückschritte();
+    a.CursorSetzen(10);
+    a.Befehl([&] { a.TasteZiffer(2); });
+    EXPECT_EQ(a.Abgewiesen(), 10);
+    EXPECT_EQ(p.Pieps, 1);
+    EXPECT_EQ(a.Zusatztext(), "Die 2 passt nicht in Zeile 2, Spalte 1: Block 1 hat sie schon in Zeile 1, Spalte 2.");
+    EXPECT_EQ(a.Erläutert().Englisch, "2 does not fit in row 2, column 1: box 1 already has it in row 1, column 2.");
+    EXPECT_TRUE(a.Überlagert().aktiv);  // the hint's overlay stays, its sentence is replaced
+    EXPECT_EQ(a.Verlauf().Rückschritte(), Einträge);
+    a.Befehl([&] { a.TasteZiffer(4); });  // cell 11 takes it
+    EXPECT_EQ(a.Abgewiesen(), 0);
+    EXPECT_EQ(a.Zusatztext(), "");
+}
+
+TEST(Tastatur, StepRefusedByAnExclusionSaysSo) {
+    // Cell 9 is the last empty cell of row 1, but its 9 is excluded: the rule fires and Setzen
+    // refuses the digit.
+    FakePlattform p;
+    Anwendung a{p};
+    a.Starten(Zahlen(Reihe));
+    a.Form().AusschlussSetzen(9, Maske({9}));
+    const Schritt s = a.Einzelschritt();
+    ASSERT_EQ(s.Art, Wirkung::Abgelehnt);
+    ASSERT_EQ(s.Ziel, 9);
+    EXPECT_TRUE(a.Zusatztext().ends_with(
+        " abgelehnt – die 9 ist dort ausgeschlossen; „9 einschließen“ im Kontextmenü des Feldes gibt sie zurück."))
+        << a.Zusatztext();
+    EXPECT_EQ(a.Erläutert().Deutsch, a.Zusatztext());
+    EXPECT_TRUE(a.Erläutert().Englisch.ends_with(" refused – 9 is excluded there; “include 9” in the cell's context menu gives it back."))
+        << a.Erläutert().Englisch;
 }
 
 TEST(Tastatur, KeysNeitherReadNorChangeKlickSperre) {

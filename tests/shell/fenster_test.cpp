@@ -406,6 +406,17 @@ private slots:
     void logicalStepIsOfferedWhenNoRuleFires();
     void solveItemsShowTheirKeys();
     void newPuzzlePutsTheCursorOnTheFirstCell();
+    // what the eye looks for, and a keyboard without traps
+    void highlightedDigitIsDrawnInTheCells();
+    void cellsUnderThePointerShowFaintly();
+    void highlightTogglesAreRemembered();
+    void keysNeverReachTheBoardUnderAPanel();
+    void returnInTheSaveListSavesThatName();
+    void refusedDigitFlashesAndSaysWhy();
+    void popupOfTheCursorCellByKeyboard();
+    void escapeInAMenuGivesTheKeysBack();
+    void closeBoxEndsTheProgramDuringGeneration();
+    void checkBoxTextFitsItsGeometry();
 };
 
 void FensterTest::initTestCase() {
@@ -643,7 +654,8 @@ void FensterTest::menusAndShortcuts() {
              (QStringList{"&Eindeutigkeit prüfen", "&Fehler suchen", "&Lösung zeigen", "&Schwierigkeit", "-",
                           "&Neues Rätsel", "-", "&Hinweis", "Einzelschri&tt", "re&kursiv suchen",
                           "&Möglichkeiten zeigen", "-", "Logischer Sch&ritt", "Logischer Hin&weis"}));
-    QCOMPARE(einträge("mnuExtras"), (QStringList{"&Erklärung"}));
+    QCOMPARE(einträge("mnuExtras"), (QStringList{"&Erklärung", "-", "Ziffer &hervorheben (Alt+1 … Alt+9, Alt+0 beendet)",
+                                                 "Zeile, Spalte und Block unter dem &Mauszeiger"}));
     QCOMPARE(einträge("mnuNeuesRätsel"), (QStringList{"&leicht", "&mittel", "&schwer", "s&ehr schwer", "e&xtrem"}));
     const struct {
         const char* name;
@@ -1836,7 +1848,7 @@ void FensterTest::mistakeSearchMarksTheFirstWrongDigit() {
 
     const auto einträge = a().Verlauf().Rückschritte();
     teil<QAction>("mnuFehlerSuchen")->trigger();
-    QCOMPARE(zusatz(), QStringLiteral("Der erste Fehler kam vor 3 Befehlen: Zeile %1, Spalte %2. Eine spätere Ziffer "
+    QCOMPARE(zusatz(), QStringLiteral("Der erste Fehler liegt 3 Befehle zurück: Zeile %1, Spalte %2. Eine spätere Ziffer "
                                       "weicht ebenfalls von der Lösung ab.")
                            .arg((erstes - 1) / 9 + 1)
                            .arg((erstes - 1) % 9 + 1));
@@ -1932,7 +1944,12 @@ void FensterTest::cancelledGenerationChangesNothing() {
     QTRY_VERIFY_WITH_TIMEOUT((dialog = w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"))) != nullptr &&
                                  dialog->isVisible(),
                              10000);
-    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    // In front of the window, which takes no click and no key while it shows; no modal window
+    // keeps the window's close box from working.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTest::mouseClick(feld(2), Qt::LeftButton);
+    QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(Zellen(f()) == vorher);
     QCOMPARE(dialog->labelText(), QStringLiteral("Ein Rätsel (mittel) wird erzeugt …"));
     QCOMPARE(gewartet.load(), 1);
     QTest::mouseClick(Teil<QPushButton>(dialog, QString()), Qt::LeftButton);
@@ -2722,6 +2739,305 @@ void FensterTest::newPuzzlePutsTheCursorOnTheFirstCell() {
     QGuiApplication::clipboard()->setText(QStringLiteral("kein Rätsel"));
     taste(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(a().Cursor(), i16(51));
+}
+
+namespace {
+
+// The pixels of a widget as it draws itself now, at one device pixel per pixel.
+QImage Bild(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// How many pixels two pictures of the same size differ in.
+int Verschieden(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+void Betreten(QWidget* w) {
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(w, &e);
+}
+void Verlassen(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+void FensterTest::highlightedDigitIsDrawnInTheCells() {
+    laden(Klassiker);  // cell 1 holds 5, cell 2 holds 3
+    const i16 ziffer = f().Ziffer;
+    // Off at the first start: Alt+5 does nothing.
+    QVERIFY(!teil<QAction>("mnuZiffernHervorheben")->isChecked());
+    taste(Qt::Key_5, Qt::AltModifier);
+    for (int i = 1; i <= 81; ++i) QCOMPARE(feld(i)->hervorhebung(), 0);
+    teil<QAction>("mnuZiffernHervorheben")->trigger();
+    QVERIFY(teil<QAction>("mnuZiffernHervorheben")->isChecked());
+    const QImage ohne = Bild(feld(1));
+    taste(Qt::Key_5, Qt::AltModifier);
+    for (int i = 1; i <= 81; ++i) QCOMPARE(feld(i)->hervorhebung(), 5);
+    // The cell of a 5 framed inside its border, its own colour and digit untouched.
+    const QImage mit = Bild(feld(1));
+    const int mitte = mit.height() / 2;
+    QCOMPARE(mit.pixelColor(1, mitte), Zellenfeld::hervorhebFarbe());
+    QCOMPARE(mit.pixelColor(mit.width() - 2, mitte), Zellenfeld::hervorhebFarbe());
+    QCOMPARE(mit.pixelColor(6, 6), ohne.pixelColor(6, 6));
+    QCOMPARE(mit.copy(6, 6, mit.width() - 12, mit.height() - 12), ohne.copy(6, 6, ohne.width() - 12, ohne.height() - 12));
+    QVERIFY(Bild(feld(2)).pixelColor(1, mitte) != Zellenfeld::hervorhebFarbe());  // a 3
+    // The toolbar's digit stays.
+    QCOMPARE(f().Ziffer, ziffer);
+    for (int pos = 7; pos <= 15; ++pos) QCOMPARE(knopf(pos)->isChecked(), pos == 6 + ziffer);
+
+    // In a candidate display the 5 gets a light disc behind it; a cell without the candidate 5
+    // looks as before.
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    int mit5 = 0, ohne5 = 0;
+    for (int i = 1; i <= 81 && (mit5 == 0 || ohne5 == 0); ++i) {
+        const zahlino::Zelle z = f().lblFeld(i);
+        if (z.Caption.art() != Beschriftung::Art::Anzeige) continue;
+        int& wohin = (z.Caption.Wert() & zahlino::Bit[5]) ? mit5 : ohne5;
+        if (wohin == 0) wohin = i;
+    }
+    QVERIFY(mit5 > 0 && ohne5 > 0);
+    const QImage ring = Bild(feld(mit5)), kein = Bild(feld(ohne5));
+    taste(Qt::Key_0, Qt::AltModifier);  // ends it
+    for (int i = 1; i <= 81; ++i) QCOMPARE(feld(i)->hervorhebung(), 0);
+    QVERIFY(Verschieden(ring, Bild(feld(mit5))) > 20);
+    QCOMPARE(Bild(feld(ohne5)), kein);
+    QCOMPARE(Bild(feld(1)), ohne);
+    // Turned off, the highlighting goes and Alt+digit does nothing again.
+    taste(Qt::Key_7, Qt::AltModifier);
+    QCOMPARE(feld(1)->hervorhebung(), 7);
+    teil<QAction>("mnuZiffernHervorheben")->trigger();
+    QCOMPARE(feld(1)->hervorhebung(), 0);
+    taste(Qt::Key_7, Qt::AltModifier);
+    QCOMPARE(feld(1)->hervorhebung(), 0);
+}
+
+void FensterTest::cellsUnderThePointerShowFaintly() {
+    laden(Klassiker);
+    Betreten(feld(41));  // off: nothing
+    for (int i = 1; i <= 81; ++i) QVERIFY(!feld(i)->kreuz());
+    Verlassen(feld(41));
+    teil<QAction>("mnuMauskreuz")->trigger();
+    const QImage vorher = Bild(feld(37)), fern = Bild(feld(1));
+    Betreten(feld(41));  // row 5, column 5, box 5
+    for (int i = 1; i <= 81; ++i) {
+        const int r = (i - 1) / 9 + 1, c = (i - 1) % 9 + 1;
+        const bool drin = r == 5 || c == 5 || (r >= 4 && r <= 6 && c >= 4 && c <= 6);
+        QVERIFY2(feld(i)->kreuz() == drin, qPrintable(QString::number(i)));
+    }
+    // Faintly: a little darker than the cell's own colour, which stays recognisable.
+    const QColor eigen = vorher.pixelColor(6, 6), getönt = Bild(feld(37)).pixelColor(6, 6);
+    QVERIFY(getönt != eigen);
+    QVERIFY(std::abs(getönt.lightness() - eigen.lightness()) < 30);
+    QCOMPARE(Bild(feld(1)), fern);
+    // Moving on and away.
+    Verlassen(feld(41));
+    Betreten(feld(1));
+    QVERIFY(feld(9)->kreuz() && feld(21)->kreuz() && !feld(41)->kreuz());
+    Verlassen(feld(1));
+    for (int i = 1; i <= 81; ++i) QVERIFY(!feld(i)->kreuz());
+    QCOMPARE(Bild(feld(37)), vorher);
+}
+
+void FensterTest::highlightTogglesAreRemembered() {
+    QVERIFY(!QFile::exists(Hauptfenster::einstellungsDatei()));
+    teil<QAction>("mnuZiffernHervorheben")->trigger();
+    QVERIFY(QFile::exists(Hauptfenster::einstellungsDatei()));
+    w->close();
+    fensterStarten({});
+    QVERIFY(teil<QAction>("mnuZiffernHervorheben")->isChecked());
+    QVERIFY(!teil<QAction>("mnuMauskreuz")->isChecked());
+    QCOMPARE(feld(1)->hervorhebung(), 0);  // the toggle, not the digit
+    teil<QAction>("mnuMauskreuz")->trigger();
+    teil<QAction>("mnuZiffernHervorheben")->trigger();
+    w->close();
+    fensterStarten({});
+    QVERIFY(!teil<QAction>("mnuZiffernHervorheben")->isChecked());
+    QVERIFY(teil<QAction>("mnuMauskreuz")->isChecked());
+}
+
+void FensterTest::keysNeverReachTheBoardUnderAPanel() {
+    laden(MitRaten);
+    Schreiben(pfad("alt.dat"), Dateitext(Klassiker));
+    const auto vorher = Zellen(f());
+    const auto bleibtIn = [this](const char* panel) {
+        for (const bool vor : {true, true, true, true, true, false, false, false}) {
+            taste(vor ? Qt::Key_Tab : Qt::Key_Backtab, vor ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY2(teil(panel)->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+        }
+    };
+    taste(Qt::Key_O, Qt::ControlModifier);
+    bleibtIn("fraÖffnen");
+    // The save panel in front of the open panel: Tab stays in it, the panel behind gets nothing.
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), nameFeld());
+    bleibtIn("fraSpeichern");
+    // Ctrl+S again, the keys elsewhere in the panel: back in the name box.
+    listenKlick(liste("filListe"), 0);
+    QCOMPARE(QApplication::focusWidget(), liste("filListe"));
+    taste(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), nameFeld());
+    // A digit meant for the board goes to the panel in front.
+    brett()->setFocus();
+    taste(Qt::Key_4);
+    QCOMPARE(QApplication::focusWidget(), nameFeld());
+    QVERIFY(nameFeld()->text().endsWith(QLatin1Char('4')));
+    taste(Qt::Key_Delete);
+    QVERIFY(Zellen(f()) == vorher);
+    // Ctrl+O brings the open panel to the front again; Esc closes it and leaves the keys to the
+    // save panel behind it, then its cancel button leaves them to the board.
+    taste(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), liste("filOpen"));
+    bleibtIn("fraÖffnen");
+    taste(Qt::Key_Escape);
+    QVERIFY(!sichtbar("fraÖffnen") && sichtbar("fraSpeichern"));
+    QCOMPARE(QApplication::focusWidget(), nameFeld());
+    taste(Qt::Key_Tab);
+    QVERIFY(teil("fraSpeichern")->isAncestorOf(QApplication::focusWidget()));
+    drücken("cmdAbbrechen2");
+    QVERIFY(!sichtbar("fraSpeichern"));
+    QCOMPARE(QApplication::focusWidget(), brett());
+    QVERIFY(Zellen(f()) == vorher);
+    taste(Qt::Key_2);  // the board's again: cell 1 is empty in this puzzle and takes a 2
+    QCOMPARE(f().lblFeld(1).Caption, u"2");
+}
+
+void FensterTest::returnInTheSaveListSavesThatName() {
+    laden(MitRaten);
+    Schreiben(pfad("alt.dat"), Dateitext(Klassiker));
+    taste(Qt::Key_S, Qt::ControlModifier);
+    const int zeile = liste("filListe")->findItems(QStringLiteral("alt.dat"), Qt::MatchExactly).value(0)
+                          ? liste("filListe")->row(liste("filListe")->findItems(QStringLiteral("alt.dat"), Qt::MatchExactly)[0])
+                          : -1;
+    QVERIFY(zeile >= 0);
+    listenKlick(liste("filListe"), zeile);
+    QCOMPARE(nameFeld()->text(), QStringLiteral("alt.dat"));
+    taste(Qt::Key_Return);
+    QVERIFY(!sichtbar("fraSpeichern"));
+    QCOMPARE(Lesen(pfad("alt.dat")), Dateitext(MitRaten));
+    QCOMPARE(QApplication::focusWidget(), brett());
+}
+
+void FensterTest::refusedDigitFlashesAndSaysWhy() {
+    taste(Qt::Key_E, Qt::ControlModifier);
+    laden(Klassiker);
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Right);  // row 1, column 3: empty; row 1 holds a 5 in column 1
+    const int piep = w->plattform().piepZähler;
+    const auto vorher = Zellen(f());
+    taste(Qt::Key_5);
+    QCOMPARE(w->plattform().piepZähler, piep + 1);
+    QVERIFY(Zellen(f()) == vorher);
+    QCOMPARE(a().Cursor(), i16(4));
+    const QString grund = QStringLiteral("Die 5 passt nicht in Zeile 1, Spalte 3: Zeile 1 hat sie schon in Spalte 1.");
+    QCOMPARE(zusatz(), grund);
+    QCOMPARE(erklärung()->satzDeutsch(), grund);
+    QCOMPARE(erklärung()->satzEnglisch(), QStringLiteral("5 does not fit in row 1, column 3: row 1 already has it in column 1."));
+    QVERIFY(feld(3)->blinkt());
+    const QImage bild = Bild(feld(3));
+    QCOMPARE(bild.pixelColor(2, bild.height() / 2), Zellenfeld::blinkFarbe());
+    QTRY_VERIFY(!feld(3)->blinkt());
+    QVERIFY(Bild(feld(3)).pixelColor(2, bild.height() / 2) != Zellenfeld::blinkFarbe());
+    // Typed on a digit, with the same words as the popup's.
+    taste(Qt::Key_Left);
+    taste(Qt::Key_Left);
+    taste(Qt::Key_7);
+    QCOMPARE(zusatz(), QStringLiteral("In Zeile 1, Spalte 2 steht schon die 3."));
+    QVERIFY(feld(2)->blinkt());
+    // A click keeps its beep alone, and says nothing new.
+    QTRY_VERIFY(!feld(2)->blinkt());
+    ziffer(5);
+    const QString davor = zusatz();
+    klick(3);
+    QCOMPARE(w->plattform().piepZähler, piep + 3);
+    QVERIFY(!feld(3)->blinkt());
+    QCOMPARE(zusatz(), davor);
+}
+
+void FensterTest::popupOfTheCursorCellByKeyboard() {
+    laden(MitRaten);  // cell 1 empty, cell 3 holds 1
+    QTest::mouseClick(anzeige(), Qt::LeftButton);
+    const i16 möglich = f().Modell().Kandidaten(1);
+    QStringList gesehen;
+    int k = 1;
+    while (!(möglich & zahlino::Bit[k])) ++k;
+    // The context-menu key on a candidate display: the popup of that cell.
+    PopupBedienen(QStringLiteral("%1 ausschließen").arg(k), &gesehen);
+    taste(Qt::Key_Menu);
+    QCOMPARE(gesehen, ErwartetesPopup(möglich, 0));
+    QCOMPARE(f().Ausschluss(1), zahlino::Bit[k]);
+    // Shift+F10 likewise, now with the exclusion to include again (the window active again, as
+    // the desktop makes it once the popup has gone).
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), brett());
+    PopupBedienen(QString(), &gesehen);
+    taste(Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(gesehen, ErwartetesPopup(f().Modell().Kandidaten(1), zahlino::Bit[k]));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), brett());
+    // On a digit: cleared as by the right button, and the next click is not swallowed.
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Menu);
+    QCOMPARE(f().lblFeld(3).Caption.art(), Beschriftung::Art::Anzeige);
+    QCOMPARE(f().KlickSperre, i16(0));
+    const int piep = w->plattform().piepZähler;
+    ziffer(1);
+    klick(3);
+    QCOMPARE(f().lblFeld(3).Caption, u"1");
+    QCOMPARE(w->plattform().piepZähler, piep);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    taste(Qt::Key_Z, Qt::ControlModifier);  // the clear was one command
+    QCOMPARE(f().lblFeld(3).Caption, u"1");
+}
+
+void FensterTest::escapeInAMenuGivesTheKeysBack() {
+    laden(MitRaten);
+    for (const Qt::Key zugang : {Qt::Key_D, Qt::Key_R}) {
+        taste(zugang, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        // Not the menu bar: the board has the keys, the window active again as the desktop makes it.
+        QTRY_COMPARE(w->focusWidget(), brett());
+        QVERIFY(!w->menuBar()->hasFocus());
+        QCOMPARE(w->menuBar()->activeAction(), nullptr);
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), brett());
+    }
+    taste(Qt::Key_2);
+    QCOMPARE(f().lblFeld(1).Caption, u"2");
+}
+
+void FensterTest::closeBoxEndsTheProgramDuringGeneration() {
+    w->vorDemErzeugen = [](const std::atomic<bool>& abbruch) {
+        while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    teil<QAction>("mnuNeuSchwer")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen")) != nullptr &&
+                                 w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"))->isVisible(),
+                             10000);
+    // The close box, as the desktop sends it to the window.
+    QVERIFY(w->windowHandle()->close());
+    QCOMPARE(beendet, 1);
+    QVERIFY(!w->erzeugtGerade());
+}
+
+void FensterTest::checkBoxTextFitsItsGeometry() {
+    // The text of "Möglichkeiten zeigen" in the box's own rectangle, in a smaller font where the
+    // window's font would clip it.
+    QCheckBox probe(anzeige()->text(), teil("client"));
+    const QRect lage = anzeige()->geometry();
+    QCOMPARE(lage.size(), QSize(125, 13));
+    QVERIFY2(anzeige()->sizeHint().width() <= lage.width() ||
+                 QFontInfo(anzeige()->font()).pixelSize() <= QFontInfo(probe.font()).pixelSize() * 3 / 4 + 1,
+             qPrintable(QString::number(anzeige()->sizeHint().width())));
+    if (probe.sizeHint().width() > lage.width())
+        QVERIFY(QFontInfo(anzeige()->font()).pixelSize() < QFontInfo(probe.font()).pixelSize());
+    else QCOMPARE(anzeige()->font(), probe.font());
 }
 
 QTEST_MAIN(FensterTest)

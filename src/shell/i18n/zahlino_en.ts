@@ -297,6 +297,14 @@
         <source>&amp;Erklärung</source>
         <translation>&amp;Explanation</translation>
     </message>
+    <message>
+        <source>Ziffer &amp;hervorheben (Alt+1 … Alt+9, Alt+0 beendet)</source>
+        <translation>&amp;Highlight a digit (Alt+1 … Alt+9, Alt+0 ends it)</translation>
+    </message>
+    <message>
+        <source>Zeile, Spalte und Block unter dem &amp;Mauszeiger</source>
+        <translation>Row, column and box under the &amp;mouse pointer</translation>
+    </message>
 </context>
 <context>
     <name>Infofenster</name>
