@@ -111,7 +111,9 @@ TEST(Tastatur, TypedDigitFollowsTheClickExceptForTheSoleCandidate) {
         EXPECT_EQ(a.Abgewiesen(), c.Gesetzt ? 0 : c.Feld);
         EXPECT_EQ(a.Zusatztext(), Grund);
         EXPECT_EQ(a.Erläutert().aktiv, !c.Gesetzt);
-        if (!c.Gesetzt) EXPECT_EQ(a.Erläutert().Deutsch, Grund);
+        if (!c.Gesetzt) {
+            EXPECT_EQ(a.Erläutert().Deutsch, Grund);
+        }
 
         // The digit is selected as its toolbar button selects it, placed or not, without a pass
         // through the events.
