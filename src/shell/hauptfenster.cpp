@@ -559,9 +559,12 @@ bool Hauptfenster::tasteAufBrett(const QKeyEvent& e) {
         handler = [this] {
             const i16 i = app_.Cursor() >= 1 && app_.Cursor() <= 81 ? app_.Cursor() : i16{1};
             const QPointF mitte = QRectF(lblFeld[i]->rect()).center();
+            // The popup opens at the cell, not at the pointer.
+            plattform_.popupOrt = lblFeld[i]->mapToGlobal(mitte.toPoint());
             const int vorher = plattform_.popupZähler;
             app_.Form().lblFeld_MouseDown(i, 2, 0, static_cast<float>(mitte.x()) * TwipsJePixel,
                                           static_cast<float>(mitte.y()) * TwipsJePixel);
+            plattform_.popupOrt.reset();
             if (plattform_.popupZähler == vorher) app_.Form().lblFeld_Click(i);
         };
     } else if (k >= Qt::Key_1 && k <= Qt::Key_9) {

@@ -46,7 +46,9 @@ PopupWahl QtPlattform::PopupZeigen(const PopupMenü& m) {
     alle->setObjectName(QStringLiteral("mnuAusschlüsseLöschen"));
     alle->setVisible(m.mnuAusschlüsseLöschen);
 
-    QAction* gewählt = menü.exec(QCursor::pos());
+    const QPoint Ort = popupOrt.value_or(QCursor::pos());
+    popupOrt.reset();
+    QAction* gewählt = menü.exec(Ort);
     if (gewählt == nullptr) return {};
     if (gewählt == alle) return {PopupWahl::AlleLöschen, 0};
     for (int k = 1; k <= 9; ++k) {

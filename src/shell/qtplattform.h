@@ -2,9 +2,11 @@
 // at once, the cell popup and opening a web address.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/formular.h"
@@ -25,6 +27,9 @@ public:
     std::function<void(int)> zelleZeichnen;
     // Owner of the popup menu.
     QPointer<QWidget> popupEltern;
+    // Where the next popup opens (global coordinates), for one opened by a key at its cell; at
+    // the pointer when unset. Taken by the popup.
+    std::optional<QPoint> popupOrt;
     // Opens a web address; by default the desktop's browser (QDesktopServices::openUrl).
     std::function<void(const std::string&)> adresseÖffnen;
 

@@ -172,13 +172,14 @@ void OkSobaldSichtbar(std::function<void(Infofenster&)> prüfen, int versuche = 
 
 // Runs once the cell popup is open: records its visible items ("-" for a separator) and clicks
 // the item named by wahl, or closes the menu with Esc when wahl is empty.
-void PopupBedienen(QString wahl, QStringList* gesehen, int versuche = 400) {
-    QTimer::singleShot(5, [wahl, gesehen, versuche] {
+void PopupBedienen(QString wahl, QStringList* gesehen, int versuche = 400, QPoint* Ort = nullptr) {
+    QTimer::singleShot(5, [wahl, gesehen, versuche, Ort] {
         auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menü == nullptr) {
-            if (versuche > 0) PopupBedienen(wahl, gesehen, versuche - 1);
+            if (versuche > 0) PopupBedienen(wahl, gesehen, versuche - 1, Ort);
             return;
         }
+        if (Ort) *Ort = menü->pos();
         gesehen->clear();
         QAction* ziel = nullptr;
         for (QAction* a : menü->actions()) {
@@ -2965,10 +2966,14 @@ void FensterTest::popupOfTheCursorCellByKeyboard() {
     QStringList gesehen;
     int k = 1;
     while (!(möglich & zahlino::Bit[k])) ++k;
-    // The context-menu key on a candidate display: the popup of that cell.
-    PopupBedienen(QStringLiteral("%1 ausschließen").arg(k), &gesehen);
+    // The context-menu key on a candidate display: the popup of that cell, opened at it (the
+    // mouse pointer is elsewhere).
+    QCursor::setPos(w->mapToGlobal(QPoint(w->width() - 5, w->height() - 5)));
+    QPoint Ort;
+    PopupBedienen(QStringLiteral("%1 ausschließen").arg(k), &gesehen, 400, &Ort);
     taste(Qt::Key_Menu);
     QCOMPARE(gesehen, ErwartetesPopup(möglich, 0));
+    QCOMPARE(Ort, feld(1)->mapToGlobal(QRectF(feld(1)->rect()).center().toPoint()));
     QCOMPARE(f().Ausschluss(1), zahlino::Bit[k]);
     // Shift+F10 likewise, now with the exclusion to include again (the window active again, as
     // the desktop makes it once the popup has gone).
