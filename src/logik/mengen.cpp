@@ -91,8 +91,8 @@ struct Als {
 
 // Every almost locked set of the grid, each once, in the order of its first unit, then of its
 // cells (as bits).
-std::vector<Als> AlleMengen(const Gitter& g) {
-    std::vector<Als> Mengen;
+void AlleMengen(const Gitter& g, std::vector<Als>& Mengen) {
+    Mengen.clear();
     std::vector<Feldmenge> Gesehen;
     for (int u = 0; u < 27; ++u) {
         std::array<int, 9> Frei{};
@@ -130,7 +130,6 @@ std::vector<Als> AlleMengen(const Gitter& g) {
             });
             a.SiehtAlle[static_cast<std::size_t>(d)] = alle;
         }
-    return Mengen;
 }
 
 // The restricted common digits of two sets that share no cell.
@@ -156,9 +155,11 @@ const Mengenlage& Mengen(const Gitter& g) {
     thread_local Mengenlage Lage_;
     thread_local bool Da = false;
     if (!Da || !(Zuletzt == g)) {
-        Lage_.Sets = AlleMengen(g);
+        // Into the room of the last grid's: a new list would be mapped afresh each time.
+        AlleMengen(g, Lage_.Sets);
         const std::vector<Als>& S = Lage_.Sets;
-        Lage_.Später.assign(S.size(), {});
+        if (Lage_.Später.size() < S.size()) Lage_.Später.resize(S.size());
+        for (auto& v : Lage_.Später) v.clear();
         for (std::size_t x = 0; x < S.size(); ++x)
             for (std::size_t y = x + 1; y < S.size(); ++y) {
                 if ((S[x].Ziffern & S[y].Ziffern) == 0 || !(S[x].Zellen & S[y].Zellen).Leer()) continue;
