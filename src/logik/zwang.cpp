@@ -123,8 +123,15 @@ struct Netz {
 // What an assumption implied: for every potential reached its first cause, and for those a
 // dynamic rule turned on the further causes.
 struct Lauf {
-    std::array<std::int16_t, Potentialzahl> Vor;  // of a potential reached: -1 the assumption itself
-    std::array<std::int16_t, Potentialzahl> Tiefe;  // static: the links from the assumption
+    // By potential, side by side, as a propagation reads and writes them together: which
+    // propagation reached it (a count kept, so that a new one need not clear), its first cause
+    // (-1 the assumption itself) and, static, the links from the assumption.
+    struct Punkt {
+        std::uint32_t Marke = 0;
+        std::int16_t Vor = 0;
+        std::int16_t Tiefe = 0;
+    };
+    std::array<Punkt, Potentialzahl> Punkte{};
     std::vector<std::int16_t> Reihe;              // the potentials reached, in order
     std::vector<std::pair<std::int16_t, std::int16_t>> Weitere;  // (potential, a further cause)
     // A contradiction: the potentials whose causes together make it, or empty without one.
@@ -135,20 +142,21 @@ struct Lauf {
     std::vector<std::int16_t> Regelschritte;  // potentials a simpler technique gave
     int Einheit = -1;  // a contradiction of a unit: the unit left without a place of the digit
 
-    // Which propagation reached a potential: a count kept, so that a new one need not clear.
-    std::array<std::uint32_t, Potentialzahl> Marke{};
     std::uint32_t Lauf_ = 0;
 
-    bool Erreicht(int p) const { return Marke[I(p)] == Lauf_; }
+    bool Erreicht(int p) const { return Punkte[I(p)].Marke == Lauf_; }
     void Erreichen(int p, int Vorgänger) {
-        Marke[I(p)] = Lauf_;
-        Vor[I(p)] = static_cast<std::int16_t>(Vorgänger);
+        Punkte[I(p)].Marke = Lauf_;
+        Punkte[I(p)].Vor = static_cast<std::int16_t>(Vorgänger);
     }
+    int Vor(int p) const { return Punkte[I(p)].Vor; }
+    int Tiefe(int p) const { return Punkte[I(p)].Tiefe; }
+    void TiefeSetzen(int p, int t) { Punkte[I(p)].Tiefe = static_cast<std::int16_t>(t); }
 };
 
 void Beginnen(Lauf& l, int Start) {
     if (++l.Lauf_ == 0) {
-        l.Marke.fill(0);
+        for (Lauf::Punkt& x : l.Punkte) x.Marke = 0;
         l.Lauf_ = 1;
     }
     l.Reihe.clear();
@@ -158,7 +166,7 @@ void Beginnen(Lauf& l, int Start) {
     l.Regelschritte.clear();
     l.Einheit = -1;
     l.Erreichen(Start, -1);
-    l.Tiefe[I(Start)] = 0;
+    l.TiefeSetzen(Start, 0);
     l.Reihe.push_back(static_cast<std::int16_t>(Start));
 }
 
@@ -170,7 +178,8 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
     Beginnen(l, Start);
     for (std::size_t q = 0; q < l.Reihe.size(); ++q) {
         const int p = l.Reihe[q];
-        if (l.Tiefe[I(p)] >= Höchsttiefe) break;  // breadth first: all that follow are as deep
+        const int t = l.Tiefe(p);
+        if (t >= Höchsttiefe) break;  // breadth first: all that follow are as deep
         const int k = KVonP(p);
         if (An(p)) {
             for (int j = 0; j < n.SchwachZahl[I(k)]; ++j) {
@@ -180,7 +189,7 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 const int z = P(k2, false);
                 if (l.Erreicht(z)) continue;
                 l.Erreichen(z, p);
-                l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
+                l.TiefeSetzen(z, t + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
                 if (z == Ziel) return;
             }
@@ -191,7 +200,7 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
                 const int z = P(n.Starke[I(k)][I(j)], true);
                 if (l.Erreicht(z)) continue;
                 l.Erreichen(z, p);
-                l.Tiefe[I(z)] = static_cast<std::int16_t>(l.Tiefe[I(p)] + 1);
+                l.TiefeSetzen(z, t + 1);
                 l.Reihe.push_back(static_cast<std::int16_t>(z));
             }
         }
@@ -360,7 +369,7 @@ int Komplexität(const Lauf& l, const std::vector<std::int16_t>& Von) {
         if (p < 0 || Gesehen[I(p)] == Marke) continue;
         Gesehen[I(p)] = Marke;
         ++n;
-        Stapel.push_back(l.Vor[I(p)]);
+        Stapel.push_back(static_cast<std::int16_t>(l.Vor(p)));
         for (const auto& [kind, ursache] : l.Weitere)
             if (kind == p) Stapel.push_back(ursache);
     }
@@ -372,7 +381,7 @@ int Komplexität(const Lauf& l, int p) { return Komplexität(l, std::vector<std:
 // The chain from the assumption to p along the first causes.
 void WegIn(const Lauf& l, int p, std::vector<int>& w) {
     w.clear();
-    for (int x = p; x >= 0 && w.size() <= Potentialzahl; x = l.Vor[I(x)]) w.push_back(x);
+    for (int x = p; x >= 0 && w.size() <= Potentialzahl; x = l.Vor(x)) w.push_back(x);
     std::reverse(w.begin(), w.end());
 }
 std::vector<int> Weg(const Lauf& l, int p) {
@@ -607,9 +616,9 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     for (const std::int16_t a : n.Alle) {
         Statisch(n, P(a, false), l, false, t == Technik::XYKette, -1, Nur ? std::min(Tiefste, Kürzeste - 1) : Tiefste);
         for (const std::int16_t p : l.Reihe) {
-            if (!An(p) || l.Tiefe[I(p)] < 1) continue;
+            if (!An(p) || l.Tiefe(p) < 1) continue;
             const int z = KVonP(p);
-            const int Länge = l.Tiefe[I(p)] + 1;  // the nodes a … z
+            const int Länge = l.Tiefe(p) + 1;  // the nodes a … z
             if (Länge > Kürzeste) break;  // breadth first: all that follow are as long
             const auto Prüfen = [&](int q, bool setzen) {
                 if (Bei[I(q)] >= 0 && Länge >= Gefunden[I(Bei[I(q)])].Länge) return;
