@@ -53,6 +53,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. For steady figures run
 // it on one core: taskset -c 2 zahlino_fenster_bilder ORDNER.
+#include "dunkel.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -427,17 +428,7 @@ private:
     // sheet; both are taken back afterwards.
     void dunkel() {
         const QPalette hell = QApplication::palette();
-        QPalette dunkel;
-        const std::pair<QPalette::ColorRole, QColor> farben[] = {
-            {QPalette::Window, QColor(53, 53, 53)},   {QPalette::WindowText, Qt::white},
-            {QPalette::Base, QColor(35, 35, 35)},     {QPalette::Text, Qt::white},
-            {QPalette::Button, QColor(53, 53, 53)},   {QPalette::ButtonText, Qt::white},
-            {QPalette::Light, QColor(90, 90, 90)},    {QPalette::Midlight, QColor(70, 70, 70)},
-            {QPalette::Mid, QColor(45, 45, 45)},      {QPalette::Dark, QColor(30, 30, 30)},
-            {QPalette::Shadow, QColor(20, 20, 20)},   {QPalette::Highlight, QColor(42, 130, 218)},
-            {QPalette::HighlightedText, Qt::black},
-        };
-        for (const auto& [rolle, farbe] : farben) dunkel.setColor(rolle, farbe);
+        const QPalette dunkel = DunklePalette();
         QApplication::setPalette(dunkel);
         QCoreApplication::processEvents();
 

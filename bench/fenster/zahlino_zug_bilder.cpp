@@ -17,6 +17,7 @@
 // Then, for each, the time a repaint of the board with the move on it takes (median and least
 // of 15). It checks only that each puzzle comes to its technique; one that does not ends the program
 // with a message and exit code 1. It needs nothing but its own puzzles.
+#include "dunkel.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -73,20 +74,7 @@ const Fall Fälle[] = {
     std::exit(1);
 }
 
-QPalette Dunkel() {
-    QPalette d;
-    const std::pair<QPalette::ColorRole, QColor> farben[] = {
-        {QPalette::Window, QColor(53, 53, 53)},   {QPalette::WindowText, Qt::white},
-        {QPalette::Base, QColor(35, 35, 35)},     {QPalette::Text, Qt::white},
-        {QPalette::Button, QColor(53, 53, 53)},   {QPalette::ButtonText, Qt::white},
-        {QPalette::Light, QColor(90, 90, 90)},    {QPalette::Midlight, QColor(70, 70, 70)},
-        {QPalette::Mid, QColor(45, 45, 45)},      {QPalette::Dark, QColor(30, 30, 30)},
-        {QPalette::Shadow, QColor(20, 20, 20)},   {QPalette::Highlight, QColor(42, 130, 218)},
-        {QPalette::HighlightedText, Qt::black},
-    };
-    for (const auto& [rolle, farbe] : farben) d.setColor(rolle, farbe);
-    return d;
-}
+QPalette Dunkel() { return DunklePalette(); }
 
 class Bilder {
 public:
