@@ -537,16 +537,13 @@ void Färbung(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
 }
 
 void FlossenXWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Ziffernweise Speicher;
-    Flossenfisch(g, z, h, 2, Technik::FlossenXWing, Speicher);
+    MitSpeicher<Flossenfisch, Ziffernweise, 2, Technik::FlossenXWing>(g, z, h);
 }
 void FlossenSchwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Ziffernweise Speicher;
-    Flossenfisch(g, z, h, 3, Technik::FlossenSchwertfisch, Speicher);
+    MitSpeicher<Flossenfisch, Ziffernweise, 3, Technik::FlossenSchwertfisch>(g, z, h);
 }
 void FlossenQualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Ziffernweise Speicher;
-    Flossenfisch(g, z, h, 4, Technik::FlossenQualle, Speicher);
+    MitSpeicher<Flossenfisch, Ziffernweise, 4, Technik::FlossenQualle>(g, z, h);
 }
 
 }  // namespace zahlino::logik

@@ -231,24 +231,19 @@ void Versteckt(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens,
 }
 
 void NacktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Einheitenweise Speicher;
-    Nackt(g, z, h, 2, Technik::NacktesPaar, Speicher);
+    MitSpeicher<Nackt, Einheitenweise, 2, Technik::NacktesPaar>(g, z, h);
 }
 void NacktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Einheitenweise Speicher;
-    Nackt(g, z, h, 3, Technik::NacktesTripel, Speicher);
+    MitSpeicher<Nackt, Einheitenweise, 3, Technik::NacktesTripel>(g, z, h);
 }
 void NacktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Einheitenweise Speicher;
-    Nackt(g, z, h, 4, Technik::NacktesQuartett, Speicher);
+    MitSpeicher<Nackt, Einheitenweise, 4, Technik::NacktesQuartett>(g, z, h);
 }
 void VerstecktesPaarRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Einheitenweise Speicher;
-    Versteckt(g, z, h, 2, Technik::VerstecktesPaar, Speicher);
+    MitSpeicher<Versteckt, Einheitenweise, 2, Technik::VerstecktesPaar>(g, z, h);
 }
 void VerstecktesTripelRoh(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Einheitenweise Speicher;
-    Versteckt(g, z, h, 3, Technik::VerstecktesTripel, Speicher);
+    MitSpeicher<Versteckt, Einheitenweise, 3, Technik::VerstecktesTripel>(g, z, h);
 }
 
 // All moves of a technique that a direct kind builds on, for grid g: the direct kind asks at
@@ -284,8 +279,7 @@ void Beanspruchend(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZ
 void VerstecktesPaar(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::VerstecktesPaar, z, h); }
 void VerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h) { ErsteZüge(g, Technik::VerstecktesTripel, z, h); }
 void VerstecktesQuartett(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Einheitenweise Speicher;
-    Versteckt(g, z, h, 4, Technik::VerstecktesQuartett, Speicher);
+    MitSpeicher<Versteckt, Einheitenweise, 4, Technik::VerstecktesQuartett>(g, z, h);
 }
 
 // ---- fish ------------------------------------------------------------------------------------
@@ -378,16 +372,13 @@ void DirektVerstecktesTripel(const Gitter& g, std::vector<Zug>& z, std::size_t h
 }
 
 void XWing(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Ziffernweise Speicher;
-    Fisch(g, z, h, 2, Technik::XWing, Speicher);
+    MitSpeicher<Fisch, Ziffernweise, 2, Technik::XWing>(g, z, h);
 }
 void Schwertfisch(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Ziffernweise Speicher;
-    Fisch(g, z, h, 3, Technik::Schwertfisch, Speicher);
+    MitSpeicher<Fisch, Ziffernweise, 3, Technik::Schwertfisch>(g, z, h);
 }
 void Qualle(const Gitter& g, std::vector<Zug>& z, std::size_t h) {
-    static thread_local Ziffernweise Speicher;
-    Fisch(g, z, h, 4, Technik::Qualle, Speicher);
+    MitSpeicher<Fisch, Ziffernweise, 4, Technik::Qualle>(g, z, h);
 }
 
 }  // namespace

@@ -209,6 +209,14 @@ private:
     Teilweise<27, std::array<Maske, 9>> t_;
 };
 
+// The finder of technique T of a family finder F of size n (the subsets, the fish), with its
+// own keeping of what it found: F(g, Züge, Höchstens, n, T, Speicher).
+template <auto F, class S, int n, Technik T>
+void MitSpeicher(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
+    static thread_local S Speicher;
+    F(g, Züge, Höchstens, n, T, Speicher);
+}
+
 inline const Technikeintrag& Eintrag(Technik t) { return Techniken[static_cast<std::size_t>(t)]; }
 
 }  // namespace zahlino::logik
