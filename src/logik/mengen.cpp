@@ -90,37 +90,54 @@ struct Als {
 };
 
 // Every almost locked set of the grid, each once, in the order of its first unit, then of its
-// cells (as bits).
+// cells (as bits). A set of cells in a row and a box at once (or a column and a box, or a single
+// cell) counts once, with its first unit that holds more free cells than it: the later units
+// leave it out.
 void AlleMengen(const Gitter& g, std::vector<Als>& Mengen) {
     Mengen.clear();
-    std::vector<Feldmenge> Gesehen;
+    std::array<int, 27> FreiIn{};
+    for (int u = 0; u < 27; ++u)
+        for (int p = 0; p < 9; ++p) FreiIn[static_cast<std::size_t>(u)] += g.Ziffer(ZelleAn(u, p)) == 0;
+    std::array<Maske, 512> Ziff{};  // the digits of each choice of a unit's free cells
     for (int u = 0; u < 27; ++u) {
         std::array<int, 9> Frei{};
         int n = 0;
         for (int p = 0; p < 9; ++p)
             if (g.Ziffer(ZelleAn(u, p)) == 0) Frei[static_cast<std::size_t>(n++)] = ZelleAn(u, p);
+        const std::size_t Anfang = Mengen.size();
         for (unsigned wahl = 1; wahl < (1u << n); ++wahl) {
+            const unsigned rest = wahl & (wahl - 1);
+            Ziff[wahl] = static_cast<Maske>(Ziff[rest] | g.Kandidaten(Frei[static_cast<std::size_t>(std::countr_zero(wahl))]));
             const int k = Bitzahl(wahl);
             if (k > GrößteMenge || k >= n) continue;
-            Maske m = 0;
-            Feldmenge z;
-            for (int p = 0; p < n; ++p)
-                if (wahl & (1u << p)) m |= g.Kandidaten(Frei[static_cast<std::size_t>(p)]), z.Dazu(Frei[static_cast<std::size_t>(p)]);
+            const Maske m = Ziff[wahl];
             if (Ziffernzahl(m) != k + 1) continue;
+            Feldmenge z;
+            for (unsigned w = wahl; w != 0; w &= w - 1) z.Dazu(Frei[static_cast<std::size_t>(std::countr_zero(w))]);
+            if (u >= 9) {
+                // Already met in an earlier unit: in the row (or for a box the column) of all its
+                // cells, when that held more free cells than the set.
+                const Zellenlage& l = Lage[static_cast<std::size_t>(Frei[static_cast<std::size_t>(std::countr_zero(wahl))])];
+                bool früher = false;
+                for (int e = 0; e < (u < 18 ? 1 : 2) && !früher; ++e) {
+                    const int v = l.Einheit[static_cast<std::size_t>(e)];
+                    bool alle = true;
+                    z.Jede([&](int i) { alle = alle && Lage[static_cast<std::size_t>(i)].Einheit[static_cast<std::size_t>(e)] == v; });
+                    früher = alle && FreiIn[static_cast<std::size_t>(v)] > k;
+                }
+                if (früher) continue;
+            }
             Als a;
             a.Zellen = z;
             a.Ziffern = m;
             a.Einheit = static_cast<std::uint8_t>(u);
             Mengen.push_back(a);
         }
+        // The choices come in the order of their cells as bits, but where a unit holds cells of
+        // both words (its first cells are the more significant).
+        std::sort(Mengen.begin() + static_cast<std::ptrdiff_t>(Anfang), Mengen.end(),
+                  [](const Als& x, const Als& y) { return x.Zellen < y.Zellen; });
     }
-    // A set in a row and a box at once counts once, with the row.
-    std::stable_sort(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) { return x.Zellen < y.Zellen; });
-    Mengen.erase(std::unique(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) { return x.Zellen == y.Zellen; }),
-                 Mengen.end());
-    std::stable_sort(Mengen.begin(), Mengen.end(), [](const Als& x, const Als& y) {
-        return x.Einheit != y.Einheit ? x.Einheit < y.Einheit : x.Zellen < y.Zellen;
-    });
     for (Als& a : Mengen)
         for (int d = 1; d <= 9; ++d) {
             if (!(a.Ziffern & ZifferBit(d))) continue;
@@ -135,10 +152,10 @@ void AlleMengen(const Gitter& g, std::vector<Als>& Mengen) {
 // The restricted common digits of two sets that share no cell.
 Maske Beschränkt(const Als& s, const Als& t) {
     Maske r = 0;
-    const Maske gemeinsam = static_cast<Maske>(s.Ziffern & t.Ziffern);
-    for (int d = 1; d <= 9; ++d)
-        if ((gemeinsam & ZifferBit(d)) && t.Mit[static_cast<std::size_t>(d)].Teil(s.SiehtAlle[static_cast<std::size_t>(d)]))
-            r |= ZifferBit(d);
+    for (unsigned m = static_cast<Maske>(s.Ziffern & t.Ziffern); m != 0; m &= m - 1) {
+        const int d = std::countr_zero(m);
+        if (t.Mit[static_cast<std::size_t>(d)].Teil(s.SiehtAlle[static_cast<std::size_t>(d)])) r |= ZifferBit(d);
+    }
     return r;
 }
 
@@ -160,11 +177,20 @@ const Mengenlage& Mengen(const Gitter& g) {
         const std::vector<Als>& S = Lage_.Sets;
         if (Lage_.Später.size() < S.size()) Lage_.Später.resize(S.size());
         for (auto& v : Lage_.Später) v.clear();
-        for (std::size_t x = 0; x < S.size(); ++x)
+        // The digits and cells of the sets side by side, for the scan of all pairs.
+        thread_local std::vector<Maske> Ziffern;
+        thread_local std::vector<Feldmenge> Zellen;
+        Ziffern.resize(S.size());
+        Zellen.resize(S.size());
+        for (std::size_t x = 0; x < S.size(); ++x) Ziffern[x] = S[x].Ziffern, Zellen[x] = S[x].Zellen;
+        for (std::size_t x = 0; x < S.size(); ++x) {
+            const Maske zx = Ziffern[x];
+            const Feldmenge cx = Zellen[x];
             for (std::size_t y = x + 1; y < S.size(); ++y) {
-                if ((S[x].Ziffern & S[y].Ziffern) == 0 || !(S[x].Zellen & S[y].Zellen).Leer()) continue;
+                if ((zx & Ziffern[y]) == 0 || ((cx.a & Zellen[y].a) | (cx.b & Zellen[y].b)) != 0) continue;
                 if (const Maske r = Beschränkt(S[x], S[y])) Lage_.Später[x].push_back({y, r});
             }
+        }
         Zuletzt = g;
         Da = true;
     }
@@ -492,10 +518,10 @@ void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens)
                 if (Treffer == 0) continue;
                 // The first x of A's links and y of B's, different, that strike.
                 bool fertig = false;
-                for (int x = 1; x <= 9 && !fertig; ++x)
-                    for (int y = 1; y <= 9 && !fertig; ++y) {
-                        if (x == y || !(ra & ZifferBit(x)) || !(rb & ZifferBit(y))) continue;
-                        if ((Treffer & ~ZifferBit(x) & ~ZifferBit(y)) == 0) continue;
+                for (unsigned mx = ra; mx != 0 && !fertig; mx &= mx - 1)
+                    for (unsigned my = rb; my != 0 && !fertig; my &= my - 1) {
+                        const int x = std::countr_zero(mx), y = std::countr_zero(my);
+                        if (x == y || (Treffer & ~ZifferBit(x) & ~ZifferBit(y)) == 0) continue;
                         std::vector<Kandidat> weg;
                         for (int z = 1; z <= 9; ++z)
                             if (z != x && z != y && (gemeinsam & ZifferBit(z))) Streichen(MitZ, {&A, &B}, z, weg);
