@@ -232,7 +232,36 @@ void JedeZiffer(Maske m, F&& f) {
 // n + 1 digits), and so would a bivalue cell that sees just two of a triple; but the standard
 // rater excludes by cells that see all base cells only: with more the exclusions fire on puzzles
 // it rates by chains, or far higher.
+// What the exclusion of the last grids found: a pair of base cells (for a triple, every third
+// cell with the pair) that gave no move gives none again while its cells and those that could
+// exclude for it are as they were. Kept by the number of the call that found nothing, beside
+// the cells changed from one call to the next of the last 64.
+struct Ausrichtgedächtnis {
+    Gitter Vorher;
+    std::uint32_t Jetzt = 0;                      // the number of this call
+    std::array<Feldmenge, 64> Seit{};             // Seit[k]: the cells changed in the last k calls
+    std::vector<std::uint32_t> Ohne = std::vector<std::uint32_t>(82 * 82);  // pair: call that found nothing, 0 none
+
+    void Beginnen(const Gitter& g) {
+        Feldmenge Neu;
+        for (int i = 1; i <= 81; ++i)
+            if (g.Kandidaten(i) != Vorher.Kandidaten(i) || g.Ziffer(i) != Vorher.Ziffer(i)) Neu.Dazu(i);
+        if (Jetzt == 0) Neu = Feldmenge{~std::uint64_t{0}, ~std::uint64_t{0}};  // nothing known yet
+        for (std::size_t k = Seit.size() - 1; k > 0; --k) Seit[k] = Seit[k - 1] | Neu;
+        Vorher = g;
+        ++Jetzt;
+    }
+    // Whether the pair found nothing at a grid whose cells of Felder were as they are now.
+    bool Nichts(int A, int B, const Feldmenge& Felder) const {
+        const std::uint32_t s = Ohne[static_cast<std::size_t>(A * 82 + B)];
+        return s != 0 && Jetzt - s < Seit.size() && (Felder & Seit[Jetzt - s]).Leer();
+    }
+};
+
 void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, Technik t, int n) {
+    static thread_local std::array<Ausrichtgedächtnis, 2> Gedächtnisse;
+    Ausrichtgedächtnis& G = Gedächtnisse[static_cast<std::size_t>(n - 2)];
+    G.Beginnen(g);
     std::vector<int> Frei;  // base cells
     Feldmenge Sperren;      // cells that may exclude
     for (int i = 1; i <= 81; ++i) {
@@ -375,17 +404,34 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
                     Wirksam += ((mA & p) && (mB & q)) || ((mA & q) && (mB & p));
                 });
                 if (Wirksam < Nötig) continue;
+                // The pair's cells and those that see both.
+                Feldmenge Felder = SichtVon(A) & SichtVon(B);
+                Felder.Dazu(A), Felder.Dazu(B);
+                if (G.Nichts(A, B, Felder)) continue;
+                const std::size_t vor = Züge.size();
                 Prüfen({A, B, 0}, AB);
+                G.Ohne[static_cast<std::size_t>(A * 82 + B)] = Züge.size() == vor ? G.Jetzt : 0;
                 continue;
             }
+            // The pair's cells, the third cells (which see one of them at least) and those that
+            // see all three.
+            Feldmenge Felder = SichtVon(A) | SichtVon(B);
+            Felder.Dazu(A), Felder.Dazu(B);
+            if (G.Nichts(A, B, Felder)) continue;
+            const std::size_t vor = Züge.size();
             // The third cell after B: two of the three see each other at least, so it sees
             // both when A and B do not see each other, and one of them when they do.
             const Feldmenge Dritte = (Sieht(A, B) ? SichtVon(A) | SichtVon(B) : SichtVon(A) & SichtVon(B)) & FreiMenge & Nach(B);
+            bool alle = true;  // every third cell tried
             Dritte.Jede([&](int C) {
-                if (Voll(Züge, Höchstens)) return;
+                if (Voll(Züge, Höchstens)) {
+                    alle = false;
+                    return;
+                }
                 const Feldmenge ABC = AB & SichtVon(C);
                 if (!ABC.Leer()) Prüfen({A, B, C}, ABC);
             });
+            G.Ohne[static_cast<std::size_t>(A * 82 + B)] = alle && Züge.size() == vor ? G.Jetzt : 0;
         }
 }
 
