@@ -385,54 +385,62 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
         f.b = i < 63 ? (std::uint64_t{1} << 18) - 1 : ((std::uint64_t{1} << 18) - 1) & (~std::uint64_t{0} << (i - 63));
         return f;
     };
-    for (int x = 0; x < m && !Voll(Züge, Höchstens); ++x)
-        for (int y = x + 1; y < m && !Voll(Züge, Höchstens); ++y) {
-            const int A = Frei[static_cast<std::size_t>(x)], B = Frei[static_cast<std::size_t>(y)];
-            const Feldmenge AB = SichtVon(A) & SichtVon(B) & Sperren;
-            if (AB.Leer()) continue;
-            if (n == 2) {
-                // A digit of A goes only when every digit of B is excluded with it: by the two
-                // seeing each other for the same digit, or each by a cell of two seeing both.
-                // Only a cell of two digits p, q with p for A and q for B (or the other way) excludes.
-                const Maske mA = g.Kandidaten(A), mB = g.Kandidaten(B);
-                const int Nötig = std::min(Ziffernzahl(mA), Ziffernzahl(mB)) - (Sieht(A, B) ? 1 : 0);
-                if (!AB.Mindestens(Nötig)) continue;
-                int Wirksam = 0;
-                AB.Jede([&](int x) {
-                    const Maske c = g.Kandidaten(x);
-                    const Maske p = static_cast<Maske>(c & -c), q = static_cast<Maske>(c & ~p);
-                    Wirksam += ((mA & p) && (mB & q)) || ((mA & q) && (mB & p));
-                });
-                if (Wirksam < Nötig) continue;
-                // The pair's cells and those that see both.
-                Feldmenge Felder = SichtVon(A) & SichtVon(B);
-                Felder.Dazu(A), Felder.Dazu(B);
-                if (G.Nichts(A, B, Felder)) continue;
-                const std::size_t vor = Züge.size();
-                Prüfen({A, B, 0}, AB);
-                G.Ohne[static_cast<std::size_t>(A * 82 + B)] = Züge.size() == vor ? G.Jetzt : 0;
-                continue;
-            }
-            // The pair's cells, the third cells (which see one of them at least) and those that
-            // see all three.
-            Feldmenge Felder = SichtVon(A) | SichtVon(B);
-            Felder.Dazu(A), Felder.Dazu(B);
-            if (G.Nichts(A, B, Felder)) continue;
-            const std::size_t vor = Züge.size();
-            // The third cell after B: two of the three see each other at least, so it sees
-            // both when A and B do not see each other, and one of them when they do.
-            const Feldmenge Dritte = (Sieht(A, B) ? SichtVon(A) | SichtVon(B) : SichtVon(A) & SichtVon(B)) & FreiMenge & Nach(B);
-            bool alle = true;  // every third cell tried
-            Dritte.Jede([&](int C) {
-                if (Voll(Züge, Höchstens)) {
-                    alle = false;
-                    return;
-                }
-                const Feldmenge ABC = AB & SichtVon(C);
-                if (!ABC.Leer()) Prüfen({A, B, C}, ABC);
+    // Pair(A, B): the base cells A < B, with a cell that may exclude and sees both.
+    const auto Paar = [&](const int A, const int B) {
+        const Feldmenge AB = SichtVon(A) & SichtVon(B) & Sperren;
+        if (AB.Leer()) return;
+        if (n == 2) {
+            // A digit of A goes only when every digit of B is excluded with it: by the two
+            // seeing each other for the same digit, or each by a cell of two seeing both.
+            // Only a cell of two digits p, q with p for A and q for B (or the other way) excludes.
+            const Maske mA = g.Kandidaten(A), mB = g.Kandidaten(B);
+            const int Nötig = std::min(Ziffernzahl(mA), Ziffernzahl(mB)) - (Sieht(A, B) ? 1 : 0);
+            if (!AB.Mindestens(Nötig)) return;
+            int Wirksam = 0;
+            AB.Jede([&](int x) {
+                const Maske c = g.Kandidaten(x);
+                const Maske p = static_cast<Maske>(c & -c), q = static_cast<Maske>(c & ~p);
+                Wirksam += ((mA & p) && (mB & q)) || ((mA & q) && (mB & p));
             });
-            G.Ohne[static_cast<std::size_t>(A * 82 + B)] = alle && Züge.size() == vor ? G.Jetzt : 0;
+            if (Wirksam < Nötig) return;
+            // The pair's cells and those that see both.
+            Feldmenge Felder = SichtVon(A) & SichtVon(B);
+            Felder.Dazu(A), Felder.Dazu(B);
+            if (G.Nichts(A, B, Felder)) return;
+            const std::size_t vor = Züge.size();
+            Prüfen({A, B, 0}, AB);
+            G.Ohne[static_cast<std::size_t>(A * 82 + B)] = Züge.size() == vor ? G.Jetzt : 0;
+            return;
         }
+        // The pair's cells, the third cells (which see one of them at least) and those that
+        // see all three.
+        Feldmenge Felder = SichtVon(A) | SichtVon(B);
+        Felder.Dazu(A), Felder.Dazu(B);
+        if (G.Nichts(A, B, Felder)) return;
+        const std::size_t vor = Züge.size();
+        // The third cell after B: two of the three see each other at least, so it sees
+        // both when A and B do not see each other, and one of them when they do.
+        const Feldmenge Dritte = (Sieht(A, B) ? SichtVon(A) | SichtVon(B) : SichtVon(A) & SichtVon(B)) & FreiMenge & Nach(B);
+        bool alle = true;  // every third cell tried
+        Dritte.Jede([&](int C) {
+            if (Voll(Züge, Höchstens)) {
+                alle = false;
+                return;
+            }
+            const Feldmenge ABC = AB & SichtVon(C);
+            if (!ABC.Leer()) Prüfen({A, B, C}, ABC);
+        });
+        G.Ohne[static_cast<std::size_t>(A * 82 + B)] = alle && Züge.size() == vor ? G.Jetzt : 0;
+    };
+    for (int x = 0; x < m && !Voll(Züge, Höchstens); ++x) {
+        const int A = Frei[static_cast<std::size_t>(x)];
+        // The cells after A that see a cell that may exclude with it.
+        Feldmenge Partner;
+        (SichtVon(A) & Sperren).Jede([&](int s) { Partner = Partner | SichtVon(s); });
+        (Partner & FreiMenge & Nach(A)).Jede([&](int B) {
+            if (!Voll(Züge, Höchstens)) Paar(A, B);
+        });
+    }
 }
 
 }  // namespace
