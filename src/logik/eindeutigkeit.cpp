@@ -226,15 +226,22 @@ struct Rechteckfund {
 void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     if (!g.Eindeutig()) return;
     std::vector<Zug> Funde;
+    // The candidates of the empty cells, nothing for the others.
+    std::array<Maske, 82> Leer{};
+    for (int i = 1; i <= 81; ++i) Leer[static_cast<std::size_t>(i)] = g.Ziffer(i) == 0 ? g.Kandidaten(i) : Maske{0};
     for (int r1 = 1; r1 <= 9; ++r1)
-        for (int r2 = r1 + 1; r2 <= 9; ++r2)
+        for (int r2 = r1 + 1; r2 <= 9; ++r2) {
+            // Per column the digits both rows' cells hold.
+            std::array<Maske, 10> Beide{};
+            for (int c = 1; c <= 9; ++c)
+                Beide[static_cast<std::size_t>(c)] =
+                    static_cast<Maske>(Leer[static_cast<std::size_t>(FeldVon(r1, c))] & Leer[static_cast<std::size_t>(FeldVon(r2, c))]);
             for (int c1 = 1; c1 <= 9; ++c1)
                 for (int c2 = c1 + 1; c2 <= 9; ++c2) {
                     if (((r1 - 1) / 3 == (r2 - 1) / 3) == ((c1 - 1) / 3 == (c2 - 1) / 3)) continue;  // two boxes
-                    const std::array<int, 4> Ecken = {FeldVon(r1, c1), FeldVon(r1, c2), FeldVon(r2, c1), FeldVon(r2, c2)};
-                    Maske gemeinsam = AlleZiffern;
-                    for (const int e : Ecken) gemeinsam &= g.Ziffer(e) == 0 ? g.Kandidaten(e) : Maske{0};
+                    const Maske gemeinsam = static_cast<Maske>(Beide[static_cast<std::size_t>(c1)] & Beide[static_cast<std::size_t>(c2)]);
                     if (Ziffernzahl(gemeinsam) < 2) continue;
+                    const std::array<int, 4> Ecken = {FeldVon(r1, c1), FeldVon(r1, c2), FeldVon(r2, c1), FeldVon(r2, c2)};
                     // Every kind needs a corner that holds just the pair.
                     Maske Paare = 0;  // the digits of such corners
                     for (const int e : Ecken)
@@ -247,6 +254,7 @@ void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
                         for (int b = a + 1; b <= 9; ++b)
                             if ((Paare & ZifferBit(a)) && (Paare & ZifferBit(b))) f.Paar(a, b);
                 }
+        }
     std::stable_sort(Funde.begin(), Funde.end(), [](const Zug& x, const Zug& y) { return x.Zehntel < y.Zehntel; });
     for (Zug& z : Funde) {
         if (Züge.size() >= Höchstens) return;
