@@ -27,6 +27,7 @@
 // potentials its chains take, all branches together.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -82,25 +83,23 @@ struct Netz {
         StarkZahl.fill(0);
         StarkImFeld.fill(0);
         Alle.clear();
-        std::array<std::array<Maske, 10>, 27> Stellen{};
-        for (int u = 0; u < 27; ++u)
-            for (int p = 0; p < 9; ++p) {
-                const Maske m = g.Kandidaten(Einheit[I(u)][I(p)]);
-                for (int d = 1; d <= 9; ++d)
-                    if (m & ZifferBit(d)) Stellen[I(u)][I(d)] |= static_cast<Maske>(1u << p);
-            }
+        // Per digit the cells that hold it, as bits: cells 1..63, then 64..81.
+        std::array<std::array<std::uint64_t, 2>, 10> Mit{};
+        for (int i = 1; i <= 81; ++i)
+            for (unsigned m = g.Kandidaten(i); m != 0; m &= m - 1) Mit[I(std::countr_zero(m))][I(i >> 6)] |= std::uint64_t{1} << (i & 63);
         for (int i = 1; i <= 81; ++i) {
             const Maske m = g.Kandidaten(i);
-            for (int d = 1; d <= 9; ++d) {
-                if (!(m & ZifferBit(d))) continue;
+            for (unsigned md = m; md != 0; md &= md - 1) {
+                const int d = std::countr_zero(md);
                 const int k = K(i, d);
                 Alle.push_back(static_cast<std::int16_t>(k));
                 auto& s = Schwache[I(k)];
                 auto& n = SchwachZahl[I(k)];
-                for (int e = 1; e <= 9; ++e)
-                    if (e != d && (m & ZifferBit(e))) s[n++] = static_cast<std::int16_t>(K(i, e));
-                for (const std::uint8_t j : Nachbarn[I(i)])
-                    if (g.Hat(j, d)) s[n++] = static_cast<std::int16_t>(K(j, d));
+                // The cell's other digits, then the peers holding d, in the order of their cells.
+                for (unsigned me = m & ~ZifferBit(d); me != 0; me &= me - 1) s[n++] = static_cast<std::int16_t>(K(i, std::countr_zero(me)));
+                for (int w = 0; w < 2; ++w)
+                    for (std::uint64_t x = Nachbarbits[I(i)][I(w)] & Mit[I(d)][I(w)]; x != 0; x &= x - 1)
+                        s[n++] = static_cast<std::int16_t>(K(64 * w + std::countr_zero(x), d));
                 auto& t = Starke[I(k)];
                 auto& z = StarkZahl[I(k)];
                 if (Ziffernzahl(m) == 2) {
@@ -109,7 +108,7 @@ struct Netz {
                 }
                 for (int a = 0; a < 3; ++a) {
                     const int u = Lage[I(i)].Einheit[I(a)];
-                    const Maske s2 = Stellen[I(u)][I(d)];
+                    const Maske s2 = g.Stellen(u, d);
                     if (Bitzahl(s2) != 2) continue;
                     const int j = Einheit[I(u)][I(NiedrigstesBit(s2 & ~(1u << Lage[I(i)].Stelle[I(a)])))];
                     const std::int16_t kj = static_cast<std::int16_t>(K(j, d));
@@ -118,6 +117,14 @@ struct Netz {
             }
         }
     }
+
+    // The 20 peers of each cell as bits.
+    static constexpr std::array<std::array<std::uint64_t, 2>, 82> Nachbarbits = [] {
+        std::array<std::array<std::uint64_t, 2>, 82> t{};
+        for (int i = 1; i <= 81; ++i)
+            for (const std::uint8_t j : Nachbarn[static_cast<std::size_t>(i)]) t[static_cast<std::size_t>(i)][j >> 6] |= std::uint64_t{1} << (j & 63);
+        return t;
+    }();
 };
 
 // What an assumption implied: for every potential reached its first cause, and for those a
