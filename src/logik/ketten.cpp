@@ -5,6 +5,7 @@
 // skyscraper, a two-string kite or a turbot fish (four nodes).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <queue>
 
 #include "logik/techniken.h"
@@ -41,8 +42,9 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
     static thread_local Ziffernweise Speicher;
     Speicher.Finden(g, Züge, Höchstens, Längste, [&](int d, std::vector<Zug>& Züge) {
         std::vector<int> Felder;
+        std::array<std::uint64_t, 2> Mit{};  // the same cells as bits
         for (int i = 1; i <= 81; ++i)
-            if (g.Hat(i, d)) Felder.push_back(i);
+            if (g.Hat(i, d)) Felder.push_back(i), Mit[static_cast<std::size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63);
         const int n = static_cast<int>(Felder.size());
         std::array<int, 82> Index{};
         Index.fill(-1);
@@ -60,14 +62,18 @@ void XKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) {
         std::array<Nachbarliste, 81> Stark{}, Schwach{};
         // The same weak neighbours as a set of indices, to see at once whether two ends share one.
         std::array<std::array<std::uint64_t, 2>, 81> Sieht{};
-        for (int a = 0; a < n; ++a)
-            for (int b = 0; b < n; ++b) {
-                if (a == b || !SehenSich(Felder[static_cast<std::size_t>(a)], Felder[static_cast<std::size_t>(b)])) continue;
-                Schwach[static_cast<std::size_t>(a)].push_back(b);
-                Sieht[static_cast<std::size_t>(a)][static_cast<std::size_t>(b >> 6)] |= std::uint64_t{1} << (b & 63);
-                if (StarkeEinheit(g, Felder[static_cast<std::size_t>(a)], Felder[static_cast<std::size_t>(b)], d) >= 0)
-                    Stark[static_cast<std::size_t>(a)].push_back(b);
-            }
+        for (int a = 0; a < n; ++a) {
+            const int i = Felder[static_cast<std::size_t>(a)];
+            // Its peers that hold d, in the order of their cells (and so of their indices).
+            for (std::size_t w = 0; w < 2; ++w)
+                for (std::uint64_t x = Nachbarbits[static_cast<std::size_t>(i)][w] & Mit[w]; x != 0; x &= x - 1) {
+                    const int j = static_cast<int>(64 * w) + std::countr_zero(x);
+                    const int b = Index[static_cast<std::size_t>(j)];
+                    Schwach[static_cast<std::size_t>(a)].push_back(b);
+                    Sieht[static_cast<std::size_t>(a)][static_cast<std::size_t>(b >> 6)] |= std::uint64_t{1} << (b & 63);
+                    if (StarkeEinheit(g, i, j, d) >= 0) Stark[static_cast<std::size_t>(a)].push_back(b);
+                }
+        }
         // From each start, breadth first over (candidate, whether the chain just ended with a
         // strong link), so that each end is first reached by a shortest chain.
         std::array<std::array<int, 2>, 81> Vor{}, Tiefe{};

@@ -118,13 +118,6 @@ struct Netz {
         }
     }
 
-    // The 20 peers of each cell as bits.
-    static constexpr std::array<std::array<std::uint64_t, 2>, 82> Nachbarbits = [] {
-        std::array<std::array<std::uint64_t, 2>, 82> t{};
-        for (int i = 1; i <= 81; ++i)
-            for (const std::uint8_t j : Nachbarn[static_cast<std::size_t>(i)]) t[static_cast<std::size_t>(i)][j >> 6] |= std::uint64_t{1} << (j & 63);
-        return t;
-    }();
 };
 
 // What an assumption implied: for every potential reached its first cause, and for those a

@@ -108,6 +108,14 @@ inline constexpr std::array<std::array<std::uint8_t, 20>, 82> Nachbarn = [] {
     return t;
 }();
 
+// Nachbarbits[i]: the same peers as bits, cell j as bit j % 64 of word j / 64.
+inline constexpr std::array<std::array<std::uint64_t, 2>, 82> Nachbarbits = [] {
+    std::array<std::array<std::uint64_t, 2>, 82> t{};
+    for (int i = 1; i <= 81; ++i)
+        for (const std::uint8_t j : Nachbarn[i]) t[i][j >> 6] |= std::uint64_t{1} << (j & 63);
+    return t;
+}();
+
 // Quer[i][Art]: where cell i stands in the board's view of that kind of unit, as an index into
 // its 9 x 16 entries: 16 * position + unit number - 1.
 inline constexpr std::array<std::array<std::uint8_t, 3>, 82> Quer = [] {
