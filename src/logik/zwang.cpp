@@ -613,8 +613,13 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     // Asked for the easiest move alone, no chain longer than the shortest found so far counts.
     const bool Nur = NurDerLeichteste();
     int Kürzeste = 1 << 30;
+    // The weak neighbours of the start, marked with the number of its turn.
+    static thread_local std::array<std::uint32_t, Kandidatzahl> NebenA{};
+    static thread_local std::uint32_t Runde = 0;
     for (const std::int16_t a : n.Alle) {
         Statisch(n, P(a, false), l, false, t == Technik::XYKette, -1, Nur ? std::min(Tiefste, Kürzeste - 1) : Tiefste);
+        if (++Runde == 0) NebenA.fill(0), Runde = 1;
+        for (int j = 0; j < n.SchwachZahl[I(a)]; ++j) NebenA[I(n.Schwache[I(a)][I(j)])] = Runde;
         for (const std::int16_t p : l.Reihe) {
             if (!An(p) || l.Tiefe(p) < 1) continue;
             const int z = KVonP(p);
@@ -650,9 +655,11 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
                 Prüfen(a, true);
                 continue;
             }
-            for (int j = 0; j < n.SchwachZahl[I(a)]; ++j) {
-                const int q = n.Schwache[I(a)][I(j)];
-                if (q != z && Schwach(q, z)) Prüfen(q, false);
+            // What sees both ends: the weak neighbours of the end that the start has too (each
+            // target is judged on its own, so their order does not matter).
+            for (int j = 0; j < n.SchwachZahl[I(z)]; ++j) {
+                const int q = n.Schwache[I(z)][I(j)];
+                if (NebenA[I(q)] == Runde) Prüfen(q, false);
             }
         }
     }
