@@ -178,16 +178,24 @@ const Mengenlage& Mengen(const Gitter& g) {
         if (Lage_.Später.size() < S.size()) Lage_.Später.resize(S.size());
         for (auto& v : Lage_.Später) v.clear();
         // The digits and cells of the sets side by side, for the scan of all pairs.
+        // A restricted common digit of the set y has its cells of y all seen by its cells of x:
+        // some cell of y lies where a digit of x is seen by all its cells.
         thread_local std::vector<Maske> Ziffern;
-        thread_local std::vector<Feldmenge> Zellen;
+        thread_local std::vector<Feldmenge> Zellen, Gesehen;
         Ziffern.resize(S.size());
         Zellen.resize(S.size());
-        for (std::size_t x = 0; x < S.size(); ++x) Ziffern[x] = S[x].Ziffern, Zellen[x] = S[x].Zellen;
+        Gesehen.resize(S.size());
+        for (std::size_t x = 0; x < S.size(); ++x) {
+            Ziffern[x] = S[x].Ziffern, Zellen[x] = S[x].Zellen, Gesehen[x] = {};
+            for (unsigned m = S[x].Ziffern; m != 0; m &= m - 1) Gesehen[x] = Gesehen[x] | S[x].SiehtAlle[static_cast<std::size_t>(std::countr_zero(m))];
+        }
         for (std::size_t x = 0; x < S.size(); ++x) {
             const Maske zx = Ziffern[x];
-            const Feldmenge cx = Zellen[x];
+            const Feldmenge cx = Zellen[x], gx = Gesehen[x];
             for (std::size_t y = x + 1; y < S.size(); ++y) {
-                if ((zx & Ziffern[y]) == 0 || ((cx.a & Zellen[y].a) | (cx.b & Zellen[y].b)) != 0) continue;
+                if ((zx & Ziffern[y]) == 0 || ((cx.a & Zellen[y].a) | (cx.b & Zellen[y].b)) != 0 ||
+                    ((gx.a & Zellen[y].a) | (gx.b & Zellen[y].b)) == 0)
+                    continue;
                 if (const Maske r = Beschränkt(S[x], S[y])) Lage_.Später[x].push_back({y, r});
             }
         }
