@@ -3,6 +3,7 @@
 // is unique.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "logik/techniken.h"
 #include "model/bits.h"
@@ -435,6 +436,7 @@ struct Schleifensuche {
     std::vector<std::vector<int>> Schleifen;  // the cells of each, increasing
 
     std::array<bool, 82> Möglich{};  // cells that may lie on a loop
+    std::array<Maske, 27> Orte{};    // the same, per unit by position
     bool Passt(int i) const { return g.Ziffer(i) == 0 && (g.Kandidaten(i) & ab) == ab; }
 
     void Hinein(int i, bool rein) {
@@ -446,9 +448,9 @@ struct Schleifensuche {
     void Weiter(int von) {
         const int Start = Weg[0];
         for (const std::uint8_t u : Lage[static_cast<std::size_t>(von)].Einheit)
-            for (int p = 0; p < 9; ++p) {
-                const int j = ZelleAn(u, p);
-                if (j == von || !Möglich[static_cast<std::size_t>(j)]) continue;
+            for (unsigned o = Orte[u]; o != 0; o &= o - 1) {
+                const int j = ZelleAn(u, std::countr_zero(o));
+                if (j == von) continue;
                 if (j == Start) {
                     if (Weg.size() >= 6 && Weg.size() % 2 == 0 && Weg[1] < Weg.back() && Geschlossen()) {
                         std::vector<int> z = Weg;
@@ -575,6 +577,7 @@ void Schleife(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
             }
             if (!m.gültig || m.Schlüssel != Schlüssel) {
                 s.Möglich = Möglich;
+                s.Orte = Orte;
                 for (int i = 1; i <= 81; ++i) {
                     if (!Möglich[static_cast<std::size_t>(i)] || g.Kandidaten(i) != s.ab) continue;
                     s.Weg = {i};
