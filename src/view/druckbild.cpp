@@ -49,18 +49,31 @@ void Anordnen(Druckseite& Seite, double Breite, double Höhe) {
     Seite.Kopf = {0, 0, Breite, kopf};
     const int n = static_cast<int>(Seite.Gitter.size());
     if (n == 0) return;
-    const int spalten = n <= 2 ? 1 : 2;
-    const int zeilen = (n + spalten - 1) / spalten;
-    const double platzB = Breite / spalten;
-    const double platzH = (Höhe - kopf) / zeilen;
-    const double titel = std::min(platzH * 0.1, Höhe * 0.035);
-    const double seite = std::min(platzB, platzH - titel) * 0.9;
+    // Each slot: a title line above the largest square that leaves a tenth of it free.
+    struct Raster {
+        int spalten = 1, zeilen = 1;
+        double platzB = 0, platzH = 0, titel = 0, seite = 0;
+    };
+    const auto raster = [&](int spalten) {
+        Raster r;
+        r.spalten = spalten;
+        r.zeilen = (n + spalten - 1) / spalten;
+        r.platzB = Breite / spalten;
+        r.platzH = (Höhe - kopf) / r.zeilen;
+        r.titel = std::min(r.platzH * 0.1, Höhe * 0.035);
+        r.seite = std::max(0.0, std::min(r.platzB, r.platzH - r.titel) * 0.9);
+        return r;
+    };
+    // The columns that give the largest grids; the fewer of them when two give the same.
+    Raster beste = raster(1);
+    for (int spalten = 2; spalten <= n; ++spalten)
+        if (const Raster r = raster(spalten); r.seite > beste.seite * 1.0001) beste = r;
     for (int k = 0; k < n; ++k) {
         Druckgitter& g = Seite.Gitter[static_cast<std::size_t>(k)];
-        const double x = (k % spalten) * platzB + (platzB - seite) / 2;
-        const double y = kopf + (k / spalten) * platzH + (platzH - titel - seite) / 2;
-        g.Titelzeile = {x, y, seite, titel};
-        g.Gitter = {x, y + titel, seite, seite};
+        const double x = (k % beste.spalten) * beste.platzB + (beste.platzB - beste.seite) / 2;
+        const double y = kopf + (k / beste.spalten) * beste.platzH + (beste.platzH - beste.titel - beste.seite) / 2;
+        g.Titelzeile = {x, y, beste.seite, beste.titel};
+        g.Gitter = {x, y + beste.titel, beste.seite, beste.seite};
     }
 }
 

@@ -53,9 +53,10 @@ std::vector<Druckseite> BrettDruck(const Formular& f, bool Kandidaten, Sprache s
 // on the second page.
 std::vector<Druckseite> RätselbogenDruck(const std::vector<Ziffern81>& Rätsel, Stufe st, Sprache s = Sprache::Deutsch);
 
-// Places the heading and the grids of a page of Breite x Höhe: one or two grids one above the
-// other, more in two columns (four in two rows, six in three), each grid the largest square that
-// leaves its slot a margin and its title a line above it, centred in its slot.
+// Places the heading and the grids of a page of Breite x Höhe in rows and columns, as many
+// columns as give the largest grids (on an upright page: one or two grids one above the other,
+// four in two rows of two, six in three); each grid a square with its title on a line above it,
+// centred in its slot with a margin round it, in reading order.
 void Anordnen(Druckseite& Seite, double Breite, double Höhe);
 
 }  // namespace zahlino

@@ -166,6 +166,9 @@ class DruckTest : public QObject {
         };
     }
 
+    // A new window, started up as the program does it, the About box closed with its "ok".
+    void fensterStarten();
+
 public:
     static void initMain() {
         qputenv("LANGUAGE", "de");
@@ -184,6 +187,7 @@ private slots:
     }
 
     void pdfOfTheBoardHoldsItsDigits();
+    void englishWindowPrintsInEnglish();
     void sheetOfPuzzlesWithTheirSolutions_data();
     void sheetOfPuzzlesWithTheirSolutions();
     void failedWriteSaysSoAndKeepsTheOldFile_data();
@@ -195,6 +199,10 @@ private slots:
 void DruckTest::init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
+    fensterStarten();
+}
+
+void DruckTest::fensterStarten() {
     w = std::make_unique<Hauptfenster>();
     w->anwendung().Form().Arbeitsverzeichnis = dir->path().toStdString();
     w->beenden = [] {};
@@ -261,6 +269,30 @@ void DruckTest::pdfOfTheBoardHoldsItsDigits() {
         QCOMPARE(ziffernzeilen(), erwartet);
     }
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+}
+
+void DruckTest::englishWindowPrintsInEnglish() {
+    w.reset();
+    const Übersetzer englisch(zahlino::shell::Sprache::Englisch);
+    QVERIFY(englisch.programmGeladen());
+    fensterStarten();
+    QCOMPARE(Teil<QAction>(w.get(), "mnuAlsPdf")->text(), QStringLiteral("Save as &PDF …"));
+    bogenErzeuger();
+    QString wahl;
+    wählen(true, false, 2, 0);
+    const auto wählenDeutsch = w->druckauswahlGeöffnet;
+    w->druckauswahlGeöffnet = [&](QDialog& d) {
+        wahl = Teil<QRadioButton>(&d, "optBogen")->text() + QLatin1Char('/') + Teil<QComboBox>(&d, "cboStufe")->itemText(0);
+        wählenDeutsch(d);
+    };
+    const QString datei = pfad("sheet.pdf");
+    alsPdf(datei);
+    QCOMPARE(wahl, QStringLiteral("a &sheet of new puzzles with their solutions/easy"));
+    QCOMPARE(w->zusatz(), QStringLiteral("PDF saved: “%1” (2 pages).").arg(datei));
+    QVERIFY2(text(datei, 1).contains(QStringLiteral("Puzzle 2 – level easy")), qPrintable(fehler));
+    QCOMPARE(text(datei, 2).value(0), QStringLiteral("Solutions"));
+    QVERIFY2(text(datei, 2).contains(QStringLiteral("Solution 2")), qPrintable(fehler));
+    w.reset();
 }
 
 void DruckTest::sheetOfPuzzlesWithTheirSolutions_data() {
