@@ -38,11 +38,11 @@ namespace zahlino::shell {
 namespace {
 
 // The levels of "Neues Rätsel", as its menu names them.
-struct Stufenname {
+struct Stufeneintrag {
     Stufe stufe;
     const char* name;
 };
-const Stufenname Stufen[] = {
+const Stufeneintrag Stufen[] = {
     {Stufe::Leicht, QT_TRANSLATE_NOOP("Druckauswahl", "leicht")},
     {Stufe::Mittel, QT_TRANSLATE_NOOP("Druckauswahl", "mittel")},
     {Stufe::Schwer, QT_TRANSLATE_NOOP("Druckauswahl", "schwer")},
@@ -118,7 +118,7 @@ Druckauswahl::Druckauswahl(const QString& titel, QWidget* eltern) : QDialog(elte
     cboAnzahl->setCurrentIndex(1);
     cboStufe = new QComboBox(this);
     cboStufe->setObjectName(QStringLiteral("cboStufe"));
-    for (const Stufenname& s : Stufen) cboStufe->addItem(tr(s.name), static_cast<int>(s.stufe));
+    for (const Stufeneintrag& s : Stufen) cboStufe->addItem(tr(s.name), static_cast<int>(s.stufe));
     cboStufe->setCurrentIndex(1);
     auto* knöpfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     knöpfe->setObjectName(QStringLiteral("knöpfe"));
@@ -140,11 +140,8 @@ Druckauswahl::Druckauswahl(const QString& titel, QWidget* eltern) : QDialog(elte
     l->addWidget(optBogen);
     l->addLayout(bogen);
     l->addWidget(knöpfe);
-    for (QWidget* w : {static_cast<QWidget*>(chkKandidaten), static_cast<QWidget*>(cboAnzahl),
-                       static_cast<QWidget*>(cboStufe)})
-        w->setAccessibleName(w == chkKandidaten ? chkKandidaten->text().remove(QLatin1Char('&'))
-                             : w == cboAnzahl   ? tr("Anzahl")
-                                                : tr("Stufe"));
+    cboAnzahl->setAccessibleName(tr("Anzahl"));
+    cboStufe->setAccessibleName(tr("Stufe"));
 
     optRätsel->setChecked(true);
     connect(optRätsel, &QRadioButton::toggled, this, [this] { abgleichen(); });
@@ -236,6 +233,7 @@ void Hauptfenster::druckenWählen(bool alsPdf) {
         drucker->setDocName(titel);
         QPrintDialog d(drucker.get(), this);
         d.setObjectName(QStringLiteral("dlgDrucken"));
+        d.setMinMax(1, wahl.Bogen ? 2 : 1);
         if (druckdialogGeöffnet) druckdialogGeöffnet(d);
         if (d.exec() != QDialog::Accepted) {
             zurück();
@@ -256,6 +254,13 @@ void Hauptfenster::druckenWählen(bool alsPdf) {
         seiten = BrettDruck(form(), wahl.Kandidaten, app_.Textsprache());
     }
 
+    // The pages the print dialog asks for.
+    if (drucker && drucker->printRange() == QPrinter::PageRange) {
+        const auto bis = static_cast<std::size_t>(std::clamp(drucker->toPage(), 1, static_cast<int>(seiten.size())));
+        const auto von = static_cast<std::size_t>(std::clamp(drucker->fromPage(), 1, static_cast<int>(bis)));
+        seiten = std::vector<Druckseite>(seiten.begin() + static_cast<std::ptrdiff_t>(von - 1),
+                                         seiten.begin() + static_cast<std::ptrdiff_t>(bis));
+    }
     const QString seitenzahl = seiten.size() == 1 ? tr("1 Seite") : tr("%1 Seiten").arg(seiten.size());
     if (alsPdf) {
         QByteArray inhalt;
@@ -288,7 +293,7 @@ void Hauptfenster::druckenWählen(bool alsPdf) {
 
 bool Hauptfenster::druckbogenErzeugen(Stufe s, int anzahl, std::vector<Ziffern81>& rätsel) {
     const QString stufe = [s] {
-        for (const Stufenname& st : Stufen)
+        for (const Stufeneintrag& st : Stufen)
             if (st.stufe == s) return QCoreApplication::translate("Druckauswahl", st.name);
         return QString();
     }();

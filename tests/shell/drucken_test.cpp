@@ -178,7 +178,7 @@ public:
     }
 
 private slots:
-    void initTestCase() { sprache = std::make_unique<Übersetzer>(zahlino::shell::systemSprache()); }
+    void initTestCase();
     void cleanupTestCase() { sprache.reset(); }
     void init();
     void cleanup() {
@@ -195,6 +195,16 @@ private slots:
     void printDialogPrintsTheChoice();
     void cancelledSheetPrintsNothing();
 };
+
+void DruckTest::initTestCase() {
+    // The package list installs poppler-utils: without its tools the run fails, saying so.
+    for (const char* programm : {"pdfinfo", "pdftotext", "pdffonts"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromUtf8(programm)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 fehlt: das Paket poppler-utils ist nicht installiert (scripts/pakete.sh "
+                                           "installiert es)")
+                                .arg(QString::fromUtf8(programm))));
+    sprache = std::make_unique<Übersetzer>(zahlino::shell::systemSprache());
+}
 
 void DruckTest::init() {
     dir = std::make_unique<QTemporaryDir>();
@@ -467,6 +477,18 @@ void DruckTest::printDialogPrintsTheChoice() {
     QCOMPARE(w->zusatz(), QStringLiteral("Gedruckt (2 Seiten)."));
     QCOMPARE(seiten(datei), 2);
     QVERIFY2(text(datei, 2).contains(QStringLiteral("Lösungen")), qPrintable(fehler));
+    // The pages the dialog asks for: the solutions alone.
+    w->druckdialogGeöffnet = [&, alle = w->druckdialogGeöffnet](QPrintDialog& d) {
+        QCOMPARE(d.maxPage(), 2);
+        d.setPrintRange(QAbstractPrintDialog::PageRange);
+        d.setFromTo(2, 2);
+        alle(d);
+    };
+    wählen(true, false, 2);
+    Teil<QAction>(w.get(), "mnuDrucken")->trigger();
+    QCOMPARE(w->zusatz(), QStringLiteral("Gedruckt (1 Seite)."));
+    QCOMPARE(seiten(datei), 1);
+    QCOMPARE(text(datei, 1).value(0), QStringLiteral("Lösungen"));
 }
 
 void DruckTest::cancelledSheetPrintsNothing() {
