@@ -403,15 +403,19 @@ void DruckTest::sheetOfPuzzlesWithTheirSolutions() {
 void DruckTest::failedWriteSaysSoAndKeepsTheOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("schreibgeschützt");
-    QTest::addColumn<QString>("grund");
-    QTest::newRow("schreibgeschützt") << QStringLiteral("alt.pdf") << true << QStringLiteral("schreibgeschützt");
-    QTest::newRow("Ordner fehlt") << QStringLiteral("fehlt/neu.pdf") << false << QStringLiteral("fehlt");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("schreibgeschützt") << QStringLiteral("alt.pdf") << true
+                                      << QStringLiteral("Datei „alt.pdf“ lässt sich nicht speichern: die Datei ist "
+                                                        "schreibgeschützt.");
+    QTest::newRow("Ordner fehlt") << QStringLiteral("woanders/neu.pdf") << false
+                                  << QStringLiteral("Datei „neu.pdf“ lässt sich nicht speichern: das Verzeichnis "
+                                                    "„woanders“ gibt es nicht.");
 }
 
 void DruckTest::failedWriteSaysSoAndKeepsTheOldFile() {
     QFETCH(QString, name);
     QFETCH(bool, schreibgeschützt);
-    QFETCH(QString, grund);
+    QFETCH(QString, meldung);
     const QString datei = dir->filePath(name);
     const QByteArray alt = "kein PDF, aber meins\n";
     if (schreibgeschützt) {
@@ -426,10 +430,7 @@ void DruckTest::failedWriteSaysSoAndKeepsTheOldFile() {
         if (bogen) bogenErzeuger();
         wählen(bogen);
         alsPdf(datei);
-        const QString m = w->zusatz();
-        QVERIFY2(m.startsWith(QStringLiteral("Datei „")) && m.contains(QStringLiteral("lässt sich nicht speichern")) &&
-                     m.contains(grund),
-                 qPrintable(m));
+        QCOMPARE(w->zusatz(), meldung);
         if (schreibgeschützt) {
             QFile f(datei);
             QVERIFY(f.open(QIODevice::ReadOnly));
