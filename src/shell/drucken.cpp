@@ -157,6 +157,14 @@ void Druckauswahl::abgleichen() {
     cboStufe->setEnabled(bogen);
 }
 
+void Druckauswahl::setWahl(const Druckwahl& w) {
+    (w.Bogen ? optBogen : optRätsel)->setChecked(true);
+    chkKandidaten->setChecked(w.Kandidaten);
+    if (const int k = cboAnzahl->findData(w.Anzahl); k >= 0) cboAnzahl->setCurrentIndex(k);
+    if (const int k = cboStufe->findData(static_cast<int>(w.stufe)); k >= 0) cboStufe->setCurrentIndex(k);
+    abgleichen();
+}
+
 Druckwahl Druckauswahl::wahl() const {
     Druckwahl w;
     w.Bogen = optBogen->isChecked();
@@ -202,12 +210,14 @@ void Hauptfenster::druckenWählen(bool alsPdf) {
     Druckwahl wahl;
     {
         Druckauswahl auswahl(titel, this);
+        if (druckwahl_) auswahl.setWahl(*druckwahl_);
         if (druckauswahlGeöffnet) druckauswahlGeöffnet(auswahl);
         if (auswahl.exec() != QDialog::Accepted) {
             zurück();
             return;
         }
         wahl = auswahl.wahl();
+        druckwahl_ = std::make_shared<Druckwahl>(wahl);
     }
 
     QString datei;

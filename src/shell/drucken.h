@@ -28,13 +28,14 @@ struct Druckwahl {
 // The dialog "dlgDruckauswahl": "dieses Rätsel" (optDiesesRätsel) with "mit Möglichkeiten"
 // (chkKandidaten), or "ein Bogen neuer Rätsel" (optBogen) with the count (cboAnzahl: 2, 4, 6)
 // and the level (cboStufe, the five of "Neues Rätsel"); "OK" and "Abbrechen". Each control is
-// available only with its choice.
+// available only with its choice. The window offers the choice made last again.
 class Druckauswahl : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(Druckauswahl)
 
 public:
     Druckauswahl(const QString& titel, QWidget* eltern);
     Druckwahl wahl() const;
+    void setWahl(const Druckwahl& w);
 
 private:
     void abgleichen();

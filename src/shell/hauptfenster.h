@@ -50,6 +50,7 @@ struct Erzeugnis;                 // solver/erzeuger.h
 namespace zahlino::shell {
 
 class Brettauflage;
+struct Druckwahl;
 class Erklärungsfenster;
 class Zellenfeld;
 class Infofenster;
@@ -276,6 +277,7 @@ private:
     // A sheet's puzzles, anzahl of level s, behind the progress dialog "dlgDruckbogen"; false,
     // with the reason in the second field, when cancelled or when none is found.
     bool druckbogenErzeugen(Stufe s, int anzahl, std::vector<Ziffern81>& rätsel);
+    std::shared_ptr<Druckwahl> druckwahl_;  // the choice made last, which the dialog offers again
 
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
     std::unique_ptr<QSettings> einstellungen_;

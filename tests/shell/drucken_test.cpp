@@ -490,6 +490,26 @@ void DruckTest::printDialogPrintsTheChoice() {
     QCOMPARE(w->zusatz(), QStringLiteral("Gedruckt (1 Seite)."));
     QCOMPARE(seiten(datei), 1);
     QCOMPARE(text(datei, 1).value(0), QStringLiteral("Lösungen"));
+
+    // The dialog offers the choice made last, each control available only with its choice;
+    // cancelled, it prints nothing.
+    gesehen = 0;
+    bool bogen = false, kandidatenFrei = true, anzahlFrei = false;
+    QString anzahl, stufe;
+    w->druckauswahlGeöffnet = [&](QDialog& d) {
+        bogen = Teil<QRadioButton>(&d, "optBogen")->isChecked();
+        kandidatenFrei = Teil<QCheckBox>(&d, "chkKandidaten")->isEnabled();
+        anzahlFrei = Teil<QComboBox>(&d, "cboAnzahl")->isEnabled();
+        anzahl = Teil<QComboBox>(&d, "cboAnzahl")->currentText();
+        stufe = Teil<QComboBox>(&d, "cboStufe")->currentText();
+        QTimer::singleShot(0, &d, [&d] { QTest::mouseClick(Teil<QPushButton>(&d, "cmdAbbrechen"), Qt::LeftButton); });
+    };
+    Teil<QAction>(w.get(), "mnuDrucken")->trigger();
+    QVERIFY(bogen && !kandidatenFrei && anzahlFrei);
+    QCOMPARE(anzahl, QStringLiteral("2"));
+    QCOMPARE(stufe, QStringLiteral("leicht"));
+    QCOMPARE(gesehen, 0);
+    QCOMPARE(w->zusatz(), QStringLiteral("Gedruckt (1 Seite)."));
 }
 
 void DruckTest::cancelledSheetPrintsNothing() {
