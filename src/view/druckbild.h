@@ -43,8 +43,8 @@ struct Druckseite {
 
 // The board as it stands, one grid on one page titled "Rätsel": its givens (the digits in the
 // colour a loaded, pasted or generated puzzle gives them, cmdHellBlau) bold, every other digit
-// light; with Kandidaten, every empty cell with its candidates (exclusions struck out, as the
-// board keeps them).
+// light; with Kandidaten, every empty cell with its candidates as the board keeps them (the
+// excluded digits left out).
 std::vector<Druckseite> BrettDruck(const Formular& f, bool Kandidaten, Sprache s = Sprache::Deutsch);
 
 // A sheet of new puzzles of level st: the puzzles on the first page, titled "Rätsel k – Stufe
