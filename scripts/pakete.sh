@@ -9,6 +9,9 @@ zahlino_pakete=(
   # the window's English: CMake's LinguistTools (qt6-tools-dev), lupdate and lrelease
   # (qt6-l10n-tools); Qt's own German for its standard menus (qt6-translations-l10n)
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # printing (Qt's print support comes with qt6-base-dev): the tests read the PDFs back with
+  # pdfinfo, pdftotext and pdffonts
+  poppler-utils
   clang libclang-rt-14-dev
   appstream desktop-file-utils man-db dpkg-dev file
 )

@@ -353,6 +353,16 @@ void Hauptfenster::extrasMenüAnlegen() {
             hervorhebungAbgleichen();
         });
     }
+
+    // Printing: the board as it stands or a sheet of new puzzles, on paper or as a PDF.
+    mnuExtras->addSeparator()->setObjectName(QStringLiteral("mnuStrichDrucken"));
+    mnuDrucken = mnuExtras->addAction(tr("&Drucken …"));
+    mnuDrucken->setObjectName(QStringLiteral("mnuDrucken"));
+    mnuDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mnuDrucken, &QAction::triggered, this, [this] { druckenWählen(false); });
+    mnuAlsPdf = mnuExtras->addAction(tr("Als &PDF speichern …"));
+    mnuAlsPdf->setObjectName(QStringLiteral("mnuAlsPdf"));
+    connect(mnuAlsPdf, &QAction::triggered, this, [this] { druckenWählen(true); });
 }
 
 void Hauptfenster::hervorhebungAbgleichen() {

@@ -28,6 +28,8 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
+class QPrintDialog;
 class QKeyEvent;
 class QFrame;
 class QLineEdit;
@@ -48,6 +50,7 @@ struct Erzeugnis;                 // solver/erzeuger.h
 namespace zahlino::shell {
 
 class Brettauflage;
+struct Druckwahl;
 class Erklärungsfenster;
 class Zellenfeld;
 class Infofenster;
@@ -115,6 +118,19 @@ public:
     // When set, runs on the worker thread in place of the generator (tests: a generator that
     // finds nothing within its bound).
     std::function<Erzeugnis(Stufe s, std::uint64_t keim)> erzeugerErsatz;
+
+    // "Drucken …" and "Als PDF speichern …" in "Extras" (drucken.cpp): the choice of what
+    // (dlgDruckauswahl), then the print dialog or the PDF's file name, then for a sheet its
+    // puzzles from the generator (erzeugerErsatz, when set, in its place) behind a progress
+    // dialog that can cancel them, then the pages. The PDF is saved safely: a failing write
+    // says why in the second field and leaves the file that was there as it was.
+    void druckenWählen(bool alsPdf);
+    // Called with each of the dialogs right before it runs modally (tests make the choice and
+    // close it from here); the PDF's file name from pdfNameWählen, when set, in place of the
+    // file dialog ("" cancels).
+    std::function<void(QDialog& auswahl)> druckauswahlGeöffnet;
+    std::function<void(QPrintDialog& dialog)> druckdialogGeöffnet;
+    std::function<QString(const QString& vorschlag)> pdfNameWählen;
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -199,6 +215,8 @@ private:
     QAction* mnuErklärung = nullptr;
     QAction* mnuZiffernHervorheben = nullptr;  // Alt+1..9 highlights a digit, Alt+0 ends it
     QAction* mnuMauskreuz = nullptr;           // row, column and box under the mouse pointer
+    QAction* mnuDrucken = nullptr;             // "Drucken …" (drucken.cpp)
+    QAction* mnuAlsPdf = nullptr;              // "Als PDF speichern …"
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
@@ -255,6 +273,11 @@ private:
     bool fortschrittSichtbar() const;
     bool gehörtZumFenster(const QObject* o) const;
     void fortschrittNachVorne();
+
+    // A sheet's puzzles, anzahl of level s, behind the progress dialog "dlgDruckbogen"; false,
+    // with the reason in the second field, when cancelled or when none is found.
+    bool druckbogenErzeugen(Stufe s, int anzahl, std::vector<Ziffern81>& rätsel);
+    std::shared_ptr<Druckwahl> druckwahl_;  // the choice made last, which the dialog offers again
 
     QtPlattform plattform_;  // constructed before the form state that keeps a reference to it
     std::unique_ptr<QSettings> einstellungen_;

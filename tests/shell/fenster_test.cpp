@@ -656,7 +656,8 @@ void FensterTest::menusAndShortcuts() {
                           "&Neues Rätsel", "-", "&Hinweis", "Einzelschri&tt", "re&kursiv suchen",
                           "&Möglichkeiten zeigen", "-", "Logischer Sch&ritt", "Logischer Hin&weis"}));
     QCOMPARE(einträge("mnuExtras"), (QStringList{"&Erklärung", "-", "Ziffer &hervorheben (Alt+1 … Alt+9, Alt+0 beendet)",
-                                                 "Zeile, Spalte und Block unter dem &Mauszeiger"}));
+                                                 "Zeile, Spalte und Block unter dem &Mauszeiger", "-",
+                                                 "&Drucken …", "Als &PDF speichern …"}));
     QCOMPARE(einträge("mnuNeuesRätsel"), (QStringList{"&leicht", "&mittel", "&schwer", "s&ehr schwer", "e&xtrem"}));
     const struct {
         const char* name;
@@ -673,6 +674,7 @@ void FensterTest::menusAndShortcuts() {
         {"mnuLogischerSchritt", {QKeySequence(Qt::CTRL | Qt::Key_L)}},
         {"mnuLogischerHinweis", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}},
         {"mnuErklärung", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {"mnuDrucken", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
     };
     for (const auto& k : kürzel) QCOMPARE(teil<QAction>(k.name)->shortcuts(), k.tasten);
     // Nothing to undo or redo yet; every other item is always available.

@@ -9,6 +9,65 @@
     </message>
 </context>
 <context>
+    <name>Druckauswahl</name>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>sehr schwer</source>
+        <translation>very hard</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>&amp;dieses Rätsel</source>
+        <translation>&amp;this puzzle</translation>
+    </message>
+    <message>
+        <source>mit &amp;Möglichkeiten</source>
+        <translation>with &amp;candidates</translation>
+    </message>
+    <message>
+        <source>ein &amp;Bogen neuer Rätsel mit ihren Lösungen</source>
+        <translation>a &amp;sheet of new puzzles with their solutions</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl:</source>
+        <translation>&amp;Count:</translation>
+    </message>
+    <message>
+        <source>&amp;Stufe:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+</context>
+<context>
     <name>Erklaerungsfenster</name>
     <message>
         <source>Erklärung – Zahlino</source>
@@ -304,6 +363,78 @@
     <message>
         <source>Zeile, Spalte und Block unter dem &amp;Mauszeiger</source>
         <translation>Row, column and box under the &amp;mouse pointer</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Rätselbogen.pdf</source>
+        <translation>Puzzle sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Rätsel.pdf</source>
+        <translation>Puzzle.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>1 Seite</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 Seiten</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Das PDF lässt sich nicht erzeugen.</source>
+        <translation>The PDF cannot be made.</translation>
+    </message>
+    <message>
+        <source>PDF gespeichert: „%1“ (%2).</source>
+        <translation>PDF saved: “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Gedruckt (%1).</source>
+        <translation>Printed (%1).</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich: der Drucker lässt sich nicht öffnen.</source>
+        <translation>Printing is not possible: the printer cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Rätselbogen: die Arbeit lässt sich nicht starten.</source>
+        <translation>Puzzle sheet: the work cannot be started.</translation>
+    </message>
+    <message>
+        <source>Rätsel (%1) für den Bogen werden erzeugt …</source>
+        <translation>Generating puzzles (%1) for the sheet …</translation>
+    </message>
+    <message>
+        <source>Rätselbogen</source>
+        <translation>Puzzle sheet</translation>
+    </message>
+    <message>
+        <source>Rätselbogen abgebrochen; nichts gedruckt.</source>
+        <translation>Puzzle sheet cancelled; nothing printed.</translation>
+    </message>
+    <message>
+        <source>Rätselbogen: nach %1 Versuchen keines (%2) gefunden; nichts gedruckt.</source>
+        <translation>Puzzle sheet: none (%2) found after %1 attempts; nothing printed.</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern …</source>
+        <translation>Save as &amp;PDF …</translation>
     </message>
 </context>
 <context>
