@@ -186,6 +186,7 @@ void Hauptfenster::dateiMenüAnlegen() {
     // them (werkzeugleisteAnlegen).
     connect(mnuEnde, &QAction::triggered, this, [this] {
         erklärungLageMerken();  // where the user moved the explanation window, if anywhere
+        sitzungBeimBeenden();
         beenden();
     });
 }
@@ -353,6 +354,7 @@ void Hauptfenster::extrasMenüAnlegen() {
             hervorhebungAbgleichen();
         });
     }
+    sitzungsMenüAnlegen();
 }
 
 void Hauptfenster::hervorhebungAbgleichen() {
@@ -788,6 +790,7 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     // Nothing is saved and nothing is asked; a generation under way stops.
     erzeugungBeenden();
     erklärungLageMerken();  // only when the user has moved it
+    sitzungBeimBeenden();
     e->accept();
     beenden();
 }

@@ -305,6 +305,14 @@
         <source>Zeile, Spalte und Block unter dem &amp;Mauszeiger</source>
         <translation>Row, column and box under the &amp;mouse pointer</translation>
     </message>
+    <message>
+        <source>&amp;Sitzung beim Beenden merken</source>
+        <translation>Remember the &amp;session on exit</translation>
+    </message>
+    <message>
+        <source>Gemerkte Sitzung &amp;fortsetzen</source>
+        <translation>&amp;Resume the remembered session</translation>
+    </message>
 </context>
 <context>
     <name>Infofenster</name>
