@@ -29,12 +29,16 @@ constexpr std::uintmax_t GrößteDatei = 256u << 20;
 // ---- writing
 
 void Hex8(std::string& o, std::uint32_t v) {
-    char b[9];
-    std::snprintf(b, sizeof b, "%08x", static_cast<unsigned>(v));
-    o += b;
+    char b[8];
+    for (int k = 7; k >= 0; --k, v >>= 4) b[k] = "0123456789abcdef"[v & 15];
+    o.append(b, 8);
 }
 
-void Zahl(std::string& o, long v) { o += std::to_string(v); }
+void Zahl(std::string& o, long v) {
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    o.append(b, r.ptr);
+}
 
 void Text(std::string& o, std::string_view t) {
     for (const char c : t) {
