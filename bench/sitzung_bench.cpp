@@ -1,5 +1,6 @@
 // How long bringing back a remembered session takes, with a long history: a puzzle worked on
-// for 550 commands (digits placed and cleared, candidates struck, colours), the last 50 undone,
+// for 550 commands (logical and rule steps, digits placed and cleared, candidates struck,
+// colours), the last 50 undone,
 // so the session holds 500 entries on the undo side and 50 on the redo side. It prints figures
 // and checks nothing but that the session came back.
 //
@@ -50,6 +51,10 @@ void Arbeiten(Anwendung& a, std::size_t Einträge) {
     Zahlenfeld z{};
     for (int i = 1; i <= 81; ++i) z[i] = Rätsel[i - 1] == '.' ? 0 : static_cast<i16>(Rätsel[i - 1] - '0');
     a.Befehl([&] { f.Übernehmen(z); });
+    for (int k = 0; k < 5; ++k) {  // the way and the logical path hold moves too
+        a.Befehl([&] { a.LogischerSchritt(); });
+        a.Befehl([&] { a.Einzelschritt(); });
+    }
     unsigned x = 12345;
     while (a.Verlauf().Rückschritte() < Einträge) {
         x = x * 1103515245u + 12345u;

@@ -253,12 +253,13 @@ public:
 
     // ---- the remembered session (view/sitzung.cpp)
     // The state as a session holds it: the board with the check box, the cursor, Ziffer, Farbe,
-    // the toolbar's pressed states, StatusText and both sides of the undo history.
+    // the toolbar's pressed states, StatusText, the logical path, the way and both sides of the
+    // undo history.
     Sitzung SitzungAufnehmen() const;
     // Puts a session in place, as it was taken: the board exactly (Formular::Zurückholen, the
-    // check box set first), the history's sides, the cursor and the form's scalars above.
-    // Overlay, marks, logical path, way and Dateimeldung go as with a new puzzle; Zusatztext
-    // says the session is back. False, and nothing changes, while a command is open.
+    // check box set first), the history's sides, the path, the way, the cursor and the form's
+    // scalars above. Overlay, marks and Dateimeldung go as after a load; Zusatztext says the
+    // session is back. False, and nothing changes, while a command is open.
     bool SitzungEinsetzen(const Sitzung& s);
 
 private:

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include "files/sicherspeichern.h"
@@ -49,6 +51,8 @@ void Text(std::string& o, std::string_view t) {
     }
 }
 
+void Nr(std::string& o, long v);
+
 void Zellen(std::string& o, const Aufnahme& a) {
     for (int i = 1; i <= 81; ++i) {
         const Beschriftung b = a.brett.Caption(i);
@@ -72,17 +76,130 @@ void Zellen(std::string& o, const Aufnahme& a) {
     }
 }
 
-void Posten(std::string& o, const Befehlsverlauf::Posten& p) {
+void Posten(std::string& o, const Befehlsverlauf::Posten& p, long Pfad, long Weg) {
     o += "posten ";
     Zahl(o, p.chkHinweise);
     o += p.Anfang ? " 1" : " 0";
-    o += p.StatusMit ? " 1\n" : " 0\n";
+    o += p.StatusMit ? " 1" : " 0";
+    Nr(o, Pfad);
+    Nr(o, Weg);
+    o += '\n';
     o += "status ";
     Text(o, p.Status);
     o += "\ndanach ";
     Text(o, p.StatusDanach);
     o += '\n';
     Zellen(o, p);
+}
+
+// ---- the ways and paths: each list of moves once, as a change of the one before
+
+// The numbers of one line, separated by spaces.
+void Nr(std::string& o, long v) {
+    o += ' ';
+    Zahl(o, v);
+}
+template <typename T>
+void Liste(std::string& o, const std::vector<T>& v) {
+    Nr(o, static_cast<long>(v.size()));
+    for (const T x : v) Nr(o, static_cast<long>(x));
+}
+void Kette(std::string& o, const std::vector<logik::Knoten>& k) {
+    Nr(o, static_cast<long>(k.size()));
+    for (const auto& n : k) {
+        Liste(o, n.Felder);
+        Nr(o, n.Ziffer);
+        Nr(o, n.Wahr ? 1 : 0);
+    }
+}
+void Verbindungen(std::string& o, const std::vector<logik::Verbindung>& v) {
+    Nr(o, static_cast<long>(v.size()));
+    for (const auto x : v) Nr(o, static_cast<long>(x));
+}
+void Kandidaten(std::string& o, const std::vector<logik::Kandidat>& v) {
+    Nr(o, static_cast<long>(v.size()));
+    for (const auto& k : v) {
+        Nr(o, k.Zelle);
+        Nr(o, k.Ziffer);
+    }
+}
+void ZugZeile(std::string& o, const logik::Zug& z) {
+    o += 'l';
+    Nr(o, static_cast<long>(z.technik));
+    Nr(o, z.Zehntel);
+    Nr(o, z.Länge);
+    Kandidaten(o, z.Setzungen);
+    Kandidaten(o, z.Streichungen);
+    const logik::Beleg& b = z.Grund;
+    Liste(o, b.Einheiten);
+    Liste(o, b.Felder);
+    Nr(o, b.Ziffern);
+    Liste(o, b.Region);
+    Kette(o, b.Kette);
+    Verbindungen(o, b.Verbindungen);
+    Nr(o, static_cast<long>(b.Zweige.size()));
+    for (const auto& w : b.Zweige) {
+        Kette(o, w.Kette);
+        Verbindungen(o, w.Verbindungen);
+    }
+    Liste(o, b.Farbe2);
+    Liste(o, b.Flossen);
+    Nr(o, static_cast<long>(b.Mengen.size()));
+    for (const auto& m : b.Mengen) {
+        Liste(o, m.Felder);
+        Nr(o, m.Ziffern);
+    }
+    o += '\n';
+}
+void Element(std::string& o, const logik::Zug& z) { ZugZeile(o, z); }
+void Element(std::string& o, const Wegschritt& w) {
+    if (w.Logisch) {
+        ZugZeile(o, w.Zug);
+        return;
+    }
+    const Schritt& r = w.Regelschritt;
+    o += 'r';
+    Nr(o, r.Regel);
+    Nr(o, r.Ziel);
+    Nr(o, r.Wert);
+    Nr(o, static_cast<long>(r.Art));
+    for (const auto e : r.Grund.Einheiten) Nr(o, e);
+    for (const auto f : r.Grund.Felder) Nr(o, f);
+    Nr(o, r.Grund.Ziffern);
+    o += '\n';
+}
+
+// The table of the lists that Folgen holds (in the order of time, nulls included), each once,
+// and the number of each list by its address.
+template <typename T>
+std::string Tafel(const char* Kopf, const std::vector<std::shared_ptr<const std::vector<T>>>& Folgen,
+                  std::map<const void*, long>& Nummer) {
+    std::vector<const std::vector<T>*> Reihe;
+    for (const auto& f : Folgen)
+        if (f && Nummer.emplace(f.get(), static_cast<long>(Reihe.size())).second) Reihe.push_back(f.get());
+    std::string o = Kopf;
+    o += "e ";  // "wege", "pfade"
+    Zahl(o, static_cast<long>(Reihe.size()));
+    o += '\n';
+    for (std::size_t j = 0; j < Reihe.size(); ++j) {
+        const std::vector<T>& v = *Reihe[j];
+        std::size_t c = 0;
+        if (j > 0) {
+            const std::vector<T>& u = *Reihe[j - 1];
+            while (c < u.size() && c < v.size() && u[c] == v[c]) ++c;
+        }
+        o += Kopf;
+        Nr(o, c > 0 ? static_cast<long>(j) - 1 : -1);
+        Nr(o, static_cast<long>(c));
+        Nr(o, static_cast<long>(v.size() - c));
+        o += '\n';
+        for (std::size_t k = c; k < v.size(); ++k) Element(o, v[k]);
+    }
+    return o;
+}
+
+long NummerVon(const std::map<const void*, long>& Nummer, const void* p) {
+    return p == nullptr ? -1 : Nummer.at(p);
 }
 
 // ---- reading: the lines one by one; every refusal names the line it met
@@ -167,6 +284,155 @@ bool Textzeile(Leser& l, std::string_view Kopf, std::string& v) {
     return TextLesen(z.substr(Kopf.size() + 1), v);
 }
 
+// The numbers of one line, each within its range; ok turns false at the first that is not.
+struct Zahlen {
+    std::string_view z;
+    bool ok = true;
+    long n(long von, long bis) {
+        long v = 0;
+        if (!ok || !Ganz(Wort(z), v, von, bis)) ok = false;
+        return ok ? v : von;
+    }
+    template <typename T>
+    void Liste(std::vector<T>& v, long von, long bis, long Länge = 81) {
+        v.resize(static_cast<std::size_t>(n(0, Länge)));
+        for (T& x : v) x = static_cast<T>(n(von, bis));
+    }
+    void Kette(std::vector<logik::Knoten>& k) {
+        k.resize(static_cast<std::size_t>(n(0, 4096)));
+        for (auto& x : k) {
+            Liste(x.Felder, 1, 81);
+            x.Ziffer = static_cast<std::uint8_t>(n(1, 9));
+            x.Wahr = n(0, 1) == 1;
+        }
+    }
+    void Verbindungen(std::vector<logik::Verbindung>& v) {
+        v.resize(static_cast<std::size_t>(n(0, 4096)));
+        for (auto& x : v) x = static_cast<logik::Verbindung>(n(0, 2));
+    }
+    void Kandidaten(std::vector<logik::Kandidat>& v) {
+        v.resize(static_cast<std::size_t>(n(0, 729)));
+        for (auto& k : v) {
+            k.Zelle = static_cast<std::uint8_t>(n(1, 81));
+            k.Ziffer = static_cast<std::uint8_t>(n(1, 9));
+        }
+    }
+    bool fertig() const { return ok && z.empty(); }
+};
+
+constexpr long Maskenbits = 0x3FF;
+
+bool ZugLesen(Zahlen& w, logik::Zug& z) {
+    z.technik = static_cast<logik::Technik>(w.n(0, logik::Technikzahl - 1));
+    z.Zehntel = static_cast<int>(w.n(0, 100000));
+    z.Länge = static_cast<int>(w.n(0, 100000));
+    w.Kandidaten(z.Setzungen);
+    w.Kandidaten(z.Streichungen);
+    logik::Beleg& b = z.Grund;
+    w.Liste(b.Einheiten, 0, 26, 27);
+    w.Liste(b.Felder, 1, 81);
+    b.Ziffern = static_cast<logik::Maske>(w.n(0, Maskenbits));
+    w.Liste(b.Region, 0, 26, 27);
+    w.Kette(b.Kette);
+    w.Verbindungen(b.Verbindungen);
+    b.Zweige.resize(static_cast<std::size_t>(w.n(0, 1024)));
+    for (auto& x : b.Zweige) {
+        w.Kette(x.Kette);
+        w.Verbindungen(x.Verbindungen);
+    }
+    w.Liste(b.Farbe2, 1, 81);
+    w.Liste(b.Flossen, 1, 81);
+    b.Mengen.resize(static_cast<std::size_t>(w.n(0, 81)));
+    for (auto& m : b.Mengen) {
+        w.Liste(m.Felder, 1, 81);
+        m.Ziffern = static_cast<logik::Maske>(w.n(0, Maskenbits));
+    }
+    return w.fertig();
+}
+
+bool ElementLesen(std::string_view z, logik::Zug& x) {
+    if (Wort(z) != "l") return false;
+    Zahlen w{z};
+    return ZugLesen(w, x);
+}
+bool ElementLesen(std::string_view z, Wegschritt& x) {
+    const std::string_view Art = Wort(z);
+    Zahlen w{z};
+    x = {};
+    if (Art == "l") {
+        x.Logisch = true;
+        return ZugLesen(w, x.Zug);
+    }
+    if (Art != "r") return false;
+    Schritt& r = x.Regelschritt;
+    r.Regel = static_cast<i16>(w.n(0, 19));
+    r.Ziel = static_cast<i16>(w.n(0, 81));
+    r.Wert = static_cast<i16>(w.n(0, Maskenbits));
+    r.Art = static_cast<Wirkung>(w.n(0, static_cast<long>(Wirkung::HinweisStreichen)));
+    for (auto& e : r.Grund.Einheiten) {
+        e = static_cast<std::uint8_t>(w.n(0, Beleg::KeineEinheit));
+        if (e > 26 && e != Beleg::KeineEinheit) w.ok = false;
+    }
+    for (auto& f : r.Grund.Felder) f = static_cast<std::uint8_t>(w.n(0, 81));
+    r.Grund.Ziffern = static_cast<i16>(w.n(0, Maskenbits));
+    return w.fertig();
+}
+
+// Every move the tables hold together, at most: far above a long history's, so that a broken
+// file cannot make the reader copy lists without end.
+constexpr long GrößteZahlZüge = 2000000;
+
+template <typename T>
+bool TafelLesen(Leser& l, std::string_view Kopf, std::vector<std::shared_ptr<const std::vector<T>>>& Tafel,
+                long& Züge) {
+    std::string_view z;
+    long n = 0;
+    if (!l.Zeile(z) || Wort(z) != std::string(Kopf) + "e" || !Ganz(Wort(z), n, 0, GrößteZahlPosten) || !z.empty())
+        return false;
+    Tafel.clear();
+    for (long j = 0; j < n; ++j) {
+        if (!l.Zeile(z) || Wort(z) != Kopf) return false;
+        Zahlen w{z};
+        const long Basis = w.n(-1, j - 1);
+        const long Behalten = w.n(0, GrößteZahlZüge);
+        const long Neu = w.n(0, GrößteZahlZüge);
+        if (!w.fertig()) return false;
+        if (Basis < 0 ? Behalten != 0 : static_cast<std::size_t>(Behalten) > Tafel[static_cast<std::size_t>(Basis)]->size())
+            return false;
+        Züge += Behalten + Neu;
+        if (Züge > GrößteZahlZüge) return false;
+        auto v = std::make_shared<std::vector<T>>();
+        v->reserve(static_cast<std::size_t>(Behalten + Neu));
+        if (Basis >= 0) {
+            const auto& b = *Tafel[static_cast<std::size_t>(Basis)];
+            v->assign(b.begin(), b.begin() + Behalten);
+        }
+        for (long k = 0; k < Neu; ++k) {
+            if (!l.Zeile(z)) return false;
+            T x;
+            if (!ElementLesen(z, x)) return false;
+            v->push_back(std::move(x));
+        }
+        Tafel.push_back(std::move(v));
+    }
+    return true;
+}
+
+template <typename T>
+bool Verweis(std::string_view w, const std::vector<std::shared_ptr<const std::vector<T>>>& Tafel,
+             std::shared_ptr<const std::vector<T>>& Ziel) {
+    long k = 0;
+    if (!Ganz(w, k, -1, static_cast<long>(Tafel.size()) - 1)) return false;
+    Ziel = k < 0 ? nullptr : Tafel[static_cast<std::size_t>(k)];
+    return true;
+}
+
+// The tables a session's lines refer to.
+struct Tafeln {
+    std::vector<Wegfolge> Wege;
+    std::vector<Zugfolge> Pfade;
+};
+
 constexpr i16 Ziffernbits = 0x3FE;  // bits 1..9
 
 bool Zelle(std::string_view z, Beschriftung& b, i16& aus, Darstellung& d) {
@@ -209,22 +475,22 @@ bool Zellen(Leser& l, Aufnahme& a) {
     return true;
 }
 
-bool Posten(Leser& l, Befehlsverlauf::Posten& p) {
+bool Posten(Leser& l, const Tafeln& t, Befehlsverlauf::Posten& p) {
     std::string_view z;
     if (!l.Zeile(z) || Wort(z) != "posten") return false;
     if (!Ganz(Wort(z), p.chkHinweise, 0, 1) || !Schalter(Wort(z), p.Anfang) || !Schalter(Wort(z), p.StatusMit) ||
-        !z.empty())
+        !Verweis(Wort(z), t.Pfade, p.Pfad) || !Verweis(Wort(z), t.Wege, p.Weg) || !z.empty())
         return false;
     return Textzeile(l, "status", p.Status) && Textzeile(l, "danach", p.StatusDanach) && Zellen(l, p);
 }
 
-bool Seite(Leser& l, std::string_view Kopf, std::vector<Befehlsverlauf::Posten>& v) {
+bool Seite(Leser& l, const Tafeln& t, std::string_view Kopf, std::vector<Befehlsverlauf::Posten>& v) {
     std::string_view z;
     long n = 0;
     if (!l.Zeile(z) || Wort(z) != Kopf || !Ganz(Wort(z), n, 0, GrößteZahlPosten) || !z.empty()) return false;
     v.assign(static_cast<std::size_t>(n), {});
     for (auto& p : v)
-        if (!Posten(l, p)) return false;
+        if (!Posten(l, t, p)) return false;
     return true;
 }
 
@@ -258,7 +524,18 @@ std::string SitzungText(const Sitzung& s) {
     o += Kennung;
     o += ' ';
     Zahl(o, Fassung);
-    o += "\nstand ";
+    o += '\n';
+    // The ways and paths in the order of time: the undo side from its oldest entry, the state
+    // now, the redo side from its next redo.
+    std::vector<Wegfolge> Wege;
+    std::vector<Zugfolge> Pfade;
+    for (const auto& p : s.Zurück) Wege.push_back(p.Weg), Pfade.push_back(p.Pfad);
+    Wege.push_back(s.Weg), Pfade.push_back(s.Pfad);
+    for (const auto& p : s.Vor) Wege.push_back(p.Weg), Pfade.push_back(p.Pfad);
+    std::map<const void*, long> Nummer;
+    o += Tafel("weg", Wege, Nummer);
+    o += Tafel("pfad", Pfade, Nummer);
+    o += "stand ";
     Zahl(o, s.Stand.chkHinweise);
     o += ' ';
     Zahl(o, s.Cursor);
@@ -268,6 +545,8 @@ std::string SitzungText(const Sitzung& s) {
     Hex8(o, s.Farbe);
     o += ' ';
     for (const bool g : s.ToolbarGedrückt) o += g ? '1' : '0';
+    Nr(o, NummerVon(Nummer, s.Pfad.get()));
+    Nr(o, NummerVon(Nummer, s.Weg.get()));
     o += "\nstatus ";
     Text(o, s.StatusText);
     o += '\n';
@@ -275,11 +554,11 @@ std::string SitzungText(const Sitzung& s) {
     o += "zurueck ";
     Zahl(o, static_cast<long>(s.Zurück.size()));
     o += '\n';
-    for (const auto& p : s.Zurück) Posten(o, p);
+    for (const auto& p : s.Zurück) Posten(o, p, NummerVon(Nummer, p.Pfad.get()), NummerVon(Nummer, p.Weg.get()));
     o += "vor ";
     Zahl(o, static_cast<long>(s.Vor.size()));
     o += '\n';
-    for (const auto& p : s.Vor) Posten(o, p);
+    for (const auto& p : s.Vor) Posten(o, p, NummerVon(Nummer, p.Pfad.get()), NummerVon(Nummer, p.Weg.get()));
     o += "pruefsumme " + Hex16(Sitzungsprüfsumme(o)) + "\n";
     return o;
 }
@@ -298,16 +577,21 @@ std::string SitzungLesen(std::string_view Text, Sitzung& Ziel, Sprache sp) {
                std::to_string(f) + ")";
 
     Sitzung s;
+    Tafeln t;
+    long Züge = 0;
+    if (!TafelLesen(l, "weg", t.Wege, Züge) || !TafelLesen(l, "pfad", t.Pfade, Züge)) return l.Kaputt();
     if (!l.Zeile(z) || Wort(z) != "stand") return l.Kaputt();
     if (!Ganz(Wort(z), s.Stand.chkHinweise, 0, 1) || !Ganz(Wort(z), s.Cursor, 1, 81) || !Ganz(Wort(z), s.Ziffer, 0, 9) ||
         !Farbe(Wort(z), s.Farbe))
         return l.Kaputt();
     const std::string_view Tasten = Wort(z);
-    if (Tasten.size() != s.ToolbarGedrückt.size() || !z.empty()) return l.Kaputt();
+    if (Tasten.size() != s.ToolbarGedrückt.size() || !Verweis(Wort(z), t.Pfade, s.Pfad) ||
+        !Verweis(Wort(z), t.Wege, s.Weg) || !z.empty())
+        return l.Kaputt();
     for (std::size_t k = 0; k < Tasten.size(); ++k)
         if (!Schalter(Tasten.substr(k, 1), s.ToolbarGedrückt[k])) return l.Kaputt();
     if (!Textzeile(l, "status", s.StatusText) || !Zellen(l, s.Stand)) return l.Kaputt();
-    if (!Seite(l, "zurueck", s.Zurück) || !Seite(l, "vor", s.Vor)) return l.Kaputt();
+    if (!Seite(l, t, "zurueck", s.Zurück) || !Seite(l, t, "vor", s.Vor)) return l.Kaputt();
 
     const std::size_t Summenanfang = static_cast<std::size_t>(l.rest.data() - Text.data());
     if (!l.Zeile(z) || Wort(z) != "pruefsumme" || z.size() != 16) return l.Kaputt();
@@ -398,11 +682,8 @@ Sitzung Anwendung::SitzungAufnehmen() const {
     for (std::size_t k = verlauf_.Rückschritte(); k-- > 0;) s.Zurück.push_back(verlauf_.Eintrag(k));
     s.Vor.reserve(verlauf_.Vorschritte());
     for (std::size_t k = 0; k < verlauf_.Vorschritte(); ++k) s.Vor.push_back(verlauf_.Vorschritt(k));
-    for (auto* seite : {&s.Zurück, &s.Vor})
-        for (auto& p : *seite) {
-            p.Pfad.reset();
-            p.Weg.reset();
-        }
+    s.Pfad = pfad_;
+    s.Weg = weg_;
     return s;
 }
 
@@ -425,10 +706,10 @@ bool Anwendung::SitzungEinsetzen(const Sitzung& s) {
     markiert_ = markiertWeitere_ = {};
     gezeigt_.reset();
     stufe_ = 0;
-    pfad_.reset();
+    pfad_ = s.Pfad;
     pfadVorher_.reset();
     erläutert_ = {};
-    weg_.reset();
+    weg_ = s.Weg;
     wegVorher_.reset();
     gewählt_ = -1;
     zusatztext_ = Wahl(sprache_, "Die gemerkte Sitzung ist fortgesetzt.", "The remembered session is resumed.");

@@ -37,17 +37,20 @@ struct Sitzungsbild {
     std::array<bool, 16> Toolbar;
     std::string Status;
     std::size_t Rück, Vor;
+    std::vector<logik::Zug> Pfad;
+    std::vector<Wegschritt> Weg;
     bool operator==(const Sitzungsbild&) const = default;
 };
 Sitzungsbild SitzungsbildVon(const Anwendung& a) {
     const Formular& f = a.Form();
     const Aufnahme s = f.Aufnehmen();
     return {s.brett, s.stil, f.chkHinweise, a.Cursor(), f.Ziffer, f.Farbe, f.ToolbarGedrückt, f.StatusText,
-            a.Verlauf().Rückschritte(), a.Verlauf().Vorschritte()};
+            a.Verlauf().Rückschritte(), a.Verlauf().Vorschritte(), a.Logikpfad(), a.Weg()};
 }
 
 // A session as a user leaves it: a loaded puzzle with digits typed and clicked in several
-// colours, candidates struck and some let in again, steps and a hint, the check box switched,
+// colours, candidates struck and some let in again, rule steps, logical steps and a hint, the
+// check box switched,
 // a second puzzle loaded on the way, and the last few commands undone so that both sides of
 // the history hold entries.
 void Arbeiten(Anwendung& a, FakePlattform& p, unsigned Saat, int Befehle) {
@@ -59,6 +62,10 @@ void Arbeiten(Anwendung& a, FakePlattform& p, unsigned Saat, int Befehle) {
     };
     f.Form_Load();
     a.Befehl([&] { f.Übernehmen(Zahlen(Rätsel()[Saat])); });
+    for (int k = 0; k < 3; ++k) {  // while the digits are right, so that the logical engine takes them
+        a.Befehl([&] { a.LogischerSchritt(); });
+        a.Befehl([&] { a.Einzelschritt(); });
+    }
     const std::array<void (Formular::*)(), 6> Farben = {&Formular::cmdGrün_Click, &Formular::cmdGelb_Click,
                                                         &Formular::cmdBlau_Click, &Formular::cmdRot_Click,
                                                         &Formular::cmdRosa_Click, &Formular::cmdGrau_Click};
@@ -78,7 +85,7 @@ void Arbeiten(Anwendung& a, FakePlattform& p, unsigned Saat, int Befehle) {
                     else f.mnuAusschließen_Click(static_cast<i16>(1 + Zahl(9)));
                     break;
                 case 6: f.lblFeld_MouseDown(Feld, Rechts); break;
-                case 7: a.Einzelschritt(); break;
+                case 7: Zahl(2) ? (void)a.Einzelschritt() : (void)a.LogischerSchritt(); break;
                 case 8: Zahl(2) ? (void)a.Hinweis() : f.chkHinweise_Setzen(static_cast<i16>(1 - f.chkHinweise)); break;
                 case 9:
                     if (Zahl(10) == 0) f.Übernehmen(Zahlen(Rätsel()[static_cast<std::size_t>(Zahl(100))]));
@@ -105,6 +112,13 @@ std::size_t Zeilenanfang(const std::string& Text, int k) {
     for (int z = 1; z < k; ++z) p = Text.find('\n', p) + 1;
     return p;
 }
+// The number of the first line that begins with Anfang.
+int ZeileMit(const std::string& Text, const std::string& Anfang) {
+    int k = 1;
+    for (std::size_t p = 0; p < Text.size(); p = Text.find('\n', p) + 1, ++k)
+        if (Text.compare(p, Anfang.size(), Anfang) == 0) return k;
+    return 0;
+}
 std::string ZeileErsetzen(std::string Text, int k, const std::string& Neu) {
     const std::size_t a = Zeilenanfang(Text, k);
     return Text.replace(a, Text.find('\n', a) - a, Neu);
@@ -129,6 +143,8 @@ TEST(Sitzung, RoundTripBringsBackTheBoardAndUndoesAndRedoesAsBefore) {
         EXPECT_TRUE(Gestrichen && Gemalt);
 
         const std::string Text = SitzungText(a.SitzungAufnehmen());
+        ASSERT_NE(Text.find("\nl "), std::string::npos);  // logical moves on the way
+        ASSERT_NE(Text.find("\nr "), std::string::npos);  // and rule steps
         Sitzung s;
         ASSERT_EQ(SitzungLesen(Text, s), "");
         EXPECT_EQ(SitzungText(s), Text);  // nothing lost on the way: the text reads back to itself
@@ -174,13 +190,17 @@ TEST_F(SitzungsdateiTest, BrokenOrForeignFilesAreRefusedAndTheBoardStays) {
     Anwendung a{p};
     Arbeiten(a, p, 5, 40);
     const std::string Gut = SitzungText(a.SitzungAufnehmen());
-    // Line 4 is cell 1 of the board now; the undo side's count follows its 81 cells.
-    const int Zurückzeile = 3 + 81 + 1;
-    ASSERT_EQ(Gut.substr(Zeilenanfang(Gut, Zurückzeile), 8), "zurueck ");
+    // The board now: its line, its status, then its cells; the undo side's count after them.
+    const int Stand = ZeileMit(Gut, "stand ");
+    const int Zurückzeile = ZeileMit(Gut, "zurueck ");
+    ASSERT_EQ(Zurückzeile, Stand + 2 + 81);
+    const int Zug = ZeileMit(Gut, "l ");  // a logical move of a way
+    ASSERT_GT(Zug, 0);
+    ASSERT_LT(Zug, Stand);
     std::string OhneLf = Gut;
     OhneLf.pop_back();
     std::string Gekippt = Gut;
-    Gekippt[Zeilenanfang(Gut, 40) + 2] ^= 1;  // a bit of a colour or a mask
+    Gekippt[Zeilenanfang(Gut, Stand + 40) + 2] ^= 1;  // a bit of a colour or a mask
     std::string Crlf;
     for (const char c : Gut) Crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::string Puzzledatei;  // the program's .dat: 81 numbers, one a line
@@ -189,7 +209,7 @@ TEST_F(SitzungsdateiTest, BrokenOrForeignFilesAreRefusedAndTheBoardStays) {
     const struct {
         const char* Name;
         std::string Text;
-        const char* Grund;
+        std::string Grund;
     } Fälle[] = {
         {"empty", "", "die Datei ist keine von Zahlino gemerkte Sitzung"},
         {"a puzzle file", Puzzledatei, "die Datei ist keine von Zahlino gemerkte Sitzung"},
@@ -198,12 +218,16 @@ TEST_F(SitzungsdateiTest, BrokenOrForeignFilesAreRefusedAndTheBoardStays) {
         {"cut in the middle", Gut.substr(0, Gut.size() / 2), "sie ist unvollständig"},
         {"last LF missing", OhneLf, "sie ist unvollständig"},
         {"a bit flipped", Gekippt, "sie ist beschädigt (die Prüfsumme stimmt nicht)"},
-        {"mask beyond 9", Neu_signiert(ZeileErsetzen(Gut, 10, ". 1024 8000000f 00ff8080 8.25")),
-         "sie ist beschädigt (Zeile 10)"},
-        {"unknown caption", Neu_signiert(ZeileErsetzen(Gut, 11, "x 0 8000000f 00ff8080 8.25")),
-         "sie ist beschädigt (Zeile 11)"},
-        {"cursor off the board", Neu_signiert(ZeileErsetzen(Gut, 2, "stand 0 82 1 8000000f 0000000100000000")),
-         "sie ist beschädigt (Zeile 2)"},
+        {"mask beyond 9", Neu_signiert(ZeileErsetzen(Gut, Stand + 10, ". 1024 8000000f 00ff8080 8.25")),
+         "sie ist beschädigt (Zeile " + std::to_string(Stand + 10) + ")"},
+        {"unknown caption", Neu_signiert(ZeileErsetzen(Gut, Stand + 11, "x 0 8000000f 00ff8080 8.25")),
+         "sie ist beschädigt (Zeile " + std::to_string(Stand + 11) + ")"},
+        {"cursor off the board", Neu_signiert(ZeileErsetzen(Gut, Stand, "stand 0 82 1 8000000f 0000000100000000 -1 -1")),
+         "sie ist beschädigt (Zeile " + std::to_string(Stand) + ")"},
+        {"a way that is not there", Neu_signiert(ZeileErsetzen(Gut, Stand, "stand 0 5 1 8000000f 0000000100000000 -1 999")),
+         "sie ist beschädigt (Zeile " + std::to_string(Stand) + ")"},
+        {"a move's cell off the board", Neu_signiert(ZeileErsetzen(Gut, Zug, "l 0 10 0 1 82 5 0 0 0 0 0 0 0 0 0 0 0 0")),
+         "sie ist beschädigt (Zeile " + std::to_string(Zug) + ")"},
         {"more entries counted than there are", Neu_signiert(ZeileErsetzen(Gut, Zurückzeile, "zurueck 9999")),
          "sie ist beschädigt (Zeile"},
         {"something after the sum", Gut + "x\n", "sie ist beschädigt"},

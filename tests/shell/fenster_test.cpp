@@ -3074,6 +3074,9 @@ bool gleich(const zahlino::Aufnahme& x, const zahlino::Aufnahme& y) {
 
 void FensterTest::sitzungsArbeit() {
     laden(MitRaten);
+    teil<QAction>("mnuLogischerSchritt")->trigger();  // a logical move and a rule step on the way
+    drücken("cmdLösen");
+    QVERIFY(a().Weg().size() == 2 && a().Logikpfad().size() == 1);
     QTest::mouseClick(anzeige(), Qt::LeftButton);  // the display on: the popup offers the digits
     std::vector<int> leer;
     for (int i = 1; i <= 81; ++i)
@@ -3141,6 +3144,7 @@ void FensterTest::sessionIsRememberedAndResumed() {
     const i16 cursor = a().Cursor(), ziffer = f().Ziffer;
     const zahlino::Farbwert farbe = f().Farbe;
     const std::string statusDamals = f().StatusText;
+    const std::vector<zahlino::Wegschritt> wegDamals = a().Weg();
     const std::vector<zahlino::Aufnahme> bilder = verlaufsBilder();
     QVERIFY(gleich(f().Aufnehmen(), damals));
 
@@ -3161,6 +3165,8 @@ void FensterTest::sessionIsRememberedAndResumed() {
     QCOMPARE(f().Ziffer, ziffer);
     QCOMPARE(f().Farbe, farbe);
     QCOMPARE(f().StatusText, statusDamals);
+    QVERIFY(a().Weg() == wegDamals);
+    QCOMPARE(weg()->count(), static_cast<int>(wegDamals.size()));  // the explanation window's list
     QVERIFY(anzeige()->isChecked());
     QCOMPARE(zusatz(), QStringLiteral("Die gemerkte Sitzung ist fortgesetzt."));
     prüfeLabels();
