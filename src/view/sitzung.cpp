@@ -51,7 +51,11 @@ void Text(std::string& o, std::string_view t) {
     }
 }
 
-void Nr(std::string& o, long v);
+// A number after a space: the numbers of one line.
+void Nr(std::string& o, long v) {
+    o += ' ';
+    Zahl(o, v);
+}
 
 void Zellen(std::string& o, const Aufnahme& a) {
     for (int i = 1; i <= 81; ++i) {
@@ -94,11 +98,6 @@ void Posten(std::string& o, const Befehlsverlauf::Posten& p, long Pfad, long Weg
 
 // ---- the ways and paths: each list of moves once, as a change of the one before
 
-// The numbers of one line, separated by spaces.
-void Nr(std::string& o, long v) {
-    o += ' ';
-    Zahl(o, v);
-}
 template <typename T>
 void Liste(std::string& o, const std::vector<T>& v) {
     Nr(o, static_cast<long>(v.size()));

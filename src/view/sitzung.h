@@ -53,9 +53,11 @@
 // the chain (a count, then per node its cells, digit and 0/1 for true), the links, the
 // branches (a count, then per branch its chain and links), the second colour, the fins and the
 // sets (a count, then per set its cells and digits); every list a count followed by its items.
+// <technik> is the technique's number in logik::Technik and <wirkung> the step's in Wirkung:
+// a change of either order takes a new version of the format.
 //
-// <chk> is 0 or 1, <cursor> 1..81, <ziffer> 0..9, <farbe> eight hexadecimal
-// digits, <toolbar> sixteen "0"/"1", one per button 0..15, <anfang> and <statusmit> 0 or 1. A
+// <chk> is 0 or 1, <cursor> 1..81, <ziffer> 0..9, <farbe> eight hexadecimal digits, <toolbar>
+// sixteen "0"/"1", one per button 0..15, <anfang> and <statusmit> 0 or 1. A
 // <text> is the rest of the line, with "\\" for a backslash, "\n" for LF and "\r" for CR. <sum>
 // is the FNV-1a hash (64 bits) of every byte before the line "pruefsumme", as sixteen lower-case
 // hexadecimal digits; nothing follows that line.
