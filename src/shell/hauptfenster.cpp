@@ -186,6 +186,7 @@ void Hauptfenster::dateiMenüAnlegen() {
     // them (werkzeugleisteAnlegen).
     connect(mnuEnde, &QAction::triggered, this, [this] {
         erklärungLageMerken();  // where the user moved the explanation window, if anywhere
+        sitzungBeimBeenden();
         beenden();
     });
 }
@@ -353,6 +354,7 @@ void Hauptfenster::extrasMenüAnlegen() {
             hervorhebungAbgleichen();
         });
     }
+    sitzungsMenüAnlegen();
 
     // Printing: the board as it stands or a sheet of new puzzles, on paper or as a PDF.
     mnuExtras->addSeparator()->setObjectName(QStringLiteral("mnuStrichDrucken"));
@@ -798,6 +800,7 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     // Nothing is saved and nothing is asked; a generation under way stops.
     erzeugungBeenden();
     erklärungLageMerken();  // only when the user has moved it
+    sitzungBeimBeenden();
     e->accept();
     beenden();
 }

@@ -101,6 +101,8 @@ public:
     // window is open, and where). It is read at start and written only when the user changes a
     // setting; without it the start is the specified one.
     static QString einstellungsDatei();
+    // Where the session is remembered (view/sitzung.h: $XDG_STATE_HOME/zahlino/sitzung.txt).
+    static QString sitzungsDatei();
 
     // "Neues Rätsel" at level s (one of the five from Leicht to Extrem): the generator runs on a
     // worker thread with a rater of its own; the window stays responsive. Once the work has
@@ -217,6 +219,9 @@ private:
     QAction* mnuMauskreuz = nullptr;           // row, column and box under the mouse pointer
     QAction* mnuDrucken = nullptr;             // "Drucken …" (drucken.cpp)
     QAction* mnuAlsPdf = nullptr;              // "Als PDF speichern …"
+    // The remembered session (sitzungsmenue.cpp): the toggle and the item that brings it back.
+    QAction* mnuSitzungMerken = nullptr;
+    QAction* mnuSitzungFortsetzen = nullptr;
     QMenu* mnuHilfe = nullptr;
     QAction* mnuInfo = nullptr;
     QAction* mnuCopyright = nullptr;
@@ -237,6 +242,13 @@ private:
     // What the eye looks for: the highlighted digit (0 none) and the cell under the pointer (0
     // none), drawn in the labels while their toggles are on.
     void hervorhebungAbgleichen();
+    // The remembered session (sitzungsmenue.cpp): its items at the end of "Extras"; the session
+    // written when the program ends while the toggle is on (a failure leaves the old file and
+    // does not hold up the end); "Gemerkte Sitzung fortsetzen" enabled while a file is there.
+    void sitzungsMenüAnlegen();
+    void sitzungBeimBeenden();
+    void sitzungFortsetzen();
+    void sitzungsEintragAbgleichen();
     // The panel in front (the one shown last of those shown), or nullptr; the widget of it that
     // takes the keys when it comes to the front.
     QFrame* panelVorne() const;

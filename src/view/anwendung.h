@@ -42,6 +42,7 @@
 namespace zahlino {
 
 struct Erzeugnis;  // solver/erzeuger.h
+struct Sitzung;    // view/sitzung.h
 
 // Why cell Index of b does not take digit d, as one sentence with its full stop: the cell holds
 // a digit already ("Zeile 3, Spalte 4 hält schon die 7."), the digit stands in one of its units
@@ -249,6 +250,17 @@ public:
     // GezeigterZug), its sentence and its legend, as when it was made. The board stays; run it
     // as a command (Befehl), which then makes no undo entry.
     void WegZeigen(std::size_t k);
+
+    // ---- the remembered session (view/sitzung.cpp)
+    // The state as a session holds it: the board with the check box, the cursor, Ziffer, Farbe,
+    // the toolbar's pressed states, StatusText, the logical path, the way and both sides of the
+    // undo history.
+    Sitzung SitzungAufnehmen() const;
+    // Puts a session in place, as it was taken: the board exactly (Formular::Zurückholen, the
+    // check box set first), the history's sides, the path, the way, the cursor and the form's
+    // scalars above. Overlay, marks and Dateimeldung go as after a load; Zusatztext says the
+    // session is back. False, and nothing changes, while a command is open.
+    bool SitzungEinsetzen(const Sitzung& s);
 
 private:
     // A step or hint just made: its overlay and its sentence, the marks gone.

@@ -106,4 +106,12 @@ void Befehlsverlauf::Leeren() {
     vor_.clear();
 }
 
+void Befehlsverlauf::Übernehmen(const std::vector<Posten>& Zurück, const std::vector<Posten>& Vor) {
+    Leeren();
+    const std::size_t ab = Zurück.size() > grenze_ ? Zurück.size() - grenze_ : 0;
+    ring_.assign(Zurück.begin() + static_cast<std::ptrdiff_t>(ab), Zurück.end());
+    anzahl_ = ring_.size();
+    vor_.assign(Vor.rbegin(), Vor.rend());
+}
+
 }  // namespace zahlino

@@ -86,7 +86,13 @@ public:
     std::size_t Rückschritte() const { return anzahl_; }   // entries on the undo side
     std::size_t Vorschritte() const { return vor_.size(); }  // entries on the redo side
     std::size_t Grenze() const { return grenze_; }
+    // Entry k of the redo side, 0 the next redo, k below Vorschritte().
+    const Posten& Vorschritt(std::size_t k) const { return vor_[vor_.size() - 1 - k]; }
     void Leeren();
+    // Puts a whole history in place of this one (a remembered session, view/sitzung.h): Zurück
+    // the undo side, oldest first, of which only the newest Grenze() entries are kept; Vor the
+    // redo side, the next redo first.
+    void Übernehmen(const std::vector<Posten>& Zurück, const std::vector<Posten>& Vor);
 
 private:
     void Ablegen(const Posten& s);  // onto the undo side, without touching the redo side

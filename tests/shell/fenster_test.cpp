@@ -53,6 +53,7 @@
 #include "shell/zellenfeld.h"
 #ifndef Q_MOC_RUN  // moc reads no identifiers with umlauts
 #include "solver/erzeuger.h"
+#include "view/sitzung.h"
 #endif
 #ifndef Q_MOC_RUN  // moc does not read names with umlauts
 #include "solver/bewertung.h"
@@ -337,6 +338,9 @@ public:
         // user's.
         static QTemporaryDir einstellungen;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
+        // And so does the remembered session.
+        static QTemporaryDir zustand;
+        qputenv("XDG_STATE_HOME", QFile::encodeName(zustand.path()));
     }
 
 private:
@@ -418,6 +422,19 @@ private slots:
     void escapeInAMenuGivesTheKeysBack();
     void closeBoxEndsTheProgramDuringGeneration();
     void checkBoxTextFitsItsGeometry();
+    // the remembered session
+    void sessionIsRememberedAndResumed();
+    void sessionIsNotWrittenWhileTheToggleIsOff();
+    void brokenSessionIsRefusedAndTheBoardStays();
+    void closeBoxDuringGenerationRemembersTheSession();
+
+private:
+    // The user's work: digits typed and clicked in two colours, candidates struck in two cells
+    // and one let in again, steps, the display on, one command undone so that redo has one.
+    void sitzungsArbeit();
+    // Every board of the undo side, newest first, and of the redo side, by undoing and redoing
+    // through the window's menu; the board ends where it was.
+    std::vector<zahlino::Aufnahme> verlaufsBilder();
 };
 
 void FensterTest::initTestCase() {
@@ -429,6 +446,7 @@ void FensterTest::cleanupTestCase() { sprache.reset(); }
 
 void FensterTest::init() {
     QFile::remove(Hauptfenster::einstellungsDatei());  // every test starts as the first start does
+    QFile::remove(Hauptfenster::sitzungsDatei());
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     geöffnet.clear();
@@ -657,6 +675,7 @@ void FensterTest::menusAndShortcuts() {
                           "&Möglichkeiten zeigen", "-", "Logischer Sch&ritt", "Logischer Hin&weis"}));
     QCOMPARE(einträge("mnuExtras"), (QStringList{"&Erklärung", "-", "Ziffer &hervorheben (Alt+1 … Alt+9, Alt+0 beendet)",
                                                  "Zeile, Spalte und Block unter dem &Mauszeiger", "-",
+                                                 "&Sitzung beim Beenden merken", "Gemerkte Sitzung &fortsetzen", "-",
                                                  "&Drucken …", "Als &PDF speichern …"}));
     QCOMPARE(einträge("mnuNeuesRätsel"), (QStringList{"&leicht", "&mittel", "&schwer", "s&ehr schwer", "e&xtrem"}));
     const struct {
@@ -3045,6 +3064,201 @@ void FensterTest::checkBoxTextFitsItsGeometry() {
     if (probe.sizeHint().width() > lage.width())
         QVERIFY(QFontInfo(anzeige()->font()).pixelSize() < QFontInfo(probe.font()).pixelSize());
     else QCOMPARE(anzeige()->font(), probe.font());
+}
+
+namespace {
+
+bool gleich(const zahlino::Aufnahme& x, const zahlino::Aufnahme& y) {
+    return x.brett == y.brett && x.stil == y.stil && x.chkHinweise == y.chkHinweise;
+}
+
+}  // namespace
+
+void FensterTest::sitzungsArbeit() {
+    laden(MitRaten);
+    teil<QAction>("mnuLogischerSchritt")->trigger();  // a logical move and a rule step on the way
+    drücken("cmdLösen");
+    QVERIFY(a().Weg().size() == 2 && a().Logikpfad().size() == 1);
+    QTest::mouseClick(anzeige(), Qt::LeftButton);  // the display on: the popup offers the digits
+    std::vector<int> leer;
+    for (int i = 1; i <= 81; ++i)
+        if (f().Modell().Ziffer(i) == 0 && zahlino::Ziffernzahl(static_cast<std::uint16_t>(f().Modell().Kandidaten(i))) >= 3)
+            leer.push_back(i);
+    QVERIFY(leer.size() >= 4);
+    const auto erste = [this](int i) {
+        for (int d = 1; d <= 9; ++d)
+            if (f().Modell().Kandidaten(i) & zahlino::Bit[d]) return d;
+        return 0;
+    };
+    QStringList gesehen;
+    for (const int i : {leer[0], leer[1]}) {
+        PopupBedienen(QStringLiteral("%1 ausschließen").arg(erste(i)), &gesehen);
+        rechtsklick(i);
+    }
+    const int wieder = erste(leer[1]);
+    PopupBedienen(QStringLiteral("%1 ausschließen").arg(wieder), &gesehen);
+    rechtsklick(leer[1]);
+    PopupBedienen(QStringLiteral("%1 einschließen").arg(wieder), &gesehen);
+    rechtsklick(leer[1]);
+    QVERIFY(f().Ausschluss(leer[0]) != 0 && f().Ausschluss(leer[1]) != 0);
+    drücken("cmdRot");
+    ziffer(erste(leer[2]));
+    klick(leer[2]);
+    drücken("cmdGrün");
+    ziffer(erste(leer[3]));
+    klick(leer[3]);
+    QCOMPARE(f().Stil(leer[2]).BackColor, zahlino::Palette::cmdRot);
+    QCOMPARE(f().Stil(leer[3]).BackColor, zahlino::Palette::cmdGrün);
+    taste(Qt::Key_Down);  // the cursor goes on from the cell clicked
+    drücken("cmdLösen");
+    drücken("cmdLösen");
+    drücken("cmdHinweis");
+    teil<QAction>("mnuRückgängig")->trigger();
+    QVERIFY(a().KannWiederholen());
+    QVERIFY(a().Verlauf().Rückschritte() >= 8);
+}
+
+std::vector<zahlino::Aufnahme> FensterTest::verlaufsBilder() {
+    std::vector<zahlino::Aufnahme> bilder;
+    const std::size_t rück = a().Verlauf().Rückschritte(), vor = a().Verlauf().Vorschritte();
+    for (std::size_t k = 0; k < rück; ++k) {
+        teil<QAction>("mnuRückgängig")->trigger();
+        bilder.push_back(f().Aufnehmen());
+    }
+    for (std::size_t k = 0; k < rück + vor; ++k) {
+        teil<QAction>("mnuWiederholen")->trigger();
+        bilder.push_back(f().Aufnehmen());
+    }
+    for (std::size_t k = 0; k < vor; ++k) teil<QAction>("mnuRückgängig")->trigger();
+    return bilder;
+}
+
+void FensterTest::sessionIsRememberedAndResumed() {
+    QAction* merken = teil<QAction>("mnuSitzungMerken");
+    QAction* fortsetzen = teil<QAction>("mnuSitzungFortsetzen");
+    QVERIFY(merken->isCheckable() && !merken->isChecked());
+    QVERIFY(!fortsetzen->isEnabled());  // nothing remembered yet
+    merken->trigger();
+    QVERIFY(QFile::exists(Hauptfenster::einstellungsDatei()));
+    sitzungsArbeit();
+    if (QTest::currentTestFailed()) return;
+    const zahlino::Aufnahme damals = f().Aufnehmen();
+    const i16 cursor = a().Cursor(), ziffer = f().Ziffer;
+    const zahlino::Farbwert farbe = f().Farbe;
+    const std::string statusDamals = f().StatusText;
+    const std::vector<zahlino::Wegschritt> wegDamals = a().Weg();
+    const std::vector<zahlino::Aufnahme> bilder = verlaufsBilder();
+    QVERIFY(gleich(f().Aufnehmen(), damals));
+
+    // The close box ends the program at once and leaves the session behind.
+    w->close();
+    QCOMPARE(beendet, 1);
+    QVERIFY(QFile::exists(Hauptfenster::sitzungsDatei()));
+
+    // A new start shows the empty board, asks nothing, and offers the session.
+    fensterStarten({});
+    QVERIFY(teil<QAction>("mnuSitzungMerken")->isChecked());
+    QVERIFY(!gleich(f().Aufnehmen(), damals));
+    QVERIFY(!a().KannRückgängig());
+    QVERIFY(teil<QAction>("mnuSitzungFortsetzen")->isEnabled());
+    teil<QAction>("mnuSitzungFortsetzen")->trigger();
+    QVERIFY(gleich(f().Aufnehmen(), damals));
+    QCOMPARE(a().Cursor(), cursor);
+    QCOMPARE(f().Ziffer, ziffer);
+    QCOMPARE(f().Farbe, farbe);
+    QCOMPARE(f().StatusText, statusDamals);
+    QVERIFY(a().Weg() == wegDamals);
+    QCOMPARE(weg()->count(), static_cast<int>(wegDamals.size()));  // the explanation window's list
+    QVERIFY(anzeige()->isChecked());
+    QCOMPARE(zusatz(), QStringLiteral("Die gemerkte Sitzung ist fortgesetzt."));
+    prüfeLabels();
+    QVERIFY(teil<QAction>("mnuRückgängig")->isEnabled() && teil<QAction>("mnuWiederholen")->isEnabled());
+    const std::vector<zahlino::Aufnahme> danach = verlaufsBilder();
+    QCOMPARE(danach.size(), bilder.size());
+    for (std::size_t k = 0; k < bilder.size(); ++k) QVERIFY2(gleich(danach[k], bilder[k]), qPrintable(QString::number(k)));
+
+    // "Beenden" writes it too, with the work done since.
+    drücken("cmdLösen");
+    const std::string jetzt = zahlino::SitzungText(a().SitzungAufnehmen());
+    teil<QAction>("mnuEnde")->trigger();
+    QCOMPARE(beendet, 2);
+    QCOMPARE(Lesen(Hauptfenster::sitzungsDatei()), jetzt);
+
+    // A write that fails does not hold up the end, and the session before stays.
+    fensterStarten({});
+    laden(Klassiker);
+    QFile::setPermissions(Hauptfenster::sitzungsDatei(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    w->close();
+    QCOMPARE(beendet, 3);
+    QCOMPARE(Lesen(Hauptfenster::sitzungsDatei()), jetzt);
+    QFile::setPermissions(Hauptfenster::sitzungsDatei(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void FensterTest::sessionIsNotWrittenWhileTheToggleIsOff() {
+    sitzungsArbeit();
+    if (QTest::currentTestFailed()) return;
+    w->close();
+    QCOMPARE(beendet, 1);
+    QVERIFY(!QFile::exists(Hauptfenster::sitzungsDatei()));
+    QVERIFY(!QFile::exists(Hauptfenster::einstellungsDatei()));  // the toggle's default is not written
+    // Turned on and off again: the setting is written, the session is not.
+    fensterStarten({});
+    teil<QAction>("mnuSitzungMerken")->trigger();
+    teil<QAction>("mnuSitzungMerken")->trigger();
+    QVERIFY(!teil<QAction>("mnuSitzungMerken")->isChecked());
+    laden(Klassiker);
+    teil<QAction>("mnuEnde")->trigger();
+    QVERIFY(!QFile::exists(Hauptfenster::sitzungsDatei()));
+    fensterStarten({});
+    QVERIFY(!teil<QAction>("mnuSitzungMerken")->isChecked());
+    QVERIFY(!teil<QAction>("mnuSitzungFortsetzen")->isEnabled());
+}
+
+void FensterTest::brokenSessionIsRefusedAndTheBoardStays() {
+    teil<QAction>("mnuSitzungMerken")->trigger();
+    laden(MitRaten);
+    klick(1);
+    w->close();
+    std::string text = Lesen(Hauptfenster::sitzungsDatei());
+    text.resize(text.size() / 3);  // cut off, as a full disk leaves a file written without care
+    Schreiben(Hauptfenster::sitzungsDatei(), text);
+    fensterStarten({});
+    laden(Klassiker);
+    klick(3);
+    const zahlino::Aufnahme vorher = f().Aufnehmen();
+    const std::size_t rück = a().Verlauf().Rückschritte();
+    QVERIFY(teil<QAction>("mnuSitzungFortsetzen")->isEnabled());
+    teil<QAction>("mnuSitzungFortsetzen")->trigger();
+    QVERIFY2(zusatz().startsWith(QStringLiteral("Die gemerkte Sitzung lässt sich nicht fortsetzen: sie ist unvollständig")),
+             qPrintable(zusatz()));
+    QVERIFY(zusatz().endsWith(QStringLiteral("Das Brett bleibt, wie es war.")));
+    QVERIFY(gleich(f().Aufnehmen(), vorher));
+    QCOMPARE(a().Verlauf().Rückschritte(), rück);
+    prüfeLabels();
+    // A file of another kind, a puzzle file say, is no session either.
+    Schreiben(Hauptfenster::sitzungsDatei(), Dateitext(Klassiker));
+    teil<QAction>("mnuSitzungFortsetzen")->trigger();
+    QVERIFY2(zusatz().contains(QStringLiteral("keine von Zahlino gemerkte Sitzung")), qPrintable(zusatz()));
+    QVERIFY(gleich(f().Aufnehmen(), vorher));
+}
+
+void FensterTest::closeBoxDuringGenerationRemembersTheSession() {
+    teil<QAction>("mnuSitzungMerken")->trigger();
+    laden(MitRaten);
+    drücken("cmdLösen");
+    const zahlino::Aufnahme damals = f().Aufnehmen();
+    w->vorDemErzeugen = [](const std::atomic<bool>& abbruch) {
+        while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    teil<QAction>("mnuNeuSchwer")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen")) != nullptr &&
+                                 w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"))->isVisible(),
+                             10000);
+    QVERIFY(w->windowHandle()->close());
+    QCOMPARE(beendet, 1);
+    zahlino::Sitzung s;
+    QCOMPARE(zahlino::SitzungLesen(Lesen(Hauptfenster::sitzungsDatei()), s), std::string());
+    QVERIFY(gleich(s.Stand, damals));
 }
 
 QTEST_MAIN(FensterTest)

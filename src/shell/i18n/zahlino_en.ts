@@ -436,6 +436,14 @@
         <source>Als &amp;PDF speichern …</source>
         <translation>Save as &amp;PDF …</translation>
     </message>
+    <message>
+        <source>&amp;Sitzung beim Beenden merken</source>
+        <translation>Remember the &amp;session on exit</translation>
+    </message>
+    <message>
+        <source>Gemerkte Sitzung &amp;fortsetzen</source>
+        <translation>&amp;Resume the remembered session</translation>
+    </message>
 </context>
 <context>
     <name>Infofenster</name>
