@@ -7,9 +7,9 @@
 #      benchmarks and the replay driver of tools/replay are built and started once, briefly;
 #   2. all tests, the window's included (offscreen), built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (build-asan/); any sanitizer report fails the run;
-#   3. with clang++, the three fuzz targets (build-fuzz/): the puzzle-file reader, the step
-#      engine with the editing handlers, and the tool's input (batch's line reader and the
-#      bounded reader of standard input), 30 seconds each.
+#   3. with clang++, the four fuzz targets (build-fuzz/): the puzzle-file reader, the step
+#      engine with the editing handlers, the tool's input (batch's line reader and the
+#      bounded reader of standard input) and the remembered session's reader, 30 seconds each.
 #
 #   bash scripts/test.sh
 #
@@ -67,17 +67,19 @@ if command -v clang++ >/dev/null 2>&1 && [[ -f fuzz/CMakeLists.txt ]]; then
   echo "== fuzz targets, built with clang++: $build-fuzz"
   CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZAHLINO_FUZZ=ON -DZAHLINO_GUI=OFF -DZAHLINO_TESTS=OFF -DZAHLINO_BENCH=OFF
-  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei fuzz_engine fuzz_eingabe
+  cmake --build "$build-fuzz" -j "$jobs" --target fuzz_puzzledatei fuzz_engine fuzz_eingabe fuzz_sitzung
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
-  # fuzzen <target> <seed corpus>: runs the target for $seconds s; the seeds are only read, new
-  # inputs go to a scratch folder. A finding is kept in $build-fuzz/artefakte/ and fails the run.
+  # fuzzen <target> <seed corpus> [libFuzzer options]: runs the target for $seconds s; the seeds
+  # are only read, new inputs go to a scratch folder. A finding is kept in $build-fuzz/artefakte/
+  # and fails the run.
   fuzzen() {
     local ziel=$1 saat=$2
+    shift 2
     echo "== fuzzing $ziel for $seconds s"
     mkdir -p "$scratch/$ziel/corpus" "$scratch/$ziel/artefakte"
     if ! "$build-fuzz/fuzz/$ziel" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$scratch/$ziel/artefakte/" "$scratch/$ziel/corpus" "$saat"; then
+        -artifact_prefix="$scratch/$ziel/artefakte/" "$@" "$scratch/$ziel/corpus" "$saat"; then
       mkdir -p "$build-fuzz/artefakte"
       cp -r "$scratch/$ziel/artefakte/." "$build-fuzz/artefakte/"
       echo "$ziel found a crash; its input is in $build-fuzz/artefakte/" >&2
@@ -87,6 +89,8 @@ if command -v clang++ >/dev/null 2>&1 && [[ -f fuzz/CMakeLists.txt ]]; then
   fuzzen fuzz_puzzledatei fuzz/corpus
   fuzzen fuzz_engine fuzz/corpus_engine
   fuzzen fuzz_eingabe fuzz/corpus_eingabe
+  # A session of one command is some 5 KB: the inputs may be larger than libFuzzer's 4 KB.
+  fuzzen fuzz_sitzung fuzz/corpus_sitzung -max_len=16384
 else
   echo "== no clang++ (or no fuzz/): fuzzing skipped"
 fi
