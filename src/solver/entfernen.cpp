@@ -38,11 +38,20 @@ constexpr Tafeln T = TafelnBauen();
 
 constexpr std::uint16_t AlleZiffern = 0x1FF;  // bit d-1 for digit d
 
+// The units of a cell as bits of a mask of 27.
+constexpr auto Einheitsbits = [] {
+    std::array<std::uint32_t, 81> t{};
+    for (int c = 0; c < 81; ++c)
+        t[static_cast<std::size_t>(c)] = (1u << T.Einheiten[c][0]) | (1u << T.Einheiten[c][1]) | (1u << T.Einheiten[c][2]);
+    return t;
+}();
+
 // One line of the search, copied once per guess.
 struct Stand {
     std::uint16_t Kand[81];  // candidates of an empty cell; 0 once it is filled
     std::uint16_t Frei[27];  // the digits a unit still misses
     int Offen;               // empty cells
+    std::uint32_t Geändert;  // the units with a cell changed since their last look for hidden singles
 };
 
 // Places bit b in cell c and what follows from it as naked singles. False at a dead end.
@@ -61,6 +70,7 @@ bool Setzen(Stand& s, int c0, std::uint16_t b0) {
         if ((k & b) == 0) return false;
         s.Kand[c] = 0;
         --s.Offen;
+        s.Geändert |= Einheitsbits[static_cast<std::size_t>(c)];
         const std::uint16_t ohne = static_cast<std::uint16_t>(~b);
         s.Frei[T.Einheiten[c][0]] &= ohne;
         s.Frei[T.Einheiten[c][1]] &= ohne;
@@ -71,6 +81,7 @@ bool Setzen(Stand& s, int c0, std::uint16_t b0) {
             const std::uint16_t neu = a & ohne;
             if (neu == 0) return false;
             s.Kand[p] = neu;
+            s.Geändert |= Einheitsbits[p];
             if ((neu & (neu - 1)) == 0) {
                 Zelle[n] = p;
                 Bit[n++] = neu;
@@ -80,11 +91,14 @@ bool Setzen(Stand& s, int c0, std::uint16_t b0) {
     return true;
 }
 
-// Hidden singles until none is left. False at a dead end: a digit a unit misses without a place.
+// Hidden singles until none is left, looking only at the units with a cell changed since their
+// last look. False at a dead end: a digit a unit misses without a place.
 bool Verbreiten(Stand& s) {
-    for (;;) {
-        bool neu = false;
-        for (int u = 0; u < 27; ++u) {
+    while (s.Geändert != 0) {
+        const std::uint32_t Jetzt = s.Geändert;
+        s.Geändert = 0;
+        for (std::uint32_t m = Jetzt; m != 0; m &= m - 1) {
+            const int u = __builtin_ctz(m);
             if (s.Frei[u] == 0) continue;
             const std::uint8_t* z = T.Zellen[u];
             std::uint16_t eins = 0, zwei = 0;
@@ -109,11 +123,10 @@ bool Verbreiten(Stand& s) {
                     continue;                         // placed meanwhile
                 }
                 if (!Setzen(s, c, b)) return false;
-                neu = true;
             }
         }
-        if (!neu) return true;
     }
+    return true;
 }
 
 // True when a solution lies below the propagated state s. Lösung gives the digit tried first.
@@ -152,6 +165,7 @@ bool Finden(Stand& s, const Ziffern81& Lösung, long& Budget) {
 // when Fest, b's digit of the solution placed. False when it is a dead end at once.
 bool Anfangen(Stand& s, const Ziffern81& r, const Ziffern81& Lösung, int a, std::uint16_t Maske, int b, bool Fest) {
     for (auto& f : s.Frei) f = AlleZiffern;
+    s.Geändert = (1u << 27) - 1;
     for (int c = 0; c < 81; ++c) {
         const int d = r[static_cast<std::size_t>(c)];
         if (d == 0 || c == a || c == b) continue;
@@ -222,18 +236,10 @@ inline bool Streichen(Feld& f, int p, std::uint16_t b, bool& neu) {
     return f.Kand[p] != 0;
 }
 
-// The units of a cell as bits of a mask of 27.
-constexpr auto Einheitsbits = [] {
-    std::array<std::uint32_t, 81> t{};
-    for (int c = 0; c < 81; ++c)
-        t[static_cast<std::size_t>(c)] = (1u << T.Einheiten[c][0]) | (1u << T.Einheiten[c][1]) | (1u << T.Einheiten[c][2]);
-    return t;
-}();
-
 // Naked and hidden singles until none is left; false at a dead end. A cell left with one
 // candidate is filled from a stack; a unit is scanned for a digit with one place only when one
 // of its cells lost a candidate since its last scan.
-bool Einzelne(Feld& f) {
+bool Einzelne(Feld& f, int a = -1, int b = -1) {
     std::uint8_t Stapel[96];
     int n = 0;
     for (int c = 0; c < 81; ++c) {
@@ -259,6 +265,7 @@ bool Einzelne(Feld& f) {
             }
         }
         if (Offen == 0) return true;
+        if (a >= 0 && f.Kand[a] == 0 && f.Kand[b] == 0) return true;
         const std::uint32_t Jetzt = Offen;
         Offen = 0;
         for (std::uint32_t m = Jetzt; m != 0; m &= m - 1) {
@@ -440,7 +447,7 @@ bool SofortEinzeln(const Ziffern81& r, int a, int Ziffer) {
     return false;
 }
 
-int Regelklasse(const Ziffern81& r) {
+int Regelklasse(const Ziffern81& r, int a, int b, int Mit) {
     Feld f;
     std::uint16_t Frei[27];
     for (auto& x : Frei) x = AlleZiffern;
@@ -461,6 +468,10 @@ int Regelklasse(const Ziffern81& r) {
         if (f.Kand[c] == 0) return 3;
         ++f.Offen;
     }
+    if (a >= 0) {
+        if (!Einzelne(f, a, b)) return 3;
+        if (f.Kand[a] == 0 && f.Kand[b] == 0) return Mit;
+    }
     int Klasse = 0;
     for (;;) {
         if (!Einzelne(f)) return 3;
@@ -476,5 +487,7 @@ int Regelklasse(const Ziffern81& r) {
         Klasse = 2;
     }
 }
+
+int Regelklasse(const Ziffern81& r) { return Regelklasse(r, -1, -1, 0); }
 
 }  // namespace zahlino

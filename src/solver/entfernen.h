@@ -33,6 +33,11 @@ Entfernung Entfernen(const Ziffern81& Rätsel, const Ziffern81& Lösung, int a, 
 // than following the steps; the generator keeps the rater's word for what it hands out.
 int Regelklasse(const Ziffern81& Rätsel);
 
+// The class of Rätsel with cells a and b (b may be a) emptied, Mit the class with them given:
+// once singles fill both of them, the puzzle goes on as with them given, so the singles stop
+// there and the answer is Mit.
+int Regelklasse(const Ziffern81& Rätsel, int a, int b, int Mit);
+
 // True when cell a of Rätsel, empty, is filled by a single at once (its digit the one missing
 // from its row, column and box together, or the only place of Ziffer in one of its units): the
 // puzzle then takes the same steps as with a given, after one single more.

@@ -155,7 +155,7 @@ private:
         if (Entfernen(r, j.l, x, y, 20) == Entfernung::Nein) return Bleibt;
         r[a] = 0;
         r[b] = 0;
-        const int k = Regelklasse(r);
+        const int k = Regelklasse(r, x, y, j.Klasse);
         r[a] = da;
         r[b] = db;
         return k;

@@ -295,7 +295,7 @@ Ziffern81 Ziffern(std::string_view t) {
 // The removal test against the count, on every step of taking a full grid apart (single cells
 // and the pairs of both symmetries, early steps with many givens and late ones near a minimal
 // puzzle alike); and the class of the step rules against the rater's level on every unique
-// puzzle met on the way. A cell filled at once by a single leaves the class as it was.
+// puzzle met on the way. A cell filled by singles leaves the class as it was.
 TEST(Erzeuger, EntfernenUndRegelklasseWieZählenUndBewerter) {
     Bewerter b;
     for (const Symmetrie s : {Symmetrie::Keine, Symmetrie::Drehung180, Symmetrie::Spiegel})
@@ -317,6 +317,7 @@ TEST(Erzeuger, EntfernenUndRegelklasseWieZählenUndBewerter) {
                 const Entfernung e = Entfernen(r, l, a, p, 3);
                 EXPECT_TRUE(e == Entfernung::Offen || (e == Entfernung::Ja) == Eindeutig) << Text(r) << " " << a;
                 const int c = Regelklasse(o);
+                EXPECT_EQ(Regelklasse(o, a, p, Klasse), c) << Text(o) << " " << a;
                 if (c < 3) {
                     EXPECT_TRUE(Eindeutig) << Text(o) << ": the rules solve it, so it is unique";
                 }
