@@ -79,7 +79,9 @@ int Bahnen(Zufall& z, Symmetrie s, int* Folge) {
 // all (such a grid is near puzzles at the level), before a new grid is drawn.
 class Lenkung {
 public:
-    Lenkung(Stufe Ziel, Symmetrie s) : Soll(static_cast<int>(Ziel)), Runden(Ziel == Stufe::Schwer ? 4 : 1), s(s) {}
+    Lenkung(Stufe Ziel, Symmetrie s)
+        : Soll(static_cast<int>(Ziel)), Runden(Ziel == Stufe::Schwer ? 4 : 1), Schwelle(s == Symmetrie::Keine ? 30 : 34),
+          s(s) {}
 
     // A new full grid, steered down to the threshold.
     void Neu(Zufall& z) {
@@ -119,7 +121,6 @@ public:
     const Ziffern81& Rätsel() const { return j.r; }
 
 private:
-    static constexpr int Schwelle = 30;  // givens left when the wide look begins
     static constexpr int Bleibt = 4;     // the class of Ohne for an orbit that stays for good
 
     struct Zustand {
@@ -192,7 +193,8 @@ private:
     }
 
     int Soll;
-    int Runden;  // draws at most from one grid
+    int Runden;    // draws at most from one grid
+    int Schwelle;  // givens left when the wide look begins: more with pairs, as their puzzles keep more
     Symmetrie s;
     Zustand j, Anfang;  // now; at the threshold
     int Runde = 0;      // draws made from this grid
@@ -221,7 +223,9 @@ Erzeugnis Erzeugen(Bewerter& b, Stufe Ziel, Symmetrie s, std::uint64_t Keim, std
     Zufall z(Rätselkeim(Keim, Nummer));
     Erzeugnis e;
     std::unique_ptr<Lenkung> g;
-    if (Ziel <= Stufe::Schwer) g = std::make_unique<Lenkung>(Ziel, s);
+    // Steered at schwer, and at leicht and mittel without a symmetry: there, plain draws of pairs
+    // reach the level about as soon.
+    if (Ziel == Stufe::Schwer || (Ziel < Stufe::Schwer && s == Symmetrie::Keine)) g = std::make_unique<Lenkung>(Ziel, s);
     while (e.Versuche < Züge) {
         if (Abbruch && Abbruch->load(std::memory_order_relaxed)) return Erzeugnis{};
         ++e.Versuche;

@@ -8,7 +8,7 @@
 // only adds solutions), so one pass leaves a minimal puzzle. Draws are repeated until one is at
 // the level, up to a bound far above what any level needs.
 //
-// For the levels the steps reach (leicht, mittel, schwer) the draws are steered: a cell goes
+// At schwer, and at leicht and mittel without a symmetry, the draws are steered: a cell goes
 // only when the step rules still solve the puzzle at the level or below without it, and one
 // that would make it harder waits to the end, where it must be unable to go (erzeuger.cpp
 // tells why the puzzle is then minimal). The rater has the last word on every puzzle.
