@@ -6,7 +6,7 @@
 #
 # CLI is a zahlino-cli binary or a build folder holding src/cli/zahlino-cli (default: build/ of
 # the project). The counts per level are chosen so that each round takes a few seconds at most:
-# 1000 leicht and mittel, 200 sehr-schwer, 50 extrem, 20 schwer. The same seed gives the same
+# 1000 leicht and mittel, 200 sehr-schwer, 50 extrem and schwer. The same seed gives the same
 # puzzles in every round, so the rounds differ only in time.
 set -euo pipefail
 
@@ -47,8 +47,7 @@ for level in leicht mittel schwer sehr-schwer extrem; do
   case $level in
   leicht | mittel) n=1000 ;;
   sehr-schwer) n=200 ;;
-  extrem) n=50 ;;
-  schwer) n=20 ;;
+  extrem | schwer) n=50 ;;
   esac
   best=
   for ((r = 0; r < repeat; r++)); do

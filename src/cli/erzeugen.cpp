@@ -23,6 +23,7 @@
 #include "cli/befehle.h"
 #include "cli/einstufung.h"
 #include "files/systemfehler.h"
+#include "solver/entfernen.h"
 
 namespace zahlino::cli {
 
@@ -41,6 +42,15 @@ struct Lauf {
     std::atomic<bool> Abbruch{false};
 };
 
+// The highest rating the path can give a puzzle of this class of the step rules (Regelklasse),
+// in tenths. The path takes the lowest rated move there is, and as long as the puzzle is not
+// solved, one of the rules of its class has a move (they solve it from every point the path
+// reaches, a point with fewer candidates than the puzzle's): the singles, rated up to 2.3 (a
+// naked single); with them pointing, claiming, naked pairs and triples and the X-wing, up to 3.6
+// (a naked triple). So a draw whose class caps its rating below the band's bottom is passed over
+// without its path, the costly part: the same draws are kept as without the look.
+int Höchstens(int Klasse) { return Klasse == 0 ? 23 : Klasse <= 2 ? 36 : 1 << 30; }
+
 // Puzzle Nummer of a run for a band: the first draw of its stream whose path reaches the
 // solution with a rating from Von to Bis tenths. Each draw is counted in Versuche at once, for
 // the progress line of a band that takes long. Gefunden false with Versuche 0: stopped.
@@ -52,6 +62,7 @@ Erzeugnis BandErzeugen(const Erzeugungsauftrag& a, std::uint64_t Nummer, Lauf& l
         const Ziffern81 r = Ziehen(z, a.Form);
         ++e.Versuche;
         l.Versuche.fetch_add(1, std::memory_order_relaxed);
+        if (a.Von > Höchstens(Regelklasse(r))) continue;  // below the band for sure
         const logik::Pfad p = Logikpfad(r, false);  // a draw has exactly one solution
         if (p.Gelöst && p.Zehntel >= a.Von && p.Zehntel <= a.Bis) {
             e.Rätsel = r;

@@ -7,6 +7,11 @@
 // unique without it. A cell that cannot go at its turn cannot go later either (taking out more
 // only adds solutions), so one pass leaves a minimal puzzle. Draws are repeated until one is at
 // the level, up to a bound far above what any level needs.
+//
+// At schwer, and at leicht and mittel without a symmetry, the draws are steered: a cell goes
+// only when the step rules still solve the puzzle at the level or below without it, and one
+// that would make it harder waits to the end, where it must be unable to go (erzeuger.cpp
+// tells why the puzzle is then minimal). The rater has the last word on every puzzle.
 #pragma once
 
 #include <atomic>
@@ -35,13 +40,13 @@ struct Erzeugnis {
     bool Gefunden = false;   // a puzzle at the level; false: none within the bound, or stopped
 };
 
-// The draws of one puzzle at most. The rarest level takes some hundreds on average.
+// The draws of one puzzle at most. The rarest level, schwer, takes some hundred on average.
 inline constexpr long Höchstzüge = 1000000;
 
 // The seed of puzzle Nummer of a run with this seed.
 std::uint64_t Rätselkeim(std::uint64_t Keim, std::uint64_t Nummer);
 
-// One draw: a unique puzzle, minimal for the symmetry, from the random stream z.
+// One plain draw: a unique puzzle, minimal for the symmetry, from the random stream z.
 Ziffern81 Ziehen(Zufall& z, Symmetrie s);
 
 // Puzzle Nummer of the run: draws from its stream until one is rated at the level, one of the

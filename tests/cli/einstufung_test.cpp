@@ -1,6 +1,7 @@
 // The lines of explain, grade and batch --grade for a path that stops short of the solution,
 // made by hand (the engine will one day solve every puzzle the tool gets), and generate --grade
-// at its bound of draws, in the process itself.
+// at its bound of draws, in the process itself, with the caps on a draw's rating by which it
+// passes draws over without their path.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -17,6 +18,8 @@
 #include "cli/befehle.h"
 #include "cli/einstufung.h"
 #include "model/ziffern.h"
+#include "solver/entfernen.h"
+#include "solver/erzeuger.h"
 
 namespace fs = std::filesystem;
 using namespace zahlino;
@@ -99,6 +102,34 @@ std::string Lesen(const fs::path& p) {
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// generate --grade passes over a draw the singles solve when the band starts above 2.3, and one
+// the step rules with the X-wing solve when it starts above 3.6: the path never rates them
+// higher. Draws of all kinds, and puzzles of each class, hold to that.
+TEST(Einstufung, TheStepRulesCapTheRatingOfTheirPuzzles) {
+    int Klassen[4] = {0, 0, 0, 0};
+    for (const Symmetrie s : {Symmetrie::Keine, Symmetrie::Drehung180})
+        for (std::uint64_t k = 0; k < 40; ++k) {
+            Zufall z(Rätselkeim(3, k));
+            const Ziffern81 r = Ziehen(z, s);
+            const int c = Regelklasse(r);
+            ++Klassen[c];
+            const logik::Pfad p = Logikpfad(r, false);
+            if (c == 0) {
+                EXPECT_LE(p.Zehntel, 23) << AlsText(r);
+            }
+            if (c <= 2) {
+                EXPECT_TRUE(p.Gelöst) << AlsText(r);
+                EXPECT_LE(p.Zehntel, 36) << AlsText(r);
+            }
+        }
+    for (int c = 0; c < 4; c += 3) EXPECT_GT(Klassen[c], 0) << "class " << c;
+    EXPECT_GT(Klassen[1] + Klassen[2], 0);
+    // An X-wing puzzle (class 2) of the generator's.
+    const Ziffern81 x = ZiffernAus("007000430001030000900700010400210009000904500000000040170020000800600005390070001");
+    ASSERT_EQ(Regelklasse(x), 2);
+    EXPECT_LE(Logikpfad(x, false).Zehntel, 36);
 }
 
 // A band that no draw of the bound falls into ends the run with one German line naming it.

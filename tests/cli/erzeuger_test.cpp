@@ -20,7 +20,7 @@ using namespace zahlino;
 
 namespace {
 
-constexpr std::uint64_t Keim = 7;
+constexpr std::uint64_t Keim = 9;  // its first leicht puzzles take 2, 1 and 4 draws
 
 // The draws that puzzle k of the run takes without a bound.
 long Züge(Stufe Ziel, std::uint64_t k) {
@@ -107,7 +107,7 @@ TEST(Erzeuger, GenerateEndsWithOneGermanLineWhenAPuzzleIsNotFound) {
         EXPECT_EQ(Lesen(Ordner / "aus"), Alle.substr(0, Erster * 82)) << "-j " << j;
         EXPECT_EQ(Lesen(Ordner / "err"), "zahlino-cli: nach " + std::to_string(Grenze) +
                                              " Versuchen kein Rätsel der Stufe leicht gefunden (Rätsel " +
-                                             std::to_string(Erster + 1) + ", Keim 7).\n")
+                                             std::to_string(Erster + 1) + ", Keim " + std::to_string(Keim) + ").\n")
             << "-j " << j;
     }
     fs::remove_all(Ordner);

@@ -10,6 +10,7 @@
 
 #include "model/formular.h"
 #include "solver/bewertung.h"
+#include "solver/entfernen.h"
 #include "solver/erzeuger.h"
 #include "solver/loeser.h"
 
@@ -272,7 +273,8 @@ TEST(Erzeuger, EindeutigMinimalAufDerStufe) {
     const std::vector<Fall> Fälle{{Stufe::Leicht, Symmetrie::Keine},       {Stufe::Mittel, Symmetrie::Keine},
                                   {Stufe::Schwer, Symmetrie::Keine},       {Stufe::SehrSchwer, Symmetrie::Keine},
                                   {Stufe::Extrem, Symmetrie::Keine},       {Stufe::Mittel, Symmetrie::Drehung180},
-                                  {Stufe::Leicht, Symmetrie::Spiegel},     {Stufe::SehrSchwer, Symmetrie::Drehung180}};
+                                  {Stufe::Leicht, Symmetrie::Spiegel},     {Stufe::SehrSchwer, Symmetrie::Drehung180},
+                                  {Stufe::Schwer, Symmetrie::Drehung180},  {Stufe::Schwer, Symmetrie::Spiegel}};
     for (const auto& f : Fälle) {
         SCOPED_TRACE(std::string(Stufenname(f.Ziel)) + " " + std::string(Symmetriename(f.s)));
         for (std::uint64_t k = 0; k < 2; ++k) {
@@ -281,6 +283,64 @@ TEST(Erzeuger, EindeutigMinimalAufDerStufe) {
             EXPECT_EQ(e.Wertung.stufe, f.Ziel);
             ErwarteGutesRätsel(e.Rätsel, f.s, f.Ziel, b);
         }
+    }
+}
+
+Ziffern81 Ziffern(std::string_view t) {
+    Ziffern81 r{};
+    for (std::size_t i = 0; i < 81; ++i) r[i] = static_cast<std::uint8_t>(t[i] - '0');
+    return r;
+}
+
+// The removal test against the count, on every step of taking a full grid apart (single cells
+// and the pairs of both symmetries, early steps with many givens and late ones near a minimal
+// puzzle alike); and the class of the step rules against the rater's level on every unique
+// puzzle met on the way. A cell filled by singles leaves the class as it was.
+TEST(Erzeuger, EntfernenUndRegelklasseWieZählenUndBewerter) {
+    Bewerter b;
+    for (const Symmetrie s : {Symmetrie::Keine, Symmetrie::Drehung180, Symmetrie::Spiegel})
+        for (std::uint64_t k = 0; k < 6; ++k) {
+            Zufall z(Rätselkeim(99, k));
+            const Ziffern81 l = ZufallsGitter(z);
+            Ziffern81 r = l;
+            int Klasse = 0;
+            for (int i = 0; i < 81; ++i) {
+                const int a = static_cast<int>((static_cast<std::uint64_t>(i) * 37 + k * 11) % 81);
+                const int p = s == Symmetrie::Drehung180 ? 80 - a : s == Symmetrie::Spiegel ? a / 9 * 9 + 8 - a % 9 : a;
+                const auto ua = static_cast<std::size_t>(a);
+                if (r[ua] == 0) continue;
+                Ziffern81 o = r;
+                o[ua] = 0;
+                o[static_cast<std::size_t>(p)] = 0;
+                const bool Eindeutig = Zählen(o, 2) == 1;
+                ASSERT_EQ(Entfernbar(r, l, a, p), Eindeutig) << Text(r) << " cells " << a << ", " << p;
+                const Entfernung e = Entfernen(r, l, a, p, 3);
+                EXPECT_TRUE(e == Entfernung::Offen || (e == Entfernung::Ja) == Eindeutig) << Text(r) << " " << a;
+                const int c = Regelklasse(o);
+                EXPECT_EQ(Regelklasse(o, a, p, Klasse), c) << Text(o) << " " << a;
+                if (c < 3) {
+                    EXPECT_TRUE(Eindeutig) << Text(o) << ": the rules solve it, so it is unique";
+                }
+                if (a == p && SofortEinzeln(o, a, l[ua])) {
+                    EXPECT_EQ(c, Klasse) << Text(o) << " " << a;
+                }
+                if (!Eindeutig) continue;
+                EXPECT_EQ(c, std::min(static_cast<int>(b.KetteBewerten(o).stufe), 3)) << Text(o);
+                EXPECT_GE(c, Klasse) << Text(o) << ": fewer givens, never easier";
+                r = o;
+                Klasse = c;
+            }
+        }
+    // One puzzle of each class, the X-wing's among them.
+    const std::string_view Fälle[] = {
+        "200000060007050800060040020400000000000080200000007140950300007080015400602800030",
+        "508010060004000950001079004907002600000060500600004008830040000005000020000008000",
+        "007000430001030000900700010400210009000904500000000040170020000800600005390070001",
+        "200000060007050800060040020400000900000080200000007140900300007080015400600800030"};
+    for (int c = 0; c < 4; ++c) {
+        const Ziffern81 r = Ziffern(Fälle[c]);
+        EXPECT_EQ(Regelklasse(r), c) << Fälle[c];
+        EXPECT_EQ(std::min(static_cast<int>(b.Bewerten(r).stufe), 3), c) << Fälle[c];
     }
 }
 
