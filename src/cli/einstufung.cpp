@@ -25,10 +25,10 @@ void Kandidatenliste(Puffer& p, const std::vector<logik::Kandidat>& k) {
 
 }  // namespace
 
-logik::Pfad Logikpfad(const Ziffern81& Rätsel, bool MitZügen) {
+logik::Pfad Logikpfad(const Ziffern81& Rätsel, bool MitZügen, int Höchstens) {
     logik::Gitter g = logik::Gitter::Aus(Rätsel);
     g.EindeutigSetzen(true);
-    return logik::Gehen(g, MitZügen);
+    return logik::Gehen(g, MitZügen, Höchstens);
 }
 
 Einstufungsbefund Untersuchen(const Ziffern81& Rätsel, bool MitZügen) {

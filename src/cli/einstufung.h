@@ -35,7 +35,7 @@ struct Einstufungsbefund {
 Einstufungsbefund Untersuchen(const Ziffern81& Rätsel, bool MitZügen = true);
 
 // The path of a puzzle known to have exactly one solution (a draw of the generator).
-logik::Pfad Logikpfad(const Ziffern81& Rätsel, bool MitZügen = true);
+logik::Pfad Logikpfad(const Ziffern81& Rätsel, bool MitZügen = true, int Höchstens = 1 << 30);
 
 // A rating in tenths as the scale writes it, with one decimal: 72 as 7.2, 10 as 1.0.
 void ZehntelSchreiben(Puffer& p, int Zehntel);

@@ -63,7 +63,8 @@ Erzeugnis BandErzeugen(const Erzeugungsauftrag& a, std::uint64_t Nummer, Lauf& l
         ++e.Versuche;
         l.Versuche.fetch_add(1, std::memory_order_relaxed);
         if (a.Von > Höchstens(Regelklasse(r))) continue;  // below the band for sure
-        const logik::Pfad p = Logikpfad(r, false);  // a draw has exactly one solution
+        // A draw has exactly one solution; its path stops where its rating passes the band.
+        const logik::Pfad p = Logikpfad(r, false, a.Bis);
         if (p.Gelöst && p.Zehntel >= a.Von && p.Zehntel <= a.Bis) {
             e.Rätsel = r;
             e.Gefunden = true;

@@ -40,7 +40,7 @@ const std::array<Technik, Technikzahl>& Fragefolge() {
     return Folge;
 }
 
-std::optional<Zug> Leichtester(const Gitter& g) {
+std::optional<Zug> Leichtester(const Gitter& g, int Höchstens) {
     // The table is in the order of the techniques' lowest ratings: once a move is found, only
     // the techniques that could still rate lower or alike need to be asked, and those only for
     // what could still beat it. A technique whose moves all rate the same is asked for its
@@ -55,13 +55,15 @@ std::optional<Zug> Leichtester(const Gitter& g) {
     std::optional<Zug> Bester;
     static thread_local std::vector<Zug> Züge;  // kept with its room: the path asks at every point
     for (std::size_t i = 0; i < Technikzahl; ++i) {
-        if (Bester && Ab[i] > Bester->Zehntel) break;
+        // What a move may rate and still count: the best found, or the bound asked for.
+        const int Grenze = Bester ? Bester->Zehntel : Höchstens;
+        if (Ab[i] > Grenze) break;
         const Technik tk = Fragefolge()[i];
         const Technikeintrag& t = Eintrag(tk);
-        if (Bester && t.Zehntel > Bester->Zehntel) continue;
+        if (t.Zehntel > Grenze) continue;
         Züge.clear();
         // The first move is the easiest of a technique whose moves all rate alike.
-        Zehntelgrenze() = Bester ? Bester->Zehntel : 1 << 30;
+        Zehntelgrenze() = Grenze;
         NurDerLeichteste() = true;
         t.finden(g, Züge, Bester || t.technik >= Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
         NurDerLeichteste() = false;
@@ -69,14 +71,18 @@ std::optional<Zug> Leichtester(const Gitter& g) {
         for (Zug& z : Züge)
             if (!Bester || Leichter(z, *Bester)) Bester = std::move(z);
     }
+    if (Bester && Bester->Zehntel > Höchstens) return std::nullopt;
     return Bester;
 }
 
-Pfad Gehen(Gitter g, bool MitZügen) {
+Pfad Gehen(Gitter g, bool MitZügen, int Höchstens) {
     Pfad p;
     for (int n = 0; n < 81 * 9 && !g.Voll(); ++n) {
-        std::optional<Zug> z = Leichtester(g);
-        if (!z) break;
+        std::optional<Zug> z = Leichtester(g, Höchstens);
+        if (!z) {
+            p.Darüber = Höchstens < (1 << 30);
+            break;
+        }
         Anwenden(g, *z);
         if (z->Zehntel > p.Zehntel) {
             p.Zehntel = z->Zehntel;

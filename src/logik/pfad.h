@@ -23,8 +23,10 @@ const std::array<Technik, Technikzahl>& Fragefolge();
 // is kept: neither is easier).
 bool Leichter(const Zug& z, const Zug& b);
 
-// The easiest move at this point, or none.
-std::optional<Zug> Leichtester(const Gitter& g);
+// The easiest move at this point, or none. With Höchstens only a move rated Höchstens tenths or
+// lower: none when the easiest rates higher (the techniques above it are not asked, and the
+// searches of the others go no further than it).
+std::optional<Zug> Leichtester(const Gitter& g, int Höchstens = 1 << 30);
 
 struct Pfad {
     std::vector<Zug> Züge;  // the moves, kept unless the path was followed for its rating alone
@@ -32,10 +34,13 @@ struct Pfad {
     bool Gelöst = false;  // the grid is full at the end
     int Zehntel = 0;      // the highest rating of the moves, 0 without any
     Technik Schwerste = Technik::LetztesFeld;  // the technique of the first move with that rating
+    bool Darüber = false;  // stopped by Höchstens: no move rated that or lower at the end
 };
 
 // Follows the path from g (at most 81 * 9 moves: each one places or strikes at least once);
-// without MitZügen for its rating alone, the moves not kept.
-Pfad Gehen(Gitter g, bool MitZügen = true);
+// without MitZügen for its rating alone, the moves not kept. With Höchstens it stops at the
+// first point whose easiest move rates higher (or that has none), with Darüber and not Gelöst:
+// the puzzle's rating is higher than Höchstens then, or it has none.
+Pfad Gehen(Gitter g, bool MitZügen = true, int Höchstens = 1 << 30);
 
 }  // namespace zahlino::logik

@@ -396,10 +396,38 @@ TEST(Logik, TheEasiestMoveIsTheEasiestOfAllTheFindersGive) {
             EXPECT_EQ(m->Länge, Bester->Länge);
             EXPECT_EQ(m->Setzungen, Bester->Setzungen);
             EXPECT_EQ(m->Streichungen, Bester->Streichungen);
+            // Bounded by its own rating it is found the same; by a tenth less, nothing is.
+            const std::optional<Zug> b = Leichtester(g, m->Zehntel);
+            ASSERT_TRUE(b.has_value());
+            EXPECT_EQ(b->technik, m->technik);
+            EXPECT_EQ(b->Streichungen, m->Streichungen);
+            EXPECT_EQ(b->Setzungen, m->Setzungen);
+            EXPECT_FALSE(Leichtester(g, m->Zehntel - 1).has_value());
             Anwenden(g, *m);
         }
     }
     EXPECT_GT(Punkte, 2000);  // the fixture file was read
+}
+
+TEST(Logik, APathBoundByARatingStopsWhereItsMovesRateHigher) {
+    for (const char* r : {"000600000300008001510320000000203070700000040021060000203500000090006030050000469",
+                          "003000000060100000010030950004000105600905004800400260000090000300800009056040003"}) {
+        SCOPED_TRACE(r);
+        Gitter g = Gitter::Aus(ZiffernAus(r));
+        g.EindeutigSetzen(true);
+        const Pfad Ganz = Gehen(g, false);
+        ASSERT_TRUE(Ganz.Gelöst);
+        const Pfad Bis = Gehen(g, false, Ganz.Zehntel);
+        EXPECT_TRUE(Bis.Gelöst);
+        EXPECT_FALSE(Bis.Darüber);
+        EXPECT_EQ(Bis.Zehntel, Ganz.Zehntel);
+        EXPECT_EQ(Bis.Zugzahl, Ganz.Zugzahl);
+        const Pfad Darunter = Gehen(g, false, Ganz.Zehntel - 1);
+        EXPECT_FALSE(Darunter.Gelöst);
+        EXPECT_TRUE(Darunter.Darüber);
+        EXPECT_LE(Darunter.Zehntel, Ganz.Zehntel - 1);
+        EXPECT_LT(Darunter.Zugzahl, Ganz.Zugzahl);
+    }
 }
 
 TEST(Logik, EveryFinderKeepsTheSolutionOnGridsWithStrayStrikes) {
