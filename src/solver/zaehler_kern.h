@@ -105,12 +105,11 @@ inline u64 Geändert(const Stand& s) {
 #elif defined(ZAHLINO_KERN_AVX2)
     const auto* k = reinterpret_cast<const __m256i*>(s.K);
     const auto* a = reinterpret_cast<const __m256i*>(s.Alt);
-    u64 m = 0;
-    for (int i = 0; i < 5; ++i) {
+    const auto gleich = [&](int i) {
         const __m256i g = _mm256_cmpeq_epi32(_mm256_load_si256(k + i), _mm256_load_si256(a + i));
-        m |= static_cast<u64>(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(g)))) << (8 * i);
-    }
-    return ~m & 0xFFFFFFFFFull;
+        return static_cast<u64>(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(g)))) << (8 * i);
+    };
+    return ~(gleich(0) | gleich(1) | gleich(2) | gleich(3) | gleich(4)) & 0xFFFFFFFFFull;
 #elif defined(__SSE2__)
     const auto* k = reinterpret_cast<const __m128i*>(s.K);
     const auto* a = reinterpret_cast<const __m128i*>(s.Alt);
@@ -131,24 +130,49 @@ inline u64 Geändert(const Stand& s) {
 
 inline bool Leer(V4 v) { return (v[0] | v[1] | v[2]) == 0; }
 
+// Every digit's bands and the open cells masked with the same four lanes.
+inline void AlleMaskieren(Stand& s, V4 Maske) {
+#if defined(ZAHLINO_KERN_AVX512)
+    const __m512i m = _mm512_broadcast_i32x4(reinterpret_cast<__m128i>(Maske));
+    auto* k = reinterpret_cast<__m512i*>(s.K);
+    _mm512_store_si512(k, _mm512_and_si512(_mm512_load_si512(k), m));
+    _mm512_store_si512(k + 1, _mm512_and_si512(_mm512_load_si512(k + 1), m));
+    _mm512_store_si512(k + 2, _mm512_and_si512(_mm512_load_si512(k + 2), m));
+#elif defined(ZAHLINO_KERN_AVX2)
+    const __m256i m = _mm256_broadcastsi128_si256(reinterpret_cast<__m128i>(Maske));
+    auto* k = reinterpret_cast<__m256i*>(s.K);
+    _mm256_store_si256(k, _mm256_and_si256(_mm256_load_si256(k), m));
+    _mm256_store_si256(k + 1, _mm256_and_si256(_mm256_load_si256(k + 1), m));
+    _mm256_store_si256(k + 2, _mm256_and_si256(_mm256_load_si256(k + 2), m));
+    _mm256_store_si256(k + 3, _mm256_and_si256(_mm256_load_si256(k + 3), m));
+    s.K[8] &= Maske;
+#else
+    for (int e = 0; e < 9; ++e) s.K[e] &= Maske;
+#endif
+    s.Offen &= Maske;
+}
+
 // Places digit d+1 in band b's cell p (a candidate there): the digit leaves the cell's peers, the
 // other digits leave the cell.
 inline void Setzen(Stand& s, int d, int b, int p) {
     const u32 x = 1u << p;
     const u32 bleibt = s.K[d][b] & ~T.Nachbarn[p];
-    const V4 ohne = ~(Spur[b] & x);
-    for (int e = 0; e < 9; ++e) s.K[e] &= ohne;
+    AlleMaskieren(s, ~(Spur[b] & x));
     const u32 sp = 0x40201u << (p % 9);
     s.K[d] &= ~(V4{sp, sp, sp, 0});
     s.K[d][b] = bleibt;
-    s.Offen &= ohne;
 }
 
 // The band rule for digit d+1 in band b. False at a dead end.
 inline bool Bandzug(Stand& s, int d, int b) {
     ZAHLINO_KERN_MESSEN(Bandzüge);
     u32 a = s.K[d][b];
+#if defined(ZAHLINO_KERN_AVX512)
+    // Every processor with AVX-512 extracts bits fast; a mini-row's cells fold onto its first.
+    const u32 m = _pext_u32(a | (a >> 1) | (a >> 2), 0111111111u);
+#else
     const u32 m = T.Schrumpf[a & 511] | (T.Schrumpf[(a >> 9) & 511] << 3) | (T.Schrumpf[a >> 18] << 6);
+#endif
     const u32 e = T.Erlaubt[m];
     if (e == 0) return false;
     a &= e;
@@ -158,9 +182,7 @@ inline bool Bandzug(Stand& s, int d, int b) {
     if (neu != 0) {
         // Their peers in the band are gone already: a fixed mini-row's row and box hold nothing
         // else. The other bands lose the columns, the other digits the cells.
-        const V4 ohne = ~(Spur[b] & neu);
-        for (int k = 0; k < 9; ++k) s.K[k] &= ohne;
-        s.Offen &= ohne;
+        AlleMaskieren(s, ~(Spur[b] & neu));
         const u32 sp = ((neu | (neu >> 9) | (neu >> 18)) & 511) * 0x40201u;
         s.K[d] &= ~(V4{sp, sp, sp, 0});
     }
@@ -208,6 +230,11 @@ bool Verbreiten(Stand& s) {
             } while (m != 0);
             continue;
         }
+        {
+            bool neu = false;
+            if (!Spalten(s, neu)) return false;
+            if (neu) continue;
+        }
         ZAHLINO_KERN_MESSEN(Nacktläufe);
         const V4 o = s.Offen;
         V4 eins = {0, 0, 0, 0}, zwei = {0, 0, 0, 0};
@@ -218,12 +245,7 @@ bool Verbreiten(Stand& s) {
         }
         if (!Leer(o & ~eins)) return false;  // an open cell without a candidate
         const V4 nackt = eins & ~zwei;
-        if (Leer(nackt)) {
-            bool neu = false;
-            if (!Spalten(s, neu)) return false;
-            if (!neu) return true;
-            continue;
-        }
+        if (Leer(nackt)) return true;
         for (int b = 0; b < 3; ++b) {
             const u32 n = nackt[b];
             if (n == 0) continue;
@@ -241,8 +263,8 @@ bool Verbreiten(Stand& s) {
     }
 }
 
-// The cell to guess on: the first with two candidates, else the first with the fewest. The
-// digit tried first is its smallest.
+// The cell to guess on: the last with two candidates (cell order), else the first with the
+// fewest. The digit tried first is its smallest.
 void Wählen(const Stand& s, int& d, int& b, int& p) {
     const V4 o = s.Offen;
     V4 eins = {0, 0, 0, 0}, zwei = eins, drei = eins;
@@ -255,10 +277,10 @@ void Wählen(const Stand& s, int& d, int& b, int& p) {
     const V4 paar = zwei & ~drei;
     int Beste = 10;
     b = -1;
-    for (int c = 0; c < 3; ++c)
+    for (int c = 2; c >= 0; --c)
         if (paar[c] != 0) {
             b = c;
-            p = __builtin_ctz(paar[c]);
+            p = 31 - __builtin_clz(paar[c]);
             Beste = 2;
             break;
         }
