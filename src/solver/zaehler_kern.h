@@ -196,15 +196,21 @@ inline bool Bandzug(Stand& s, int d, int b) {
 bool Spalten(Stand& s, bool& neu) {
     ZAHLINO_KERN_MESSEN(Spaltenläufe);
     for (int d = 0; d < 9; ++d) {
+        // First the three bands over each other (a cell of the band's shape in one band or in
+        // two), then the three rows of that shape.
         const V4 v = s.K[d];
-        const V4 x0 = v & 511, x1 = (v >> 9) & 511, x2 = v >> 18;
-        const V4 eins = x0 | x1 | x2, zwei = (x0 & x1) | (x2 & (x0 | x1));
-        const u32 e = eins[0] | eins[1] | eins[2];
+        const u32 a0 = v[0], a1 = v[1], a2 = v[2];
+        const u32 o = a0 | a1 | a2, t = (a0 & a1) | (a2 & (a0 | a1));
+        const u32 x0 = o & 511, x1 = (o >> 9) & 511, x2 = o >> 18;
+        const u32 e = x0 | x1 | x2;
         if (e != 511) return false;
-        const u32 z = zwei[0] | zwei[1] | zwei[2] | (eins[0] & eins[1]) | (eins[2] & (eins[0] | eins[1]));
+        const u32 z = ((t | (t >> 9) | (t >> 18)) & 511) | (x0 & x1) | (x2 & (x0 | x1));
+        if (e == z) continue;  // no column with a single cell
         const u32 allein = (e & ~z) * 0x40201u;
+        const V4 Zellen = v & allein & s.Offen;
+        if (Leer(Zellen)) continue;
         for (int b = 0; b < 3; ++b) {
-            u32 c = v[b] & allein & s.Offen[b];
+            u32 c = Zellen[b];
             while (c != 0) {
                 const int p = __builtin_ctz(c);
                 c &= c - 1;
@@ -347,12 +353,14 @@ int Zählen(const std::uint8_t* Rätsel, int Grenze, std::uint8_t* Lösung) {
     for (int d = 0; d < 12; ++d) s.K[d] = d < 9 ? V4{Band, Band, Band, 0} : V4{0, 0, 0, 0};
     for (int d = 0; d < 12; ++d) s.Alt[d] = s.K[d];
     s.Offen = V4{Band, Band, Band, 0};
-    for (int c = 0; c < 81; ++c) {
-        const int v = Rätsel[c];
-        if (v < 1 || v > 9) continue;
-        const int b = c / 27, p = c % 27;
-        if (((s.K[v - 1][b] >> p) & 1) == 0) return 0;  // a peer holds the digit
-        Setzen(s, v - 1, b, p);
+    for (int b = 0; b < 3; ++b) {
+        const std::uint8_t* r = Rätsel + 27 * b;
+        for (int p = 0; p < 27; ++p) {
+            const unsigned v = r[p] - 1u;
+            if (v >= 9) continue;
+            if (((s.K[v][b] >> p) & 1) == 0) return 0;  // a peer holds the digit
+            Setzen(s, static_cast<int>(v), b, p);
+        }
     }
     Zählung z{Grenze < 1 ? 1 : Grenze, 0, Lösung};
     Suchen(z, s);
