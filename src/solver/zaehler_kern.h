@@ -14,16 +14,13 @@
 // permutation. A band's mini-rows with a candidate are looked up at once: the cells of mini-rows
 // that lie in no permutation go (locked candidates of rows and boxes and more), and a mini-row in
 // every permutation whose only cell is left is the digit's place (hidden single in row and box).
-// Beside it the naked singles over all digits, the column rule through the placements, and the
-// guess on a cell of two candidates.
+// Beside it the column rule (a column without the digit is a dead end, a column with one place
+// for it places it), the naked singles over all digits, and the guess on a cell of two
+// candidates: the digit there on a copy of the state, without it on the state itself.
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
-#endif
-
-#ifndef ZAHLINO_KERN_MESSEN
-#define ZAHLINO_KERN_MESSEN(Was)
 #endif
 
 namespace zahlino::ZAHLINO_KERN {
@@ -165,7 +162,6 @@ inline void Setzen(Stand& s, int d, int b, int p) {
 
 // The band rule for digit d+1 in band b. False at a dead end.
 inline bool Bandzug(Stand& s, int d, int b) {
-    ZAHLINO_KERN_MESSEN(Bandzüge);
     u32 a = s.K[d][b];
 #if defined(ZAHLINO_KERN_AVX512)
     // Every processor with AVX-512 extracts bits fast; a mini-row's cells fold onto its first.
@@ -194,7 +190,6 @@ inline bool Bandzug(Stand& s, int d, int b) {
 // The column rule: a digit's column without a cell is a dead end, one with a single cell is its
 // place (hidden single in a column). Neu tells whether a digit was placed.
 bool Spalten(Stand& s, bool& neu) {
-    ZAHLINO_KERN_MESSEN(Spaltenläufe);
     for (int d = 0; d < 9; ++d) {
         // First the three bands over each other (a cell of the band's shape in one band or in
         // two), then the three rows of that shape.
@@ -241,7 +236,6 @@ bool Verbreiten(Stand& s) {
             if (!Spalten(s, neu)) return false;
             if (neu) continue;
         }
-        ZAHLINO_KERN_MESSEN(Nacktläufe);
         const V4 o = s.Offen;
         V4 eins = {0, 0, 0, 0}, zwei = {0, 0, 0, 0};
         for (int d = 0; d < 9; ++d) {
@@ -333,7 +327,6 @@ void Suchen(Zählung& z, Stand& s) {
         }
         int d, b, p;
         Wählen(s, d, b, p);
-        ZAHLINO_KERN_MESSEN(Rateversuche);
         {
             Stand t = s;
             Setzen(t, d, b, p);
