@@ -130,7 +130,7 @@ inline bool Leer(V4 v) { return (v[0] | v[1] | v[2]) == 0; }
 // Every digit's bands and the open cells masked with the same four lanes.
 inline void AlleMaskieren(Stand& s, V4 Maske) {
 #if defined(ZAHLINO_KERN_AVX512)
-    const __m512i m = _mm512_broadcast_i32x4(reinterpret_cast<__m128i>(Maske));
+    const __m512i m = _mm512_maskz_broadcast_i32x4(0xFFFF, reinterpret_cast<__m128i>(Maske));
     auto* k = reinterpret_cast<__m512i*>(s.K);
     _mm512_store_si512(k, _mm512_and_si512(_mm512_load_si512(k), m));
     _mm512_store_si512(k + 1, _mm512_and_si512(_mm512_load_si512(k + 1), m));
@@ -277,6 +277,7 @@ void Wählen(const Stand& s, int& d, int& b, int& p) {
     const V4 paar = zwei & ~drei;
     int Beste = 10;
     b = -1;
+    p = 0;
     for (int c = 2; c >= 0; --c)
         if (paar[c] != 0) {
             b = c;
@@ -325,7 +326,7 @@ void Suchen(Zählung& z, Stand& s) {
             Fund(z, s);
             return;
         }
-        int d, b, p;
+        int d = 0, b = 0, p = 0;
         Wählen(s, d, b, p);
         {
             Stand t = s;
