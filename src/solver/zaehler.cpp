@@ -30,21 +30,33 @@ Kern KernVon(Befehlssatz b) {
 
 Kern BesterKern() { return KernVon(Bester()); }
 
+#if defined(ZAHLINO_KERN_X86)
+// What the processor offers, asked once (the first caller waits for it, the others read it).
+struct Ausstattung {
+    bool Avx2, Avx512;
+};
+
+const Ausstattung& Prozessor() {
+    static const Ausstattung a = [] {
+        __builtin_cpu_init();
+        const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
+                          __builtin_cpu_supports("popcnt");
+        const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq");
+        return Ausstattung{avx2, avx512};
+    }();
+    return a;
+}
+#endif
+
 }  // namespace
 
 bool Vorhanden(Befehlssatz b) {
     switch (b) {
     case Befehlssatz::Schlicht: return true;
 #if defined(ZAHLINO_KERN_X86)
-    case Befehlssatz::Avx2:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
-               __builtin_cpu_supports("popcnt");
-    case Befehlssatz::Avx512:
-        __builtin_cpu_init();
-        return Vorhanden(Befehlssatz::Avx2) && __builtin_cpu_supports("avx512f") &&
-               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
-               __builtin_cpu_supports("avx512dq");
+    case Befehlssatz::Avx2: return Prozessor().Avx2;
+    case Befehlssatz::Avx512: return Prozessor().Avx512;
 #endif
     default: return false;
     }
