@@ -1,6 +1,7 @@
 #include "solver/loeser.h"
 
 #include "model/bits.h"
+#include "solver/zaehler.h"
 
 namespace zahlino {
 
@@ -306,20 +307,29 @@ std::string Widerspruchstext(const Widerspruch& w) {
 
 Lösungen LösungenSuchen(const Ziffern81& Rätsel, int Grenze) {
     Lösungen l;
-    Zählung z;
-    z.Grenze = Grenze < 1 ? 1 : Grenze;
-    z.Gitter = l.Gitter.data();
-    Zählen(z, Rätsel);
-    l.Anzahl = z.Anzahl;
+    const int g = Grenze < 1 ? 1 : Grenze;
+    // The counter tells a unique solution from several; a unique one is the same whatever the
+    // order of the search. Several are handed back in this file's fixed order, so they come
+    // from the ordered search.
+    std::uint8_t Erste[81];
+    const int n = zähler::Zählen(Rätsel.data(), g < 2 ? 2 : g, Erste);
+    if (n >= 2) {
+        Zählung z;
+        z.Grenze = g;
+        z.Gitter = l.Gitter.data();
+        Zählen(z, Rätsel);
+        l.Anzahl = z.Anzahl;
+    } else {
+        l.Anzahl = n;
+        if (n == 1)
+            for (std::size_t c = 0; c < 81; ++c) l.Gitter[0][c] = Erste[c];
+    }
     if (l.Anzahl == 0) l.Grund = WiderspruchSuchen(Rätsel);
     return l;
 }
 
 int Zählen(const Ziffern81& Rätsel, int Grenze) {
-    Zählung z;
-    z.Grenze = Grenze < 1 ? 1 : Grenze;
-    Zählen(z, Rätsel);
-    return z.Anzahl;
+    return zähler::Zählen(Rätsel.data(), Grenze < 1 ? 1 : Grenze, nullptr);
 }
 
 Ziffern81 ZufallsGitter(Zufall& w) {

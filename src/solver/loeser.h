@@ -2,12 +2,16 @@
 // first two. It knows nothing of the board of the window; a puzzle is 81 digits, cell 1 first,
 // 0 for an empty cell.
 //
-// How it works: per cell a mask of its candidates, per unit a mask of the digits it still
-// misses. A placement strikes its digit from the 20 peers; a peer left with one candidate is
-// placed next (naked singles). Then every unit is scanned for a missing digit with a single
-// place (hidden singles) or with none (a dead end). When nothing more follows, the empty cell
-// with the fewest candidates is guessed, each candidate on its own copy of the state. The
-// state is a few hundred bytes on the stack; nothing is allocated.
+// How it works: the count comes from the counter of zaehler.h (bits per digit and band, in a
+// copy for the widest vector instructions of the processor). It also hands back the solution
+// when there is only one. Where there are several, the ones handed back come from the ordered
+// search of this file, whose order is fixed: per cell a mask of its candidates, per unit a mask
+// of the digits it still misses. A placement strikes its digit from the 20 peers; a peer left
+// with one candidate is placed next (naked singles). Then every unit is scanned for a missing
+// digit with a single place (hidden singles) or with none (a dead end). When nothing more
+// follows, the empty cell with the fewest candidates (the first of them) is guessed, each
+// candidate in rising order on its own copy of the state. The random full grid uses the same
+// search. The states are a few hundred bytes on the stack; nothing is allocated.
 #pragma once
 
 #include <array>
@@ -39,7 +43,7 @@ std::string Widerspruchstext(const Widerspruch& w);
 
 struct Lösungen {
     int Anzahl = 0;                   // solutions found, at most the limit
-    std::array<Ziffern81, 2> Gitter{};  // the first min(Anzahl, 2) of them, in search order
+    std::array<Ziffern81, 2> Gitter{};  // the first min(Anzahl, 2) of them, in the ordered search's order
     Widerspruch Grund;                // when Anzahl is 0: the clash, if the givens show one
 };
 
