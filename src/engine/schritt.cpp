@@ -9,13 +9,13 @@ namespace zahlino {
 
 namespace {
 
-// Rule n's check on a fresh Fund. The table is constexpr, so the call names its function
-// directly and the compiler may inline it. A rule that rebuilds Moeglich as it scans leaves it
+// Rule n's check. The table is constexpr, so the call names its function directly and the
+// compiler may inline it. A rule writes the Fund only when it finds its target, so the one
+// Fund of a step reaches each rule as fresh as it was made. A rule that rebuilds Moeglich as it scans leaves it
 // covering the cells up to its find (all of them when it finds nothing): Abbild notes how far.
 template <int n>
 [[gnu::always_inline]] inline bool Prüfen(const Brett& b, Fund& fund, int& Abbild) {
     constexpr const Regel& r = Regeln[n];
-    fund = {};
     const bool gefunden = r.prüfe(b, fund);
     if constexpr (r.BautMoeglich) Abbild = gefunden ? fund.Pos : 81;
     return gefunden;

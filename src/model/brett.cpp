@@ -307,22 +307,41 @@ inline void Brett::EinheitNachtragen(int u) {
     offen_ = (offen_ & ~b) | static_cast<std::uint32_t>(leer_[u] != 0) << u;
 }
 
+namespace {
+// Einer[m]: 1 when the unit mask m (bit 0 set) misses exactly one digit.
+constexpr std::array<std::uint8_t, 1024> Einer = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (unsigned m = 0; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(EinBit(static_cast<unsigned>(Alle) & ~m));
+    return t;
+}();
+// Einheitenbits[i]: bit u for each of the three units of cell i.
+constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
+    std::array<std::uint32_t, 82> t{};
+    for (int i = 1; i <= 81; ++i) t[i] = (1u << Lage[i].Einheit[0]) | (1u << Lage[i].Einheit[1]) | (1u << Lage[i].Einheit[2]);
+    return t;
+}();
+}  // namespace
+
 // A digit joins three units that lacked nothing else: its neighbours only lose it.
 [[gnu::always_inline]] inline void Brett::Platzieren(int i, int neu) {
     const Zellenlage& l = Lage[i];
-    const i16 d = Bit[neu];
-    std::uint32_t e = einer_, o = offen_;
-    for (int k = 0; k < 3; ++k) {
-        const int u = l.Einheit[k];
-        const auto m = static_cast<unsigned>(static_cast<std::uint16_t>(maske_[u] | d));
-        const auto le = static_cast<unsigned>(leer_[u] & ~(1u << l.Stelle[k]));
+    const auto d = static_cast<unsigned>(Bit[neu]);
+    // The three units one by one, written out: each unit's bits of the two sets are cleared at
+    // once and set again from its new mask and empty cells.
+    std::uint32_t e = einer_ & ~Einheitenbits[i], o = offen_ & ~Einheitenbits[i];
+    const auto Einheit1 = [&](int k) __attribute__((always_inline)) {
+        const int u = l.Einheit[static_cast<std::size_t>(k)];
+        const unsigned m = static_cast<std::uint16_t>(maske_[u]) | d;
+        const unsigned le = leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]);
         maske_[u] = static_cast<i16>(m);
         leer_[u] = static_cast<std::uint16_t>(le);
         ++zahl_[u][neu];
-        const std::uint32_t b = 1u << u;
-        e = (e & ~b) | static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~m)) << u;
-        o = (o & ~b) | static_cast<std::uint32_t>(le != 0) << u;
-    }
+        e |= static_cast<std::uint32_t>(Einer[m & 1023u]) << u;
+        o |= static_cast<std::uint32_t>(le != 0) << u;
+    };
+    Einheit1(0);
+    Einheit1(1);
+    Einheit1(2);
     einer_ = e;
     offen_ = o;
     RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
@@ -391,33 +410,6 @@ void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std:
 
 namespace {
 
-// Spreizung[x]: byte k holds bit k of x, so that eight counts of 0 or 1 are one store.
-constexpr std::array<std::uint64_t, 256> Spreizung = [] {
-    std::array<std::uint64_t, 256> t{};
-    for (unsigned x = 0; x < 256; ++x)
-        for (unsigned k = 0; k < 8; ++k) t[x] |= static_cast<std::uint64_t>((x >> k) & 1u) << (8 * k);
-    return t;
-}();
-
-// One unit's mask (1 OR the bits of its digits), the digits standing twice or more (with bit 0
-// for two empty cells), and its empty positions, unrolled over the unit's nine cells.
-struct Einheitsbild {
-    unsigned Maske, Doppelt, Leer;
-};
-template <int u, std::size_t... P>
-[[gnu::always_inline]] inline Einheitsbild Einheitslesen(const std::uint8_t* ziffer, std::index_sequence<P...>) {
-    unsigned m = 1, doppelt = 0, leer = 0;
-    (
-        [&] {
-            const unsigned b = 1u << ziffer[Einheit[u][P]];
-            doppelt |= m & b;
-            m |= b;
-            leer |= unsigned{b == 1} << P;
-        }(),
-        ...);
-    return {m, doppelt, leer};
-}
-
 // Every cell's candidates from the unit masks, unrolled: a cell's three units are constants.
 template <std::size_t... I>
 [[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, const i16* maske, const i16* aus, const std::uint8_t* ziffer,
@@ -430,50 +422,37 @@ template <std::size_t... I>
 
 }  // namespace
 
-template <std::size_t... U>
-[[gnu::always_inline]] inline void Brett::EinheitenLesen(std::index_sequence<U...>) {
-    // Unit by unit, in registers. An empty cell adds bit 0 to the mask, which holds it anyway. A
-    // digit stands once in a unit but where givens clash: only then are its copies counted.
+void Brett::Neuaufbau() {
+    // The units start empty; each cell with a digit joins its three units. Clashing givens are
+    // counted one by one, so the mask keeps a digit while one copy of it stands.
+    maske_.fill(1);
+    leer_.fill(0x1FF);
+    zahl_ = {};
+    std::uint64_t w[2] = {0, 0};
+    for (int i = 1; i <= 81; ++i) {
+        const int d = caption_[i].ZifferWert();
+        ziffer_[i] = static_cast<std::uint8_t>(d);
+        if (d == 0) {
+            w[(i - 1) >> 6] |= std::uint64_t{1} << ((i - 1) & 63);
+            continue;
+        }
+        const Zellenlage& l = Lage[i];
+        for (int k = 0; k < 3; ++k) {
+            const int u = l.Einheit[static_cast<std::size_t>(k)];
+            maske_[u] = static_cast<i16>(maske_[u] | Bit[d]);
+            leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]));
+            ++zahl_[u][d];
+        }
+    }
+    leerfelder_.w[0] = w[0];
+    leerfelder_.w[1] = w[1];
     std::uint32_t e = 0, o = 0;
-    (
-        [&] {
-            constexpr int u = static_cast<int>(U);
-            const Einheitsbild x = Einheitslesen<u>(ziffer_.data(), std::make_index_sequence<9>{});
-            auto& z = zahl_[u];
-            if ((x.Doppelt & ~1u) == 0) {
-                z[0] = 0;
-                const std::uint64_t acht = Spreizung[(x.Maske >> 1) & 255u];
-                std::memcpy(z.data() + 1, &acht, sizeof acht);
-                z[9] = static_cast<std::uint8_t>((x.Maske >> 9) & 1u);
-            } else {
-                z = {};
-                for (int p = 0; p < 9; ++p)
-                    if (const int d = ziffer_[Einheit[u][p]]; d != 0) ++z[d];
-            }
-            maske_[u] = static_cast<i16>(x.Maske);
-            leer_[u] = static_cast<std::uint16_t>(x.Leer);
-            e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~x.Maske)) << u;
-            o |= static_cast<std::uint32_t>(x.Leer != 0) << u;
-        }(),
-        ...);
+    for (int u = 0; u < 27; ++u) {
+        e |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u]) << u;
+        o |= static_cast<std::uint32_t>(leer_[u] != 0) << u;
+    }
     einer_ = e;
     offen_ = o;
-}
-
-void Brett::Neuaufbau() {
-    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
-    EinheitenLesen(std::make_index_sequence<27>{});
-    // The empty cells in cell order are the rows' empty positions, nine bits a row.
-    std::uint64_t w0 = 0, w1 = 0;
-    for (int r = 0; r < 9; ++r) {
-        const std::uint64_t l = leer_[EinheitVon(Einheitsart::Zeile, r + 1)];
-        const int k = 9 * r;
-        if (k < 64) w0 |= l << k;
-        if (k >= 64) w1 |= l << (k - 64);
-        else if (k + 9 > 64) w1 |= l >> (64 - k);
-    }
-    leerfelder_.w[0] = w0;
-    leerfelder_.w[1] = w1;
     KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
     // The views are copied from kand_ when they are first read.
     nachzutragenZahl_ = {};

@@ -119,8 +119,6 @@ private:
     struct Roh {};
     explicit Brett(Roh) {}  // members as declared, model not yet built
     void Neuaufbau();                    // the model from caption_ and aus_
-    template <std::size_t... U>
-    void EinheitenLesen(std::index_sequence<U...>);  // masks, counts and empty cells of the units
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
     void EinheitNachtragen(int u);
