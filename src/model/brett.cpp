@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <utility>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace zahlino {
 
@@ -198,7 +201,23 @@ template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern<Abstand>(v); }
 template <int Abstand, bool Drei>
 [[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Abstand, Drei>(v); }
-[[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
+// The lanes of a row of 16 cells that hold exactly one candidate, as 0 or all ones.
+[[ZAHLINO_AVX2, gnu::always_inline]] inline __m256i EinzelnAvx2(const i16* v) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+    const __m256i y = _mm256_and_si256(x, _mm256_add_epi16(x, _mm256_set1_epi16(-1)));
+    const __m256i Null = _mm256_setzero_si256();
+    return _mm256_andnot_si256(_mm256_cmpeq_epi16(x, Null), _mm256_cmpeq_epi16(y, Null));
+}
+// With AVX2, two rows at a time: their 32 lanes packed to bytes (packing interleaves the two
+// rows' halves, the qword shuffle puts them back in cell order) give one 32-bit mask.
+[[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* kand) {
+    for (int k = 0; k < 6; k += 2) {
+        const __m256i p = _mm256_packs_epi16(EinzelnAvx2(kand + 16 * k), EinzelnAvx2(kand + 16 * k + 16));
+        const auto ja = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8)));
+        if (ja != 0) return 16 * k + std::countr_zero(ja);
+    }
+    return 0;
+}
 [[ZAHLINO_AVX2]] void RausQuerAvx2(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
@@ -300,11 +319,12 @@ void Brett::QuerNachholen(int v) const {
     nachzutragenZahl_[V] = 0;
 }
 
-// The two unit sets after a change of unit u's mask or empty cells.
+// The set of units with one missing digit and an empty cell, after a change of unit u's mask
+// or empty cells.
 inline void Brett::EinheitNachtragen(int u) {
     const std::uint32_t b = 1u << u;
-    einer_ = (einer_ & ~b) | static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle & ~maske_[u]))) << u;
-    offen_ = (offen_ & ~b) | static_cast<std::uint32_t>(leer_[u] != 0) << u;
+    const bool ja = EinBit(static_cast<unsigned>(Alle & ~maske_[u])) && leer_[u] != 0;
+    letzte_ = (letzte_ & ~b) | static_cast<std::uint32_t>(ja) << u;
 }
 
 namespace {
@@ -326,9 +346,9 @@ constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
 [[gnu::always_inline]] inline void Brett::Platzieren(int i, int neu) {
     const Zellenlage& l = Lage[i];
     const auto d = static_cast<unsigned>(Bit[neu]);
-    // The three units one by one, written out: each unit's bits of the two sets are cleared at
-    // once and set again from its new mask and empty cells.
-    std::uint32_t e = einer_ & ~Einheitenbits[i], o = offen_ & ~Einheitenbits[i];
+    // The three units one by one, written out: their bits of the set of units with a last gap
+    // are cleared at once and set again from each unit's new mask and empty cells.
+    std::uint32_t z = letzte_ & ~Einheitenbits[i];
     const auto Einheit1 = [&](int k) __attribute__((always_inline)) {
         const int u = l.Einheit[static_cast<std::size_t>(k)];
         const unsigned m = static_cast<std::uint16_t>(maske_[u]) | d;
@@ -336,14 +356,12 @@ constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
         maske_[u] = static_cast<i16>(m);
         leer_[u] = static_cast<std::uint16_t>(le);
         ++zahl_[u][neu];
-        e |= static_cast<std::uint32_t>(Einer[m & 1023u]) << u;
-        o |= static_cast<std::uint32_t>(le != 0) << u;
+        z |= static_cast<std::uint32_t>(Einer[m & 1023u] & static_cast<unsigned>(le != 0)) << u;
     };
     Einheit1(0);
     Einheit1(1);
     Einheit1(2);
-    einer_ = e;
-    offen_ = o;
+    letzte_ = z;
     RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
     kand_[i] = 0;
     // The views catch up later (QuerNachtragen), each on its own.
@@ -446,13 +464,10 @@ void Brett::Neuaufbau() {
     }
     leerfelder_.w[0] = w[0];
     leerfelder_.w[1] = w[1];
-    std::uint32_t e = 0, o = 0;
-    for (int u = 0; u < 27; ++u) {
-        e |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u]) << u;
-        o |= static_cast<std::uint32_t>(leer_[u] != 0) << u;
-    }
-    einer_ = e;
-    offen_ = o;
+    std::uint32_t z = 0;
+    for (int u = 0; u < 27; ++u)
+        z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
+    letzte_ = z;
     KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
     // The views are copied from kand_ when they are first read.
     nachzutragenZahl_ = {};
@@ -470,7 +485,7 @@ bool Brett::operator==(const Brett& b) const {
     b.QuerNachtragen();
     return caption_ == b.caption_ && aus_ == b.aus_ && ziffer_ == b.ziffer_ && kand_ == b.kand_ &&
            maske_ == b.maske_ && zahl_ == b.zahl_ && leer_ == b.leer_ && quer_ == b.quer_ &&
-           einer_ == b.einer_ && offen_ == b.offen_ && leerfelder_ == b.leerfelder_;
+           letzte_ == b.letzte_ && leerfelder_ == b.leerfelder_;
 }
 
 bool Brett::Stimmig() const { return *this == Neuaufbau(caption_, aus_); }

@@ -14,7 +14,7 @@
 //     once (the digits with one place or two, the cells with two or three candidates): for the
 //     columns that is the candidate table itself, read in rows of nine; rows and boxes have a
 //     view each;
-//   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
+//   - the units that miss exactly one digit and have an empty cell, as a 27-bit set;
 //   - the set of empty cells (81 bits).
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
 // Übernehmen, which keep all of it. Stimmig() (equal to a rebuild from the captions and the
@@ -98,7 +98,7 @@ public:
     std::array<std::uint16_t, 16> ZweierStellen(Einheitsart Art) const;
     std::array<std::uint16_t, 16> ZweiDreiStellen(Einheitsart Art) const;
     // The units (bit u) that miss exactly one digit and still have an empty cell.
-    std::uint32_t LetzteLücken() const { return einer_ & offen_; }
+    std::uint32_t LetzteLücken() const { return letzte_; }
     const Feldmenge& LeereFelder() const { return leerfelder_; }
     // The cells with exactly one candidate, and the first of them in cell order (0 for none).
     Feldmenge EinzelneFelder() const;
@@ -171,8 +171,7 @@ private:
     mutable std::array<std::array<std::uint8_t, 2 * Nachtragsplätze>, 2> nachzutragen_{};
     mutable std::array<std::uint8_t, 2> nachzutragenZahl_{};
     mutable std::array<bool, 2> querVeraltet_{};
-    std::uint32_t einer_ = 0;  // units missing exactly one digit
-    std::uint32_t offen_ = 0;  // units with an empty cell
+    std::uint32_t letzte_ = 0;  // units missing exactly one digit that have an empty cell
     Feldmenge leerfelder_;
 };
 
