@@ -26,12 +26,28 @@ i16 Brett::Berechnet(int i) const {
     return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle) & Leer);
 }
 
-// A cell's candidates change: its entries in the two views follow (which are up to date).
+namespace {
+// Where cell i stands in zeilen_: the cell of row r and column c at 9 (c - 1) + r - 1.
+constexpr std::array<std::uint8_t, 82> Zeilenplatz = [] {
+    std::array<std::uint8_t, 82> t{};
+    for (int i = 1; i <= 81; ++i) t[i] = static_cast<std::uint8_t>(9 * (SpalteVon(i) - 1) + ZeileVon(i) - 1);
+    return t;
+}();
+// Read in rows of nine, zeilen_ is the view of the rows: the place of a cell there is the one
+// of the rows' kind in a view of rows of nine.
+static_assert([] {
+    for (int i = 1; i <= 81; ++i)
+        if (Zeilenplatz[i] != 9 * Lage[i].Stelle[0] + Lage[i].Einheit[0]) return false;
+    return true;
+}());
+}  // namespace
+
+// A cell's candidates change: its entries in zeilen_ and, when that is up to date, in the box
+// view follow.
 inline void Brett::KandidatenSetzen(int i, i16 neu) {
     kand_[i] = neu;
-    const auto& o = Quer[i];
-    quer_[o[0]] = neu;
-    quer_[144 + o[2]] = neu;
+    zeilen_[Zeilenplatz[i]] = neu;
+    if (!querVeraltet_) quer_[Quer[i][2]] = neu;
 }
 
 Feldmenge Brett::EinzelneFelder() const {
@@ -118,9 +134,9 @@ template <int Abstand, bool Drei>
 }
 
 // For each cell, the lanes that hold it or one of its 20 neighbours, row by row: rows 0..5 are
-// the six 16-lane rows of kand_, rows 6..23 the nine rows of each of the two views.
-constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
-    std::array<std::array<std::uint16_t, 24>, 82> t{};
+// the six 16-lane rows of kand_, rows 6..11 those of zeilen_.
+constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
+    std::array<std::array<std::uint16_t, 12>, 82> t{};
     const auto dazu = [&](int i, int Zeile, int Lane) {
         t[i][Zeile] = static_cast<std::uint16_t>(t[i][Zeile] | (1u << Lane));
     };
@@ -130,8 +146,7 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
         for (int k = 0; k < 20; ++k) Felder[k + 1] = Nachbarn[i][k];
         for (const int j : Felder) {
             dazu(i, j / 16, j % 16);
-            dazu(i, 6 + Quer[j][0] / 16, Quer[j][0] % 16);
-            dazu(i, 15 + Quer[j][2] / 16, Quer[j][2] % 16);
+            dazu(i, 6 + Zeilenplatz[j] / 16, Zeilenplatz[j] % 16);
         }
     }
     return t;
@@ -149,12 +164,9 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
         std::memcpy(v + 16 * k, &x, sizeof x);
     }
 }
-// The six rows of kand_, and the 18 rows of the two views.
+// The six rows of kand_, and the six of zeilen_.
 [[gnu::always_inline]] inline void RausKand(i16* kand, int i, std::uint16_t w) { RausReihen(kand, Reihen[i].data(), 6, w); }
-// The nine rows of view v (0 rows, 1 boxes), which starts at quer.
-[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int v, int i, std::uint16_t w) {
-    RausReihen(quer, Reihen[i].data() + 6 + 9 * v, 9, w);
-}
+[[gnu::always_inline]] inline void RausZeilen(i16* zeilen, int i, std::uint16_t w) { RausReihen(zeilen, Reihen[i].data() + 6, 6, w); }
 
 // Two bits per lane, set where the lane is not 0.
 [[gnu::always_inline]] inline std::uint32_t Lanenbits(const Zeile16& m) {
@@ -218,7 +230,6 @@ template <int Abstand, bool Drei>
     }
     return 0;
 }
-[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
@@ -237,10 +248,6 @@ void Tafelkopie(i16* Ziel, const i16* Quelle) {
     if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
     else TafelKopieren(Ziel, Quelle);
 }
-void RausQuer(i16* q, int v, int i, std::uint16_t w) {
-    if (MitAvx2) RausQuerAvx2(q, v, i, w);
-    else RausQuerKern(q, v, i, w);
-}
 #else
 template <int Abstand>
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern<Abstand>(v); }
@@ -250,7 +257,6 @@ template <int Abstand, bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
-void RausQuer(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
 #endif
 
 }  // namespace
@@ -270,53 +276,50 @@ static_assert([] {
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Einzige<9>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Einzige<16>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Einzige<9>(zeilen_.data());
+    QuerNachtragen();
+    return Einzige<16>(quer_.data());
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Zwei<9>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Zwei<16>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Zwei<9>(zeilen_.data());
+    QuerNachtragen();
+    return Zwei<16>(quer_.data());
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, false>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Stellen<16, false>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Stellen<9, false>(zeilen_.data());
+    QuerNachtragen();
+    return Stellen<16, false>(quer_.data());
 }
 
 std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, true>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Stellen<16, true>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Stellen<9, true>(zeilen_.data());
+    QuerNachtragen();
+    return Stellen<16, true>(quer_.data());
 }
 
 namespace {
-// Every cell's candidates into its place in the view of rows (v 0) or of boxes (v 1), unrolled:
-// each place is a constant, so a cell is one load and one store.
-template <int v, std::size_t... I>
-[[gnu::always_inline]] inline void SichtKopieren(i16* q, const i16* k, std::index_sequence<I...>) {
-    ((q[Quer[I + 1][2 * v]] = k[I + 1]), ...);
+// Every cell's candidates into its place in a table Platz gives, unrolled: each place is a
+// constant, so a cell is one load and one store.
+template <const auto& Platz, std::size_t... I>
+[[gnu::always_inline]] inline void Umordnen(i16* q, const i16* k, std::index_sequence<I...>) {
+    ((q[Platz[I + 1]] = k[I + 1]), ...);
 }
+// The box view's places of the cells.
+constexpr std::array<std::uint8_t, 82> Blockplatz = [] {
+    std::array<std::uint8_t, 82> t{};
+    for (int i = 1; i <= 81; ++i) t[i] = Quer[i][2];
+    return t;
+}();
 }  // namespace
 
-void Brett::QuerNachholen(int v) const {
-    const auto V = static_cast<std::size_t>(v);
-    i16* q = quer_.data() + 144 * v;
-    if (querVeraltet_[V]) {
-        if (v == 0) SichtKopieren<0>(q, kand_.data(), std::make_index_sequence<81>{});
-        else SichtKopieren<1>(q, kand_.data(), std::make_index_sequence<81>{});
-    } else {
-        const auto& n = nachzutragen_[V];
-        for (int k = 0; k < nachzutragenZahl_[V]; ++k) {
-            const int i = n[static_cast<std::size_t>(2 * k)];
-            RausQuer(q, v, i, static_cast<std::uint16_t>(Bit[n[static_cast<std::size_t>(2 * k + 1)]]));
-            q[Quer[i][2 * v]] = 0;
-        }
-    }
-    querVeraltet_[V] = false;
-    nachzutragenZahl_[V] = 0;
+void Brett::QuerNachholen() const {
+    Umordnen<Blockplatz>(quer_.data(), kand_.data(), std::make_index_sequence<81>{});
+    querVeraltet_ = false;
 }
 
 // The set of units with one missing digit and an empty cell, after a change of unit u's mask
@@ -364,18 +367,10 @@ constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
     letzte_ = z;
     RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
     kand_[i] = 0;
-    // The views catch up later (QuerNachtragen), each on its own.
-    for (std::size_t v = 0; v < 2; ++v) {
-        if (querVeraltet_[v]) continue;
-        auto& z = nachzutragenZahl_[v];
-        if (z == Nachtragsplätze) {
-            querVeraltet_[v] = true;
-            continue;
-        }
-        nachzutragen_[v][static_cast<std::size_t>(2 * z)] = static_cast<std::uint8_t>(i);
-        nachzutragen_[v][static_cast<std::size_t>(2 * z + 1)] = static_cast<std::uint8_t>(neu);
-        ++z;
-    }
+    RausZeilen(zeilen_.data(), i, static_cast<std::uint16_t>(d));
+    zeilen_[Zeilenplatz[i]] = 0;
+    // The box view is copied anew when it is next read (QuerNachtragen).
+    querVeraltet_ = true;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
@@ -398,7 +393,6 @@ void Brett::Beschriften(int i, Beschriftung b) {
 #endif
         return;
     }
-    QuerNachtragen();
     for (int k = 0; k < 3; ++k) {
         const int u = l.Einheit[k];
         if (--zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
@@ -413,7 +407,6 @@ void Brett::Beschriften(int i, Beschriftung b) {
 
 void Brett::AusschlussSetzen(int i, i16 Maske) {
     aus_[i] = static_cast<i16>(Maske & Ziffernbits);  // bits outside 1..9 are no digits
-    QuerNachtragen();
     KandidatenSetzen(i, Berechnet(i));
 }
 
@@ -469,9 +462,9 @@ void Brett::Neuaufbau() {
         z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
     letzte_ = z;
     KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
-    // The views are copied from kand_ when they are first read.
-    nachzutragenZahl_ = {};
-    querVeraltet_ = {true, true};
+    Umordnen<Zeilenplatz>(zeilen_.data(), kand_.data(), std::make_index_sequence<81>{});
+    // The box view is copied from kand_ when it is first read.
+    querVeraltet_ = true;
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {
@@ -484,7 +477,7 @@ bool Brett::operator==(const Brett& b) const {
     QuerNachtragen();
     b.QuerNachtragen();
     return caption_ == b.caption_ && aus_ == b.aus_ && ziffer_ == b.ziffer_ && kand_ == b.kand_ &&
-           maske_ == b.maske_ && zahl_ == b.zahl_ && leer_ == b.leer_ && quer_ == b.quer_ &&
+           maske_ == b.maske_ && zahl_ == b.zahl_ && leer_ == b.leer_ && zeilen_ == b.zeilen_ && quer_ == b.quer_ &&
            letzte_ == b.letzte_ && leerfelder_ == b.leerfelder_;
 }
 

@@ -12,8 +12,8 @@
 //   - the candidates laid out position by position with the nine units of a kind side by
 //     side, so that one pass over the nine positions answers a question for all nine units at
 //     once (the digits with one place or two, the cells with two or three candidates): for the
-//     columns that is the candidate table itself, read in rows of nine; rows and boxes have a
-//     view each;
+//     columns that is the candidate table itself, read in rows of nine, for the rows the same
+//     table kept column by column; the boxes have a view;
 //   - the units that miss exactly one digit and have an empty cell, as a 27-bit set;
 //   - the set of empty cells (81 bits).
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
@@ -106,7 +106,7 @@ public:
 
     // The model built from nothing but the captions and the exclusions, the plain way.
     static Brett Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
-    // True when every part of the model and of the state of record is the same (the views
+    // True when every part of the model and of the state of record is the same (the box view
     // brought up to date first).
     bool operator==(const Brett&) const;
     // True when the kept model is what a rebuild from this board's captions and exclusions makes.
@@ -122,20 +122,12 @@ private:
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
     void EinheitNachtragen(int u);
-    // Brings the view of rows (v 0) or of boxes (v 1) up to date with kand_; cheap when it is.
-    void QuerNachtragen(int v) const {
-        if (nachzutragenZahl_[static_cast<std::size_t>(v)] != 0 || querVeraltet_[static_cast<std::size_t>(v)]) QuerNachholen(v);
-    }
-    // The view of the rows or of the boxes: every reader of a view brings that one up to date.
-    void QuerNachtragen(Einheitsart Art) const { QuerNachtragen(Art == Einheitsart::Zeile ? 0 : 1); }
-    // Both views.
+    // Brings the view of the boxes up to date with kand_; cheap when it is. Every reader of
+    // that view calls it first.
     void QuerNachtragen() const {
-        QuerNachtragen(0);
-        QuerNachtragen(1);
+        if (querVeraltet_) QuerNachholen();
     }
-    void QuerNachholen(int v) const;
-    // The rows of the view of rows or of boxes.
-    const i16* Sicht(Einheitsart Art) const { return quer_.data() + (Art == Einheitsart::Zeile ? 0 : 144); }
+    void QuerNachholen() const;
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
     void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
 
@@ -149,28 +141,25 @@ private:
     std::array<i16, 27> maske_{};
     std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
-    // The views of the rows and of the boxes: quer_[16 * p + n] for rows, quer_[144 + 16 * p + n]
-    // for boxes, the candidates of the cell at position p of unit n (0..8) of that kind; entries
-    // 9..15 of each row stay 0. The columns read kand_ itself (EinzigeOrteAller).
+    // The rows read as the columns read kand_: zeilen_ holds the candidates column by column,
+    // the cell of row r and column c at 9 (c - 1) + r - 1, so that from entry 0 on, in rows of
+    // nine, it is the view of the rows (position p of row n at 9 p + n - 1). Every write keeps
+    // it at once, as it keeps kand_; entries 81..95 stay 0.
+    alignas(32) std::array<i16, 96> zeilen_{};
+    // The view of the boxes: quer_[16 * p + n], the candidates of the cell at position p of
+    // box n + 1; entries 9..15 of each row stay 0.
     //
-    // The views follow kand_ with a delay: a placement takes its digit out of kand_ at once but
-    // only notes itself for the views, and each view catches up (QuerNachtragen) before anything
-    // reads it or anything writes the views otherwise, so that no reader ever sees the delay.
-    // Steps that place digit after digit by the rules that read no view (the last cell of a
-    // unit, a naked single) then never pay for the views, and a step whose rule reads the rows
-    // only (a hidden single in a row) never for the boxes. Each view keeps its own notes: up to
-    // Nachtragsplätze placements catch up one by one; after more, the view is copied anew from
-    // kand_. Catching up in a const reader is why these are mutable: a board is not to be read
-    // from two threads at once.
+    // The view follows kand_ with a delay: a placement takes its digit out of kand_ at once but
+    // only marks the view as behind, and the view is copied anew from kand_ (QuerNachtragen)
+    // before anything reads it or anything writes it otherwise, so that no reader ever sees the
+    // delay. Steps that place digit after digit by the rules that read no box view (the last
+    // cell of a unit, a naked single, a hidden single in a row or a column) then never pay for
+    // it; the rules that read it are reached in few steps, and a copy, every place a constant,
+    // costs little more than catching up with one placement. Copying in a const reader is why
+    // these are mutable: a board is not to be read from two threads at once.
     // (operator== compares every member below by hand: a new member joins it there.)
-    alignas(32) mutable std::array<i16, 2 * 144> quer_{};
-    // One: a view copied anew, every place a constant, costs about as much as two catch-ups.
-    static constexpr int Nachtragsplätze = 1;
-    // Per view (rows, boxes): the placements noted (cell, digit), their number, and whether the
-    // view is to be copied anew.
-    mutable std::array<std::array<std::uint8_t, 2 * Nachtragsplätze>, 2> nachzutragen_{};
-    mutable std::array<std::uint8_t, 2> nachzutragenZahl_{};
-    mutable std::array<bool, 2> querVeraltet_{};
+    alignas(32) mutable std::array<i16, 144> quer_{};
+    mutable bool querVeraltet_ = false;
     std::uint32_t letzte_ = 0;  // units missing exactly one digit that have an empty cell
     Feldmenge leerfelder_;
 };
