@@ -222,6 +222,26 @@ template <int Abstand, bool Drei>
 }
 // With AVX2, two rows at a time: their 32 lanes packed to bytes (packing interleaves the two
 // rows' halves, the qword shuffle puts them back in cell order) give one 32-bit mask.
+// Reihen with every lane as a byte of its own, 0 or all ones: with AVX2 a row's lanes are then
+// one widening load.
+constexpr auto Reihenbytes = [] {
+    std::array<std::array<std::array<std::int8_t, 16>, 12>, 82> t{};
+    for (std::size_t i = 1; i <= 81; ++i)
+        for (std::size_t k = 0; k < 12; ++k)
+            for (std::size_t l = 0; l < 16; ++l) t[i][k][l] = static_cast<std::int8_t>((Reihen[i][k] >> l) & 1u ? -1 : 0);
+    return t;
+}();
+// Digit bit w leaves the cell i and its neighbours in kand_ and in zeilen_.
+[[ZAHLINO_AVX2]] void RausAvx2(i16* kand, i16* zeilen, int i, std::uint16_t w) {
+    const __m256i W = _mm256_set1_epi16(static_cast<short>(w));
+    const auto& m = Reihenbytes[static_cast<std::size_t>(i)];
+    for (int k = 0; k < 12; ++k) {
+        i16* v = k < 6 ? kand + 16 * k : zeilen + 16 * (k - 6);
+        const __m256i l = _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m[static_cast<std::size_t>(k)].data())));
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(v), _mm256_andnot_si256(_mm256_and_si256(l, W), x));
+    }
+}
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* kand) {
     for (int k = 0; k < 6; k += 2) {
         const __m256i p = _mm256_packs_epi16(EinzelnAvx2(kand + 16 * k), EinzelnAvx2(kand + 16 * k + 16));
@@ -346,6 +366,7 @@ constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
 }  // namespace
 
 // A digit joins three units that lacked nothing else: its neighbours only lose it.
+template <bool Avx2>
 [[gnu::always_inline]] inline void Brett::Platzieren(int i, int neu) {
     const Zellenlage& l = Lage[i];
     const auto d = static_cast<unsigned>(Bit[neu]);
@@ -365,34 +386,47 @@ constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
     Einheit1(1);
     Einheit1(2);
     letzte_ = z;
-    RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    if constexpr (Avx2) RausAvx2(kand_.data(), zeilen_.data(), i, static_cast<std::uint16_t>(d));
+    else
+#endif
+    {
+        RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
+        RausZeilen(zeilen_.data(), i, static_cast<std::uint16_t>(d));
+    }
     kand_[i] = 0;
-    RausZeilen(zeilen_.data(), i, static_cast<std::uint16_t>(d));
     zeilen_[Zeilenplatz[i]] = 0;
     // The box view is copied anew when it is next read (QuerNachtragen).
     querVeraltet_ = true;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[ZAHLINO_AVX2]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren(i, neu); }
+[[ZAHLINO_AVX2]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren<true>(i, neu); }
 #endif
+void Brett::PlatzierenEinfach(int i, int neu) { Platzieren<false>(i, neu); }
 
+// A placement, the common write, stays short here: what it does, and every other change of a
+// digit, is done out of line.
 void Brett::Beschriften(int i, Beschriftung b) {
     caption_[i] = b;
     const int alt = ziffer_[i], neu = b.ZifferWert();
     if (alt == neu) return;
     ziffer_[i] = static_cast<std::uint8_t>(neu);
-    const Zellenlage& l = Lage[i];
     leerfelder_.setzen(i, neu == 0);
-    if (alt == 0) {
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-        if (MitAvx2) PlatzierenAvx2(i, neu);
-        else Platzieren(i, neu);
-#else
-        Platzieren(i, neu);
-#endif
+    if (alt != 0) {
+        Umschreiben(i, alt, neu);
         return;
     }
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    if (MitAvx2) PlatzierenAvx2(i, neu);
+    else PlatzierenEinfach(i, neu);
+#else
+    PlatzierenEinfach(i, neu);
+#endif
+}
+
+void Brett::Umschreiben(int i, int alt, int neu) {
+    const Zellenlage& l = Lage[i];
     for (int k = 0; k < 3; ++k) {
         const int u = l.Einheit[k];
         if (--zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
@@ -421,13 +455,14 @@ void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std:
 
 namespace {
 
-// Every cell's candidates from the unit masks, unrolled: a cell's three units are constants.
+// Every cell's candidates from the unit masks, into kand and zeilen, unrolled: a cell's three
+// units and its place in zeilen are constants.
 template <std::size_t... I>
-[[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, const i16* maske, const i16* aus, const std::uint8_t* ziffer,
-                                                     std::index_sequence<I...>) {
-    ((kand[I + 1] = static_cast<i16>((Alle & ~(maske[Lage[I + 1].Einheit[0]] | maske[Lage[I + 1].Einheit[1]] |
-                                               maske[Lage[I + 1].Einheit[2]])) &
-                                     (aus[I + 1] ^ Alle) & -static_cast<int>(ziffer[I + 1] == 0))),
+[[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, i16* zeilen, const i16* maske, const i16* aus,
+                                                     const std::uint8_t* ziffer, std::index_sequence<I...>) {
+    ((zeilen[Zeilenplatz[I + 1]] = kand[I + 1] =
+          static_cast<i16>((Alle & ~(maske[Lage[I + 1].Einheit[0]] | maske[Lage[I + 1].Einheit[1]] | maske[Lage[I + 1].Einheit[2]])) &
+                           (aus[I + 1] ^ Alle) & -static_cast<int>(ziffer[I + 1] == 0))),
      ...);
 }
 
@@ -461,8 +496,7 @@ void Brett::Neuaufbau() {
     for (int u = 0; u < 27; ++u)
         z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
     letzte_ = z;
-    KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
-    Umordnen<Zeilenplatz>(zeilen_.data(), kand_.data(), std::make_index_sequence<81>{});
+    KandidatenRechnen(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
     // The box view is copied from kand_ when it is first read.
     querVeraltet_ = true;
 }

@@ -128,8 +128,13 @@ private:
         if (querVeraltet_) QuerNachholen();
     }
     void QuerNachholen() const;
+    template <bool Avx2>
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
+    [[gnu::noinline]] void PlatzierenEinfach(int i, int neu);  // the same, built for any processor
     void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
+    // Digit alt (not 0) of cell i becomes neu (0 for none): the units and the cell and its
+    // neighbours are worked out anew.
+    [[gnu::noinline]] void Umschreiben(int i, int alt, int neu);
 
     std::array<Beschriftung, 82> caption_{};
     std::array<i16, 82> aus_{};
