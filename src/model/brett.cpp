@@ -197,6 +197,17 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
     return 0;
 }
 
+// The mini-lines' candidates: rows of kand_ (a row of nine read from its first cell on) ORed
+// three by three give the columns' mini-lines of a band; the columns of zeilen_ give the rows'.
+[[gnu::always_inline]] inline void MinilinienKern(i16* m, const i16* kand, const i16* zeilen) {
+    for (int B = 0; B < 3; ++B) {
+        const Zeile16 x = Laden(kand + 1 + 27 * B) | Laden(kand + 10 + 27 * B) | Laden(kand + 19 + 27 * B);
+        std::memcpy(m + 16 * B, &x, sizeof x);
+        const Zeile16 y = Laden(zeilen + 27 * B) | Laden(zeilen + 9 + 27 * B) | Laden(zeilen + 18 + 27 * B);
+        std::memcpy(m + 48 + 16 * B, &y, sizeof y);
+    }
+}
+
 // The six rows of a candidate table, copied whole.
 [[gnu::always_inline]] inline void TafelKopieren(i16* Ziel, const i16* Quelle) {
     for (int k = 0; k < 6; ++k) {
@@ -207,6 +218,7 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[ZAHLINO_AVX2]] void TafelKopierenAvx2(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
+[[ZAHLINO_AVX2]] void MinilinienAvx2(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
 template <int Abstand>
@@ -268,6 +280,10 @@ void Tafelkopie(i16* Ziel, const i16* Quelle) {
     if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
     else TafelKopieren(Ziel, Quelle);
 }
+void MinilinienVon(i16* m, const i16* k, const i16* z) {
+    if (MitAvx2) MinilinienAvx2(m, k, z);
+    else MinilinienKern(m, k, z);
+}
 #else
 template <int Abstand>
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern<Abstand>(v); }
@@ -277,6 +293,7 @@ template <int Abstand, bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
+void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 #endif
 
 }  // namespace
@@ -285,6 +302,12 @@ void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
 int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
 
 void Brett::KandidatenKopieren(Kandidatentafel& Ziel) const { Tafelkopie(Ziel.data(), kand_.data()); }
+
+Brett::Minilinientafel Brett::Minilinien() const {
+    Minilinientafel m;
+    MinilinienVon(m.data(), kand_.data(), zeilen_.data());
+    return m;
+}
 
 // The cell at position p of column n (0..8) is cell 9p + n + 1: kand_ from entry 1 on, read in
 // rows of nine, is the columns' view as it stands, and the columns need no view of their own.

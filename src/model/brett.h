@@ -97,6 +97,11 @@ public:
     // candidates, and of those with two or three.
     std::array<std::uint16_t, 16> ZweierStellen(Einheitsart Art) const;
     std::array<std::uint16_t, 16> ZweiDreiStellen(Einheitsart Art) const;
+    // The candidates of every mini-line (the three cells where a box meets a row or a column):
+    // at 16 B + c - 1 those of column c in band B (0..2), at 48 + 16 S + r - 1 those of row r
+    // in stack S (0..2). The other entries hold nothing of use.
+    using Minilinientafel = std::array<i16, 96>;
+    Minilinientafel Minilinien() const;
     // The units (bit u) that miss exactly one digit and still have an empty cell.
     std::uint32_t LetzteLücken() const { return letzte_; }
     const Feldmenge& LeereFelder() const { return leerfelder_; }
