@@ -402,7 +402,6 @@ template <bool Avx2>
         const unsigned le = leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]);
         maske_[u] = static_cast<i16>(m);
         leer_[u] = static_cast<std::uint16_t>(le);
-        ++zahl_[u][neu];
         z |= static_cast<std::uint32_t>(Einer[m & 1023u] & static_cast<unsigned>(le != 0)) << u;
     };
     Einheit1(0);
@@ -437,7 +436,7 @@ void Brett::Beschriften(int i, Beschriftung b) {
     ziffer_[i] = static_cast<std::uint8_t>(neu);
     leerfelder_.setzen(i, neu == 0);
     if (alt != 0) {
-        Umschreiben(i, alt, neu);
+        Umschreiben(i, neu);
         return;
     }
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
@@ -448,12 +447,13 @@ void Brett::Beschriften(int i, Beschriftung b) {
 #endif
 }
 
-void Brett::Umschreiben(int i, int alt, int neu) {
+void Brett::Umschreiben(int i, int neu) {
     const Zellenlage& l = Lage[i];
     for (int k = 0; k < 3; ++k) {
         const int u = l.Einheit[k];
-        if (--zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
-        if (neu != 0 && zahl_[u][neu]++ == 0) maske_[u] = static_cast<i16>(maske_[u] | Bit[neu]);
+        unsigned m = 1;  // an empty cell adds bit 0, which the mask holds anyway
+        for (const std::uint8_t j : Einheit[static_cast<std::size_t>(u)]) m |= 1u << ziffer_[j];
+        maske_[u] = static_cast<i16>(m);
         const auto p = static_cast<std::uint16_t>(1u << l.Stelle[k]);
         leer_[u] = neu == 0 ? static_cast<std::uint16_t>(leer_[u] | p) : leer_[u];
         EinheitNachtragen(u);
@@ -492,11 +492,9 @@ template <std::size_t... I>
 }  // namespace
 
 void Brett::Neuaufbau() {
-    // The units start empty; each cell with a digit joins its three units. Clashing givens are
-    // counted one by one, so the mask keeps a digit while one copy of it stands.
+    // The units start empty; each cell with a digit joins its three units.
     maske_.fill(1);
     leer_.fill(0x1FF);
-    zahl_ = {};
     std::uint64_t w[2] = {0, 0};
     for (int i = 1; i <= 81; ++i) {
         const int d = caption_[i].ZifferWert();
@@ -510,7 +508,6 @@ void Brett::Neuaufbau() {
             const int u = l.Einheit[static_cast<std::size_t>(k)];
             maske_[u] = static_cast<i16>(maske_[u] | Bit[d]);
             leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]));
-            ++zahl_[u][d];
         }
     }
     leerfelder_.w[0] = w[0];
@@ -534,7 +531,7 @@ bool Brett::operator==(const Brett& b) const {
     QuerNachtragen();
     b.QuerNachtragen();
     return caption_ == b.caption_ && aus_ == b.aus_ && ziffer_ == b.ziffer_ && kand_ == b.kand_ &&
-           maske_ == b.maske_ && zahl_ == b.zahl_ && leer_ == b.leer_ && zeilen_ == b.zeilen_ && quer_ == b.quer_ &&
+           maske_ == b.maske_ && leer_ == b.leer_ && zeilen_ == b.zeilen_ && quer_ == b.quer_ &&
            letzte_ == b.letzte_ && leerfelder_ == b.leerfelder_;
 }
 

@@ -6,8 +6,9 @@
 //   - the digit of each cell (the caption's digit by the one rule: "1".."9", else 0);
 //   - each cell's candidate mask: the digits 1..9 that stand in none of its units and are not
 //     excluded; 0 for a filled cell. This is exactly the Moeglich that a rebuild computes;
-//   - each unit's mask (1 OR the bits of its digits), kept through a count per unit and digit,
-//     so that clearing one of two clashing copies of a digit keeps its bit;
+//   - each unit's mask (1 OR the bits of its digits): a placement adds its bit, and a cleared
+//     or changed digit has its units' masks worked out anew from their cells, so that clearing
+//     one of two clashing copies of a digit keeps its bit;
 //   - each unit's empty cells, as a position mask (bit p for position p of the unit);
 //   - the candidates laid out position by position with the nine units of a kind side by
 //     side, so that one pass over the nine positions answers a question for all nine units at
@@ -137,9 +138,9 @@ private:
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
     [[gnu::noinline]] void PlatzierenEinfach(int i, int neu);  // the same, built for any processor
     void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
-    // Digit alt (not 0) of cell i becomes neu (0 for none): the units and the cell and its
-    // neighbours are worked out anew.
-    [[gnu::noinline]] void Umschreiben(int i, int alt, int neu);
+    // Cell i held a digit and now holds neu (0 for none; ziffer_ already says so): its units,
+    // the cell and its neighbours are worked out anew.
+    [[gnu::noinline]] void Umschreiben(int i, int neu);
 
     std::array<Beschriftung, 82> caption_{};
     std::array<i16, 82> aus_{};
@@ -149,7 +150,6 @@ private:
     // stay 0.
     alignas(32) std::array<i16, 96> kand_{};
     std::array<i16, 27> maske_{};
-    std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
     // The rows read as the columns read kand_: zeilen_ holds the candidates column by column,
     // the cell of row r and column c at 9 (c - 1) + r - 1, so that from entry 0 on, in rows of
