@@ -117,6 +117,20 @@ template <int Abstand>
     return NurNeun<Abstand, i16>(zwei & ~drei);
 }
 
+// The positions of the cells holding digit bit w.
+template <int Abstand>
+[[gnu::always_inline]] inline std::array<std::uint16_t, 16> OrteKern(const i16* v, std::uint16_t w) {
+    Zeile16 r{};
+    Zeile16 Stelle = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // bit p in every lane
+    const Zeile16 W = Zeile16{} + w;
+    for (int p = 0; p < 9; ++p) {
+        const Zeile16 x = Laden(v + Abstand * p);
+        r |= reinterpret_cast<Zeile16>((x & W) != 0) & Stelle;
+        Stelle += Stelle;
+    }
+    return NurNeun<Abstand, std::uint16_t>(r);
+}
+
 // The positions whose cell has two candidates (Drei: or three).
 template <int Abstand, bool Drei>
 [[gnu::always_inline]] inline std::array<std::uint16_t, 16> StellenKern(const i16* v) {
@@ -254,6 +268,8 @@ constexpr auto Reihenbytes = [] {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(v), _mm256_andnot_si256(_mm256_and_si256(l, W), x));
     }
 }
+template <int Abstand>
+[[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> OrteAvx2(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* kand) {
     for (int k = 0; k < 6; k += 2) {
         const __m256i p = _mm256_packs_epi16(EinzelnAvx2(kand + 16 * k), EinzelnAvx2(kand + 16 * k + 16));
@@ -276,6 +292,8 @@ std::array<std::uint16_t, 16> Stellen(const i16* v) {
     return MitAvx2 ? StellenAvx2<Abstand, Drei>(v) : StellenKern<Abstand, Drei>(v);
 }
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
+template <int Abstand>
+std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return MitAvx2 ? OrteAvx2<Abstand>(v, w) : OrteKern<Abstand>(v, w); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) {
     if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
     else TafelKopieren(Ziel, Quelle);
@@ -292,6 +310,8 @@ std::array<i16, 16> Zwei(const i16* v) { return ZweiKern<Abstand>(v); }
 template <int Abstand, bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
+template <int Abstand>
+std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
 void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
 void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 #endif
@@ -329,6 +349,14 @@ std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Zeile) return Zwei<9>(zeilen_.data());
     QuerNachtragen();
     return Zwei<16>(quer_.data());
+}
+
+std::array<std::uint16_t, 16> Brett::OrteAller(Einheitsart Art, int d) const {
+    const auto w = static_cast<std::uint16_t>(Bit[d]);
+    if (Art == Einheitsart::Spalte) return OrteVon<9>(kand_.data() + 1, w);
+    if (Art == Einheitsart::Zeile) return OrteVon<9>(zeilen_.data(), w);
+    QuerNachtragen();
+    return OrteVon<16>(quer_.data(), w);
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {

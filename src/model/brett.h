@@ -88,6 +88,8 @@ public:
         for (int p = 0; p < 9; ++p) o |= ((static_cast<unsigned>(kand_[Einheit[u][p]]) >> d) & 1u) << p;
         return static_cast<std::uint16_t>(o);
     }
+    // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
+    std::array<std::uint16_t, 16> OrteAller(Einheitsart Art, int d) const;
     // The digits (bits 1..9) that are a candidate in exactly one cell of unit u.
     i16 EinzigeOrte(int u) const { return EinzigeOrteAller(ArtVon(u))[static_cast<std::size_t>(NummerVon(u) - 1)]; }
     // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
