@@ -222,16 +222,8 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
     }
 }
 
-// The six rows of a candidate table, copied whole.
-[[gnu::always_inline]] inline void TafelKopieren(i16* Ziel, const i16* Quelle) {
-    for (int k = 0; k < 6; ++k) {
-        const Zeile16 x = Laden(Quelle + 16 * k);
-        std::memcpy(Ziel + 16 * k, &x, sizeof x);
-    }
-}
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[ZAHLINO_AVX2]] void TafelKopierenAvx2(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
 [[ZAHLINO_AVX2]] void MinilinienAvx2(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
@@ -294,10 +286,6 @@ std::array<std::uint16_t, 16> Stellen(const i16* v) {
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
 template <int Abstand>
 std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return MitAvx2 ? OrteAvx2<Abstand>(v, w) : OrteKern<Abstand>(v, w); }
-void Tafelkopie(i16* Ziel, const i16* Quelle) {
-    if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
-    else TafelKopieren(Ziel, Quelle);
-}
 void MinilinienVon(i16* m, const i16* k, const i16* z) {
     if (MitAvx2) MinilinienAvx2(m, k, z);
     else MinilinienKern(m, k, z);
@@ -312,7 +300,6 @@ std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 template <int Abstand>
 std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
-void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
 void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 #endif
 
@@ -321,7 +308,6 @@ void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z)
 
 int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
 
-void Brett::KandidatenKopieren(Kandidatentafel& Ziel) const { Tafelkopie(Ziel.data(), kand_.data()); }
 
 Brett::Minilinientafel Brett::Minilinien() const {
     Minilinientafel m;

@@ -72,7 +72,8 @@ public:
     // Every cell's candidates at once, by cell number, in whole rows of 16 (entry 0 and the
     // entries past 81 are 0).
     using Kandidatentafel = std::array<i16, 96>;
-    void KandidatenKopieren(Kandidatentafel& Ziel) const;
+    // A plain copy, inline: it runs at every rebuild of Moeglich, that is at every placement.
+    void KandidatenKopieren(Kandidatentafel& Ziel) const { Ziel = kand_; }
     // FeldBit as a rebuild computes it: Bit(d) for digit d, 1 for an empty cell.
     i16 FeldBit(int i) const { return ziffer_[i] ? Bit[ziffer_[i]] : i16{1}; }
     // Unit mask: 1 OR the bits of the digits standing in unit u (0..26).
