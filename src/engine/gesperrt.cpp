@@ -14,15 +14,46 @@ struct Sperreinheit {
     std::array<std::uint8_t, 3> Kreuz{};          // crossing unit of mini-line k (0..2)
     std::array<std::array<std::uint8_t, 3>, 3> Linie{};  // [k][cell], cells in increasing order
     std::array<std::array<std::uint8_t, 6>, 3> Ziele{};  // [k][target]
+    // Where the board's Minilinien hold the candidates of mini-line k, and of the two
+    // mini-lines that its targets make up.
+    std::array<std::uint8_t, 3> LinienOrt{};
+    std::array<std::array<std::uint8_t, 2>, 3> ZielOrte{};
 };
 using Sperrtabelle = std::array<Sperreinheit, 9>;  // units in the rule's order
+
+// The place in Brett::Minilinien of the mini-line through cell i: along its column, or along its
+// row.
+constexpr int Minilinienort(int i, bool Spalte) {
+    const int r = ZeileVon(i) - 1, c = SpalteVon(i) - 1;
+    return Spalte ? 16 * (r / 3) + c : 48 + 16 * (c / 3) + r;
+}
+
+// Fills in the places of the mini-lines of a table whose lines and targets are set. The targets
+// of a mini-line are always two whole mini-lines of the same direction.
+constexpr Sperrtabelle MitOrten(Sperrtabelle t) {
+    for (Sperreinheit& e : t)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const bool Spalte = SpalteVon(e.Linie[k][0]) == SpalteVon(e.Linie[k][1]);
+            e.LinienOrt[k] = static_cast<std::uint8_t>(Minilinienort(e.Linie[k][0], Spalte));
+            int n = 0;
+            for (const std::uint8_t z : e.Ziele[k]) {
+                const int o = Minilinienort(z, Spalte);
+                if (n > 0 && e.ZielOrte[k][0] == o) continue;
+                if (n > 1 && e.ZielOrte[k][1] == o) continue;
+                if (n == 2) throw "targets outside two mini-lines";
+                e.ZielOrte[k][static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(o);
+            }
+            if (n != 2) throw "targets outside two mini-lines";
+        }
+    return t;
+}
 
 constexpr std::uint8_t E(Einheitsart a, int n) { return static_cast<std::uint8_t>(EinheitVon(a, n)); }
 constexpr std::uint8_t F(int i) { return static_cast<std::uint8_t>(i); }
 
 // Rule 8: boxes 1..9; mini-line k is the box's k-th column; targets are that column's cells
 // in rows 1..9 outside the box.
-constexpr Sperrtabelle BlockSpalteTabelle = [] {
+constexpr Sperrtabelle BlockSpalteTabelle = MitOrten([] {
     Sperrtabelle t{};
     for (int b = 1; b <= 9; ++b) {
         const int R = 3 * ((b - 1) / 3), C = 3 * ((b - 1) % 3);
@@ -36,11 +67,11 @@ constexpr Sperrtabelle BlockSpalteTabelle = [] {
         }
     }
     return t;
-}();
+}());
 
 // Rule 9: boxes stack by stack, 1, 4, 7, 2, 5, 8, 3, 6, 9; mini-line k is the box's k-th row;
 // targets are that row's cells in columns 1..9 outside the box.
-constexpr Sperrtabelle BlockZeileTabelle = [] {
+constexpr Sperrtabelle BlockZeileTabelle = MitOrten([] {
     Sperrtabelle t{};
     constexpr int Reihenfolge[9] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
     for (int n0 = 0; n0 < 9; ++n0) {
@@ -56,11 +87,11 @@ constexpr Sperrtabelle BlockZeileTabelle = [] {
         }
     }
     return t;
-}();
+}());
 
 // Rule 16: columns 1..9; mini-line k is the column's cells in band k; targets are the cells of
 // the box there, by box position, outside the column.
-constexpr Sperrtabelle SpalteBlockTabelle = [] {
+constexpr Sperrtabelle SpalteBlockTabelle = MitOrten([] {
     Sperrtabelle t{};
     for (int c = 1; c <= 9; ++c) {
         t[c - 1].Einheit = E(Einheitsart::Spalte, c);
@@ -74,11 +105,11 @@ constexpr Sperrtabelle SpalteBlockTabelle = [] {
         }
     }
     return t;
-}();
+}());
 
 // Rule 17: rows 1..9; mini-line k is the row's cells in stack k; targets are the cells of the
 // box there, by box position, outside the row.
-constexpr Sperrtabelle ZeileBlockTabelle = [] {
+constexpr Sperrtabelle ZeileBlockTabelle = MitOrten([] {
     Sperrtabelle t{};
     for (int r = 1; r <= 9; ++r) {
         t[r - 1].Einheit = E(Einheitsart::Zeile, r);
@@ -92,17 +123,20 @@ constexpr Sperrtabelle ZeileBlockTabelle = [] {
         }
     }
     return t;
-}();
+}());
 
 // Units in order; within a unit the lowest mini-line k, then the lowest digit d confined to it
 // that some target holds, then the first such target.
 bool Gesperrt(const Brett& b, const Sperrtabelle& t, Fund& fund) {
     auto M = [&b](int i) { return static_cast<unsigned>(b.Kandidaten(i)); };
+    // The candidates of every mini-line at once; a line's and its targets' are read from there.
+    const Brett::Minilinientafel L = b.Minilinien();
+    auto ML = [&L](int o) { return static_cast<unsigned>(static_cast<std::uint16_t>(L[static_cast<std::size_t>(o)])); };
     for (const Sperreinheit& e : t) {
         unsigned g[3];
         unsigned einmal = 0, mehrmals = 0;
         for (int k = 0; k < 3; ++k) {
-            g[k] = M(e.Linie[k][0]) | M(e.Linie[k][1]) | M(e.Linie[k][2]);
+            g[k] = ML(e.LinienOrt[k]);
             mehrmals |= einmal & g[k];
             einmal |= g[k];
         }
@@ -112,7 +146,7 @@ bool Gesperrt(const Brett& b, const Sperrtabelle& t, Fund& fund) {
             const unsigned kand = g[k] & allein;
             if (kand == 0) continue;
             const auto& z = e.Ziele[k];
-            const unsigned außen = M(z[0]) | M(z[1]) | M(z[2]) | M(z[3]) | M(z[4]) | M(z[5]);
+            const unsigned außen = ML(e.ZielOrte[k][0]) | ML(e.ZielOrte[k][1]);
             const unsigned x = kand & außen;
             if (x == 0) continue;
             const int d = NiedrigstesBit(x);

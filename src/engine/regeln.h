@@ -1,6 +1,7 @@
 // The chain of the 19 rules of one step, in the order they run. A rule only looks: it reads the
 // board's kept model in its fixed scan order and, at its first target, fills in the Fund (cell,
-// digit or mask, and the evidence) and returns true. What happens then is the step driver's
+// digit or mask, and the evidence) and returns true; a rule that finds nothing leaves the Fund
+// untouched. What happens then is the step driver's
 // business, told by the rule's entry in the table below; no rule acts and the driver knows no
 // rule by its number.
 #pragma once

@@ -9,13 +9,13 @@ namespace zahlino {
 
 namespace {
 
-// Rule n's check on a fresh Fund. The table is constexpr, so the call names its function
-// directly and the compiler may inline it. A rule that rebuilds Moeglich as it scans leaves it
+// Rule n's check. The table is constexpr, so the call names its function directly and the
+// compiler may inline it. A rule writes the Fund only when it finds its target, so the one
+// Fund of a step reaches each rule as fresh as it was made. A rule that rebuilds Moeglich as it scans leaves it
 // covering the cells up to its find (all of them when it finds nothing): Abbild notes how far.
 template <int n>
 [[gnu::always_inline]] inline bool Prüfen(const Brett& b, Fund& fund, int& Abbild) {
     constexpr const Regel& r = Regeln[n];
-    fund = {};
     const bool gefunden = r.prüfe(b, fund);
     if constexpr (r.BautMoeglich) Abbild = gefunden ? fund.Pos : 81;
     return gefunden;
@@ -75,37 +75,37 @@ Schritt Formular::cmdLösen_Click() {
     // of them when it finds nothing). Nothing changes the board between the checks, so the copy
     // waits until Moeglich could be read or patched; a placement's own rebuild supersedes it.
     int Abbild = -1;
-    Schritt s;
     Fund fund;
-    if (const int n = ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{}); n != 0) {
+    Wirkung Art = Wirkung::Keine;
+    const int n = ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{});
+    if (n != 0) {
         const Regel& r = Regeln[n];
-        s = {static_cast<i16>(r.Nummer), fund.Pos, fund.Wert, Wirkung::Keine, {}};
         if (r.Platzierung) {
             if (Hinweismodus == 0) Abbild = -1;  // Setzen rebuilds first
             Setzen(fund.Pos, fund.Wert);
-            s.Art = Hinweismodus != 0 ? Wirkung::HinweisSetzen
-                    : Gesetzt != 0    ? Wirkung::Platziert
-                                      : Wirkung::Abgelehnt;
+            Art = Hinweismodus != 0 ? Wirkung::HinweisSetzen
+                  : Gesetzt != 0    ? Wirkung::Platziert
+                                    : Wirkung::Abgelehnt;
         } else {
             if (Abbild >= 0) MoeglichAbbilden(Abbild);
             Abbild = -1;
             Streichen(fund.Pos, fund.Wert);
             if (r.StreichenIstFortschritt && Hinweismodus == 0) Gesetzt = -1;
-            s.Art = Hinweismodus != 0 ? Wirkung::HinweisStreichen : Wirkung::Gestrichen;
+            Art = Hinweismodus != 0 ? Wirkung::HinweisStreichen : Wirkung::Gestrichen;
         }
     }
     if (Abbild >= 0) MoeglichAbbilden(Abbild);
-    // The evidence is taken last: the rule has just stored it piece by piece, and read back at
-    // once it would have to wait for those stores to reach memory.
-    if (s.Regel != 0) s.Grund = fund.Grund;
 
     // The end of the step.
     if (chkHinweise == 1) zeigen();
-    if (s.Regel != 0 && Hinweismodus != 0) {
-        stil_[s.Ziel].BackColor = Palette::cmdOrange;
+    if (n != 0 && Hinweismodus != 0) {
+        stil_[fund.Pos].BackColor = Palette::cmdOrange;
         if (!Meldung.empty()) StatusText = Meldung;
     }
-    return s;
+    // The step as a value, made last: the rule has just stored its evidence piece by piece, and
+    // read back at once it would have to wait for those stores to reach memory.
+    if (n == 0) return {};
+    return {static_cast<i16>(Regeln[n].Nummer), fund.Pos, fund.Wert, Art, fund.Grund};
 }
 
 Schritt Formular::cmdHinweis_Click() {

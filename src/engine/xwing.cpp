@@ -26,23 +26,22 @@ bool XWing(const Brett& b, Fund& fund) {
     if (mehrmals == 0) return false;
     // A line's places of d matter only where d has exactly two of them: a line with another
     // number of places can neither start an X-Wing nor match the two places of its first line.
-    // So the places are looked up only for the digits with two places in two lines or more, in
-    // the lines where they have two, straight from the kept candidates.
-    std::array<std::array<std::uint16_t, 10>, 10> Tafel;  // [line][digit]: the places, where read
-    for (int L = 1; L <= 9; ++L) {
-        const auto z = static_cast<unsigned>(static_cast<std::uint16_t>(Zwei[static_cast<std::size_t>(L - 1)])) & mehrmals;
-        for (unsigned m = z; m != 0; m = OhneNiedrigstes(m)) {
-            const int d = NiedrigstesBit(m);
-            Tafel[L][d] = b.Orte(EinheitVon(Basis, L), d);
-        }
+    // So the places are looked up only for the digits with two places in two lines or more,
+    // each digit's in all nine lines at once.
+    std::array<std::array<std::uint16_t, 16>, 10> Tafel;  // [digit][line - 1]: the places, where read
+    for (unsigned m = mehrmals; m != 0; m = OhneNiedrigstes(m)) {
+        const int d = NiedrigstesBit(m);
+        Tafel[static_cast<std::size_t>(d)] = b.OrteAller(Basis, d);
     }
     auto Zweimal = [&Zwei, mehrmals](int L, int d) {
         return ((static_cast<unsigned>(static_cast<std::uint16_t>(Zwei[static_cast<std::size_t>(L - 1)])) & mehrmals) >> d) & 1u;
     };
-    auto Orte = [&Tafel](int L, int d) -> unsigned { return Tafel[L][d]; };
+    auto Orte = [&Tafel](int L, int d) -> unsigned { return Tafel[static_cast<std::size_t>(d)][static_cast<std::size_t>(L - 1)]; };
     for (int L1 = 1; L1 <= 8; ++L1)
-        for (int d = 1; d <= 9; ++d) {
-            if (!Zweimal(L1, d)) continue;
+        // The digits of L1 in increasing order, only those with two places there.
+        for (unsigned m = static_cast<unsigned>(static_cast<std::uint16_t>(Zwei[static_cast<std::size_t>(L1 - 1)])) & mehrmals;
+             m != 0; m = OhneNiedrigstes(m)) {
+            const int d = NiedrigstesBit(m);
             const unsigned a = Orte(L1, d);
             for (int L2 = L1 + 1; L2 <= 9; ++L2) {
                 if (!Zweimal(L2, d) || Orte(L2, d) != a) continue;

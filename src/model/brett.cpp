@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <utility>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace zahlino {
 
@@ -23,12 +26,28 @@ i16 Brett::Berechnet(int i) const {
     return static_cast<i16>((Alle & ~G) & (aus_[i] ^ Alle) & Leer);
 }
 
-// A cell's candidates change: its entries in the two views follow (which are up to date).
+namespace {
+// Where cell i stands in zeilen_: the cell of row r and column c at 9 (c - 1) + r - 1.
+constexpr std::array<std::uint8_t, 82> Zeilenplatz = [] {
+    std::array<std::uint8_t, 82> t{};
+    for (int i = 1; i <= 81; ++i) t[i] = static_cast<std::uint8_t>(9 * (SpalteVon(i) - 1) + ZeileVon(i) - 1);
+    return t;
+}();
+// Read in rows of nine, zeilen_ is the view of the rows: the place of a cell there is the one
+// of the rows' kind in a view of rows of nine.
+static_assert([] {
+    for (int i = 1; i <= 81; ++i)
+        if (Zeilenplatz[i] != 9 * Lage[i].Stelle[0] + Lage[i].Einheit[0]) return false;
+    return true;
+}());
+}  // namespace
+
+// A cell's candidates change: its entries in zeilen_ and, when that is up to date, in the box
+// view follow.
 inline void Brett::KandidatenSetzen(int i, i16 neu) {
     kand_[i] = neu;
-    const auto& o = Quer[i];
-    quer_[o[0]] = neu;
-    quer_[144 + o[2]] = neu;
+    zeilen_[Zeilenplatz[i]] = neu;
+    if (!querVeraltet_) quer_[Quer[i][2]] = neu;
 }
 
 Feldmenge Brett::EinzelneFelder() const {
@@ -98,6 +117,20 @@ template <int Abstand>
     return NurNeun<Abstand, i16>(zwei & ~drei);
 }
 
+// The positions of the cells holding digit bit w.
+template <int Abstand>
+[[gnu::always_inline]] inline std::array<std::uint16_t, 16> OrteKern(const i16* v, std::uint16_t w) {
+    Zeile16 r{};
+    Zeile16 Stelle = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // bit p in every lane
+    const Zeile16 W = Zeile16{} + w;
+    for (int p = 0; p < 9; ++p) {
+        const Zeile16 x = Laden(v + Abstand * p);
+        r |= reinterpret_cast<Zeile16>((x & W) != 0) & Stelle;
+        Stelle += Stelle;
+    }
+    return NurNeun<Abstand, std::uint16_t>(r);
+}
+
 // The positions whose cell has two candidates (Drei: or three).
 template <int Abstand, bool Drei>
 [[gnu::always_inline]] inline std::array<std::uint16_t, 16> StellenKern(const i16* v) {
@@ -115,9 +148,9 @@ template <int Abstand, bool Drei>
 }
 
 // For each cell, the lanes that hold it or one of its 20 neighbours, row by row: rows 0..5 are
-// the six 16-lane rows of kand_, rows 6..23 the nine rows of each of the two views.
-constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
-    std::array<std::array<std::uint16_t, 24>, 82> t{};
+// the six 16-lane rows of kand_, rows 6..11 those of zeilen_.
+constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
+    std::array<std::array<std::uint16_t, 12>, 82> t{};
     const auto dazu = [&](int i, int Zeile, int Lane) {
         t[i][Zeile] = static_cast<std::uint16_t>(t[i][Zeile] | (1u << Lane));
     };
@@ -127,8 +160,7 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
         for (int k = 0; k < 20; ++k) Felder[k + 1] = Nachbarn[i][k];
         for (const int j : Felder) {
             dazu(i, j / 16, j % 16);
-            dazu(i, 6 + Quer[j][0] / 16, Quer[j][0] % 16);
-            dazu(i, 15 + Quer[j][2] / 16, Quer[j][2] % 16);
+            dazu(i, 6 + Zeilenplatz[j] / 16, Zeilenplatz[j] % 16);
         }
     }
     return t;
@@ -146,12 +178,9 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
         std::memcpy(v + 16 * k, &x, sizeof x);
     }
 }
-// The six rows of kand_, and the 18 rows of the two views.
+// The six rows of kand_, and the six of zeilen_.
 [[gnu::always_inline]] inline void RausKand(i16* kand, int i, std::uint16_t w) { RausReihen(kand, Reihen[i].data(), 6, w); }
-// The nine rows of view v (0 rows, 1 boxes), which starts at quer.
-[[gnu::always_inline]] inline void RausQuerKern(i16* quer, int v, int i, std::uint16_t w) {
-    RausReihen(quer, Reihen[i].data() + 6 + 9 * v, 9, w);
-}
+[[gnu::always_inline]] inline void RausZeilen(i16* zeilen, int i, std::uint16_t w) { RausReihen(zeilen, Reihen[i].data() + 6, 6, w); }
 
 // Two bits per lane, set where the lane is not 0.
 [[gnu::always_inline]] inline std::uint32_t Lanenbits(const Zeile16& m) {
@@ -182,24 +211,65 @@ constexpr std::array<std::array<std::uint16_t, 24>, 82> Reihen = [] {
     return 0;
 }
 
-// The six rows of a candidate table, copied whole.
-[[gnu::always_inline]] inline void TafelKopieren(i16* Ziel, const i16* Quelle) {
-    for (int k = 0; k < 6; ++k) {
-        const Zeile16 x = Laden(Quelle + 16 * k);
-        std::memcpy(Ziel + 16 * k, &x, sizeof x);
+// The mini-lines' candidates: rows of kand_ (a row of nine read from its first cell on) ORed
+// three by three give the columns' mini-lines of a band; the columns of zeilen_ give the rows'.
+[[gnu::always_inline]] inline void MinilinienKern(i16* m, const i16* kand, const i16* zeilen) {
+    for (int B = 0; B < 3; ++B) {
+        const Zeile16 x = Laden(kand + 1 + 27 * B) | Laden(kand + 10 + 27 * B) | Laden(kand + 19 + 27 * B);
+        std::memcpy(m + 16 * B, &x, sizeof x);
+        const Zeile16 y = Laden(zeilen + 27 * B) | Laden(zeilen + 9 + 27 * B) | Laden(zeilen + 18 + 27 * B);
+        std::memcpy(m + 48 + 16 * B, &y, sizeof y);
     }
 }
 
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[ZAHLINO_AVX2]] void TafelKopierenAvx2(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
+[[ZAHLINO_AVX2]] void MinilinienAvx2(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> ZweiAvx2(const i16* v) { return ZweiKern<Abstand>(v); }
 template <int Abstand, bool Drei>
 [[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> StellenAvx2(const i16* v) { return StellenKern<Abstand, Drei>(v); }
-[[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* k) { return ErstesEinzelnesKern(k); }
-[[ZAHLINO_AVX2]] void RausQuerAvx2(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
+// The lanes of a row of 16 cells that hold exactly one candidate, as 0 or all ones.
+[[ZAHLINO_AVX2, gnu::always_inline]] inline __m256i EinzelnAvx2(const i16* v) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+    const __m256i y = _mm256_and_si256(x, _mm256_add_epi16(x, _mm256_set1_epi16(-1)));
+    const __m256i Null = _mm256_setzero_si256();
+    return _mm256_andnot_si256(_mm256_cmpeq_epi16(x, Null), _mm256_cmpeq_epi16(y, Null));
+}
+// With AVX2, two rows at a time: their 32 lanes packed to bytes (packing interleaves the two
+// rows' halves, the qword shuffle puts them back in cell order) give one 32-bit mask.
+// Reihen with every lane as a byte of its own, 0 or all ones: with AVX2 a row's lanes are then
+// one widening load.
+constexpr auto Reihenbytes = [] {
+    std::array<std::array<std::array<std::int8_t, 16>, 12>, 82> t{};
+    for (std::size_t i = 1; i <= 81; ++i)
+        for (std::size_t k = 0; k < 12; ++k)
+            for (std::size_t l = 0; l < 16; ++l) t[i][k][l] = static_cast<std::int8_t>((Reihen[i][k] >> l) & 1u ? -1 : 0);
+    return t;
+}();
+// Digit bit w leaves the cell i and its neighbours in kand_ and in zeilen_.
+[[ZAHLINO_AVX2]] void RausAvx2(i16* kand, i16* zeilen, int i, std::uint16_t w) {
+    const __m256i W = _mm256_set1_epi16(static_cast<short>(w));
+    const auto& m = Reihenbytes[static_cast<std::size_t>(i)];
+    for (int k = 0; k < 12; ++k) {
+        i16* v = k < 6 ? kand + 16 * k : zeilen + 16 * (k - 6);
+        const __m256i l = _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m[static_cast<std::size_t>(k)].data())));
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(v), _mm256_andnot_si256(_mm256_and_si256(l, W), x));
+    }
+}
+template <int Abstand>
+[[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> OrteAvx2(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
+[[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* kand) {
+    for (int k = 0; k < 6; k += 2) {
+        const __m256i p = _mm256_packs_epi16(EinzelnAvx2(kand + 16 * k), EinzelnAvx2(kand + 16 * k + 16));
+        const auto ja = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8)));
+        if (ja != 0) return 16 * k + std::countr_zero(ja);
+    }
+    return 0;
+}
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
@@ -214,13 +284,11 @@ std::array<std::uint16_t, 16> Stellen(const i16* v) {
     return MitAvx2 ? StellenAvx2<Abstand, Drei>(v) : StellenKern<Abstand, Drei>(v);
 }
 int ErstesEinzelnesVon(const i16* k) { return MitAvx2 ? ErstesEinzelnesAvx2(k) : ErstesEinzelnesKern(k); }
-void Tafelkopie(i16* Ziel, const i16* Quelle) {
-    if (MitAvx2) TafelKopierenAvx2(Ziel, Quelle);
-    else TafelKopieren(Ziel, Quelle);
-}
-void RausQuer(i16* q, int v, int i, std::uint16_t w) {
-    if (MitAvx2) RausQuerAvx2(q, v, i, w);
-    else RausQuerKern(q, v, i, w);
+template <int Abstand>
+std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return MitAvx2 ? OrteAvx2<Abstand>(v, w) : OrteKern<Abstand>(v, w); }
+void MinilinienVon(i16* m, const i16* k, const i16* z) {
+    if (MitAvx2) MinilinienAvx2(m, k, z);
+    else MinilinienKern(m, k, z);
 }
 #else
 template <int Abstand>
@@ -230,8 +298,9 @@ std::array<i16, 16> Zwei(const i16* v) { return ZweiKern<Abstand>(v); }
 template <int Abstand, bool Drei>
 std::array<std::uint16_t, 16> Stellen(const i16* v) { return StellenKern<Abstand, Drei>(v); }
 int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
-void Tafelkopie(i16* Ziel, const i16* Quelle) { TafelKopieren(Ziel, Quelle); }
-void RausQuer(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w); }
+template <int Abstand>
+std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
+void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
 #endif
 
 }  // namespace
@@ -239,7 +308,12 @@ void RausQuer(i16* q, int v, int i, std::uint16_t w) { RausQuerKern(q, v, i, w);
 
 int Brett::ErstesEinzelnes() const { return ErstesEinzelnesVon(kand_.data()); }
 
-void Brett::KandidatenKopieren(Kandidatentafel& Ziel) const { Tafelkopie(Ziel.data(), kand_.data()); }
+
+Brett::Minilinientafel Brett::Minilinien() const {
+    Minilinientafel m;
+    MinilinienVon(m.data(), kand_.data(), zeilen_.data());
+    return m;
+}
 
 // The cell at position p of column n (0..8) is cell 9p + n + 1: kand_ from entry 1 on, read in
 // rows of nine, is the columns' view as it stands, and the columns need no view of their own.
@@ -251,121 +325,149 @@ static_assert([] {
 
 std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Einzige<9>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Einzige<16>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Einzige<9>(zeilen_.data());
+    QuerNachtragen();
+    return Einzige<16>(quer_.data());
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Zwei<9>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Zwei<16>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Zwei<9>(zeilen_.data());
+    QuerNachtragen();
+    return Zwei<16>(quer_.data());
+}
+
+std::array<std::uint16_t, 16> Brett::OrteAller(Einheitsart Art, int d) const {
+    const auto w = static_cast<std::uint16_t>(Bit[d]);
+    if (Art == Einheitsart::Spalte) return OrteVon<9>(kand_.data() + 1, w);
+    if (Art == Einheitsart::Zeile) return OrteVon<9>(zeilen_.data(), w);
+    QuerNachtragen();
+    return OrteVon<16>(quer_.data(), w);
 }
 
 std::array<std::uint16_t, 16> Brett::ZweierStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, false>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Stellen<16, false>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Stellen<9, false>(zeilen_.data());
+    QuerNachtragen();
+    return Stellen<16, false>(quer_.data());
 }
 
 std::array<std::uint16_t, 16> Brett::ZweiDreiStellen(Einheitsart Art) const {
     if (Art == Einheitsart::Spalte) return Stellen<9, true>(kand_.data() + 1);
-    QuerNachtragen(Art);
-    return Stellen<16, true>(Sicht(Art));
+    if (Art == Einheitsart::Zeile) return Stellen<9, true>(zeilen_.data());
+    QuerNachtragen();
+    return Stellen<16, true>(quer_.data());
 }
 
 namespace {
-// Every cell's candidates into its place in the view of rows (v 0) or of boxes (v 1), unrolled:
-// each place is a constant, so a cell is one load and one store.
-template <int v, std::size_t... I>
-[[gnu::always_inline]] inline void SichtKopieren(i16* q, const i16* k, std::index_sequence<I...>) {
-    ((q[Quer[I + 1][2 * v]] = k[I + 1]), ...);
+// Every cell's candidates into its place in a table Platz gives, unrolled: each place is a
+// constant, so a cell is one load and one store.
+template <const auto& Platz, std::size_t... I>
+[[gnu::always_inline]] inline void Umordnen(i16* q, const i16* k, std::index_sequence<I...>) {
+    ((q[Platz[I + 1]] = k[I + 1]), ...);
 }
+// The box view's places of the cells.
+constexpr std::array<std::uint8_t, 82> Blockplatz = [] {
+    std::array<std::uint8_t, 82> t{};
+    for (int i = 1; i <= 81; ++i) t[i] = Quer[i][2];
+    return t;
+}();
 }  // namespace
 
-void Brett::QuerNachholen(int v) const {
-    const auto V = static_cast<std::size_t>(v);
-    i16* q = quer_.data() + 144 * v;
-    if (querVeraltet_[V]) {
-        if (v == 0) SichtKopieren<0>(q, kand_.data(), std::make_index_sequence<81>{});
-        else SichtKopieren<1>(q, kand_.data(), std::make_index_sequence<81>{});
-    } else {
-        const auto& n = nachzutragen_[V];
-        for (int k = 0; k < nachzutragenZahl_[V]; ++k) {
-            const int i = n[static_cast<std::size_t>(2 * k)];
-            RausQuer(q, v, i, static_cast<std::uint16_t>(Bit[n[static_cast<std::size_t>(2 * k + 1)]]));
-            q[Quer[i][2 * v]] = 0;
-        }
-    }
-    querVeraltet_[V] = false;
-    nachzutragenZahl_[V] = 0;
+void Brett::QuerNachholen() const {
+    Umordnen<Blockplatz>(quer_.data(), kand_.data(), std::make_index_sequence<81>{});
+    querVeraltet_ = false;
 }
 
-// The two unit sets after a change of unit u's mask or empty cells.
+// The set of units with one missing digit and an empty cell, after a change of unit u's mask
+// or empty cells.
 inline void Brett::EinheitNachtragen(int u) {
     const std::uint32_t b = 1u << u;
-    einer_ = (einer_ & ~b) | static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle & ~maske_[u]))) << u;
-    offen_ = (offen_ & ~b) | static_cast<std::uint32_t>(leer_[u] != 0) << u;
+    const bool ja = EinBit(static_cast<unsigned>(Alle & ~maske_[u])) && leer_[u] != 0;
+    letzte_ = (letzte_ & ~b) | static_cast<std::uint32_t>(ja) << u;
 }
 
+namespace {
+// Einer[m]: 1 when the unit mask m (bit 0 set) misses exactly one digit.
+constexpr std::array<std::uint8_t, 1024> Einer = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (unsigned m = 0; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(EinBit(static_cast<unsigned>(Alle) & ~m));
+    return t;
+}();
+// Einheitenbits[i]: bit u for each of the three units of cell i.
+constexpr std::array<std::uint32_t, 82> Einheitenbits = [] {
+    std::array<std::uint32_t, 82> t{};
+    for (int i = 1; i <= 81; ++i) t[i] = (1u << Lage[i].Einheit[0]) | (1u << Lage[i].Einheit[1]) | (1u << Lage[i].Einheit[2]);
+    return t;
+}();
+}  // namespace
+
 // A digit joins three units that lacked nothing else: its neighbours only lose it.
+template <bool Avx2>
 [[gnu::always_inline]] inline void Brett::Platzieren(int i, int neu) {
     const Zellenlage& l = Lage[i];
-    const i16 d = Bit[neu];
-    std::uint32_t e = einer_, o = offen_;
-    for (int k = 0; k < 3; ++k) {
-        const int u = l.Einheit[k];
-        const auto m = static_cast<unsigned>(static_cast<std::uint16_t>(maske_[u] | d));
-        const auto le = static_cast<unsigned>(leer_[u] & ~(1u << l.Stelle[k]));
+    const auto d = static_cast<unsigned>(Bit[neu]);
+    // The three units one by one, written out: their bits of the set of units with a last gap
+    // are cleared at once and set again from each unit's new mask and empty cells.
+    std::uint32_t z = letzte_ & ~Einheitenbits[i];
+    const auto Einheit1 = [&](int k) __attribute__((always_inline)) {
+        const int u = l.Einheit[static_cast<std::size_t>(k)];
+        const unsigned m = static_cast<std::uint16_t>(maske_[u]) | d;
+        const unsigned le = leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]);
         maske_[u] = static_cast<i16>(m);
         leer_[u] = static_cast<std::uint16_t>(le);
-        ++zahl_[u][neu];
-        const std::uint32_t b = 1u << u;
-        e = (e & ~b) | static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~m)) << u;
-        o = (o & ~b) | static_cast<std::uint32_t>(le != 0) << u;
+        z |= static_cast<std::uint32_t>(Einer[m & 1023u] & static_cast<unsigned>(le != 0)) << u;
+    };
+    Einheit1(0);
+    Einheit1(1);
+    Einheit1(2);
+    letzte_ = z;
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    if constexpr (Avx2) RausAvx2(kand_.data(), zeilen_.data(), i, static_cast<std::uint16_t>(d));
+    else
+#endif
+    {
+        RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
+        RausZeilen(zeilen_.data(), i, static_cast<std::uint16_t>(d));
     }
-    einer_ = e;
-    offen_ = o;
-    RausKand(kand_.data(), i, static_cast<std::uint16_t>(d));
     kand_[i] = 0;
-    // The views catch up later (QuerNachtragen), each on its own.
-    for (std::size_t v = 0; v < 2; ++v) {
-        if (querVeraltet_[v]) continue;
-        auto& z = nachzutragenZahl_[v];
-        if (z == Nachtragsplätze) {
-            querVeraltet_[v] = true;
-            continue;
-        }
-        nachzutragen_[v][static_cast<std::size_t>(2 * z)] = static_cast<std::uint8_t>(i);
-        nachzutragen_[v][static_cast<std::size_t>(2 * z + 1)] = static_cast<std::uint8_t>(neu);
-        ++z;
-    }
+    zeilen_[Zeilenplatz[i]] = 0;
+    // The box view is copied anew when it is next read (QuerNachtragen).
+    querVeraltet_ = true;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-[[ZAHLINO_AVX2]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren(i, neu); }
+[[ZAHLINO_AVX2]] void Brett::PlatzierenAvx2(int i, int neu) { Platzieren<true>(i, neu); }
 #endif
+void Brett::PlatzierenEinfach(int i, int neu) { Platzieren<false>(i, neu); }
 
+// A placement, the common write, stays short here: what it does, and every other change of a
+// digit, is done out of line.
 void Brett::Beschriften(int i, Beschriftung b) {
     caption_[i] = b;
     const int alt = ziffer_[i], neu = b.ZifferWert();
     if (alt == neu) return;
     ziffer_[i] = static_cast<std::uint8_t>(neu);
-    const Zellenlage& l = Lage[i];
     leerfelder_.setzen(i, neu == 0);
-    if (alt == 0) {
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
-        if (MitAvx2) PlatzierenAvx2(i, neu);
-        else Platzieren(i, neu);
-#else
-        Platzieren(i, neu);
-#endif
+    if (alt != 0) {
+        Umschreiben(i, neu);
         return;
     }
-    QuerNachtragen();
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    if (MitAvx2) PlatzierenAvx2(i, neu);
+    else PlatzierenEinfach(i, neu);
+#else
+    PlatzierenEinfach(i, neu);
+#endif
+}
+
+void Brett::Umschreiben(int i, int neu) {
+    const Zellenlage& l = Lage[i];
     for (int k = 0; k < 3; ++k) {
         const int u = l.Einheit[k];
-        if (--zahl_[u][alt] == 0) maske_[u] = static_cast<i16>(maske_[u] & ~Bit[alt]);
-        if (neu != 0 && zahl_[u][neu]++ == 0) maske_[u] = static_cast<i16>(maske_[u] | Bit[neu]);
+        unsigned m = 1;  // an empty cell adds bit 0, which the mask holds anyway
+        for (const std::uint8_t j : Einheit[static_cast<std::size_t>(u)]) m |= 1u << ziffer_[j];
+        maske_[u] = static_cast<i16>(m);
         const auto p = static_cast<std::uint16_t>(1u << l.Stelle[k]);
         leer_[u] = neu == 0 ? static_cast<std::uint16_t>(leer_[u] | p) : leer_[u];
         EinheitNachtragen(u);
@@ -376,7 +478,6 @@ void Brett::Beschriften(int i, Beschriftung b) {
 
 void Brett::AusschlussSetzen(int i, i16 Maske) {
     aus_[i] = static_cast<i16>(Maske & Ziffernbits);  // bits outside 1..9 are no digits
-    QuerNachtragen();
     KandidatenSetzen(i, Berechnet(i));
 }
 
@@ -391,93 +492,47 @@ void Brett::Übernehmen(const std::array<Beschriftung, 82>& Captions, const std:
 
 namespace {
 
-// Spreizung[x]: byte k holds bit k of x, so that eight counts of 0 or 1 are one store.
-constexpr std::array<std::uint64_t, 256> Spreizung = [] {
-    std::array<std::uint64_t, 256> t{};
-    for (unsigned x = 0; x < 256; ++x)
-        for (unsigned k = 0; k < 8; ++k) t[x] |= static_cast<std::uint64_t>((x >> k) & 1u) << (8 * k);
-    return t;
-}();
-
-// One unit's mask (1 OR the bits of its digits), the digits standing twice or more (with bit 0
-// for two empty cells), and its empty positions, unrolled over the unit's nine cells.
-struct Einheitsbild {
-    unsigned Maske, Doppelt, Leer;
-};
-template <int u, std::size_t... P>
-[[gnu::always_inline]] inline Einheitsbild Einheitslesen(const std::uint8_t* ziffer, std::index_sequence<P...>) {
-    unsigned m = 1, doppelt = 0, leer = 0;
-    (
-        [&] {
-            const unsigned b = 1u << ziffer[Einheit[u][P]];
-            doppelt |= m & b;
-            m |= b;
-            leer |= unsigned{b == 1} << P;
-        }(),
-        ...);
-    return {m, doppelt, leer};
-}
-
-// Every cell's candidates from the unit masks, unrolled: a cell's three units are constants.
+// Every cell's candidates from the unit masks, into kand and zeilen, unrolled: a cell's three
+// units and its place in zeilen are constants.
 template <std::size_t... I>
-[[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, const i16* maske, const i16* aus, const std::uint8_t* ziffer,
-                                                     std::index_sequence<I...>) {
-    ((kand[I + 1] = static_cast<i16>((Alle & ~(maske[Lage[I + 1].Einheit[0]] | maske[Lage[I + 1].Einheit[1]] |
-                                               maske[Lage[I + 1].Einheit[2]])) &
-                                     (aus[I + 1] ^ Alle) & -static_cast<int>(ziffer[I + 1] == 0))),
+[[gnu::always_inline]] inline void KandidatenRechnen(i16* kand, i16* zeilen, const i16* maske, const i16* aus,
+                                                     const std::uint8_t* ziffer, std::index_sequence<I...>) {
+    ((zeilen[Zeilenplatz[I + 1]] = kand[I + 1] =
+          static_cast<i16>((Alle & ~(maske[Lage[I + 1].Einheit[0]] | maske[Lage[I + 1].Einheit[1]] | maske[Lage[I + 1].Einheit[2]])) &
+                           (aus[I + 1] ^ Alle) & -static_cast<int>(ziffer[I + 1] == 0))),
      ...);
 }
 
 }  // namespace
 
-template <std::size_t... U>
-[[gnu::always_inline]] inline void Brett::EinheitenLesen(std::index_sequence<U...>) {
-    // Unit by unit, in registers. An empty cell adds bit 0 to the mask, which holds it anyway. A
-    // digit stands once in a unit but where givens clash: only then are its copies counted.
-    std::uint32_t e = 0, o = 0;
-    (
-        [&] {
-            constexpr int u = static_cast<int>(U);
-            const Einheitsbild x = Einheitslesen<u>(ziffer_.data(), std::make_index_sequence<9>{});
-            auto& z = zahl_[u];
-            if ((x.Doppelt & ~1u) == 0) {
-                z[0] = 0;
-                const std::uint64_t acht = Spreizung[(x.Maske >> 1) & 255u];
-                std::memcpy(z.data() + 1, &acht, sizeof acht);
-                z[9] = static_cast<std::uint8_t>((x.Maske >> 9) & 1u);
-            } else {
-                z = {};
-                for (int p = 0; p < 9; ++p)
-                    if (const int d = ziffer_[Einheit[u][p]]; d != 0) ++z[d];
-            }
-            maske_[u] = static_cast<i16>(x.Maske);
-            leer_[u] = static_cast<std::uint16_t>(x.Leer);
-            e |= static_cast<std::uint32_t>(EinBit(static_cast<unsigned>(Alle) & ~x.Maske)) << u;
-            o |= static_cast<std::uint32_t>(x.Leer != 0) << u;
-        }(),
-        ...);
-    einer_ = e;
-    offen_ = o;
-}
-
 void Brett::Neuaufbau() {
-    for (int i = 1; i <= 81; ++i) ziffer_[i] = static_cast<std::uint8_t>(caption_[i].ZifferWert());
-    EinheitenLesen(std::make_index_sequence<27>{});
-    // The empty cells in cell order are the rows' empty positions, nine bits a row.
-    std::uint64_t w0 = 0, w1 = 0;
-    for (int r = 0; r < 9; ++r) {
-        const std::uint64_t l = leer_[EinheitVon(Einheitsart::Zeile, r + 1)];
-        const int k = 9 * r;
-        if (k < 64) w0 |= l << k;
-        if (k >= 64) w1 |= l << (k - 64);
-        else if (k + 9 > 64) w1 |= l >> (64 - k);
+    // The units start empty; each cell with a digit joins its three units.
+    maske_.fill(1);
+    leer_.fill(0x1FF);
+    std::uint64_t w[2] = {0, 0};
+    for (int i = 1; i <= 81; ++i) {
+        const int d = caption_[i].ZifferWert();
+        ziffer_[i] = static_cast<std::uint8_t>(d);
+        if (d == 0) {
+            w[(i - 1) >> 6] |= std::uint64_t{1} << ((i - 1) & 63);
+            continue;
+        }
+        const Zellenlage& l = Lage[i];
+        for (int k = 0; k < 3; ++k) {
+            const int u = l.Einheit[static_cast<std::size_t>(k)];
+            maske_[u] = static_cast<i16>(maske_[u] | Bit[d]);
+            leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]));
+        }
     }
-    leerfelder_.w[0] = w0;
-    leerfelder_.w[1] = w1;
-    KandidatenRechnen(kand_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
-    // The views are copied from kand_ when they are first read.
-    nachzutragenZahl_ = {};
-    querVeraltet_ = {true, true};
+    leerfelder_.w[0] = w[0];
+    leerfelder_.w[1] = w[1];
+    std::uint32_t z = 0;
+    for (int u = 0; u < 27; ++u)
+        z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
+    letzte_ = z;
+    KandidatenRechnen(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
+    // The box view is copied from kand_ when it is first read.
+    querVeraltet_ = true;
 }
 
 Brett Brett::Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse) {
@@ -490,8 +545,8 @@ bool Brett::operator==(const Brett& b) const {
     QuerNachtragen();
     b.QuerNachtragen();
     return caption_ == b.caption_ && aus_ == b.aus_ && ziffer_ == b.ziffer_ && kand_ == b.kand_ &&
-           maske_ == b.maske_ && zahl_ == b.zahl_ && leer_ == b.leer_ && quer_ == b.quer_ &&
-           einer_ == b.einer_ && offen_ == b.offen_ && leerfelder_ == b.leerfelder_;
+           maske_ == b.maske_ && leer_ == b.leer_ && zeilen_ == b.zeilen_ && quer_ == b.quer_ &&
+           letzte_ == b.letzte_ && leerfelder_ == b.leerfelder_;
 }
 
 bool Brett::Stimmig() const { return *this == Neuaufbau(caption_, aus_); }

@@ -6,15 +6,16 @@
 //   - the digit of each cell (the caption's digit by the one rule: "1".."9", else 0);
 //   - each cell's candidate mask: the digits 1..9 that stand in none of its units and are not
 //     excluded; 0 for a filled cell. This is exactly the Moeglich that a rebuild computes;
-//   - each unit's mask (1 OR the bits of its digits), kept through a count per unit and digit,
-//     so that clearing one of two clashing copies of a digit keeps its bit;
+//   - each unit's mask (1 OR the bits of its digits): a placement adds its bit, and a cleared
+//     or changed digit has its units' masks worked out anew from their cells, so that clearing
+//     one of two clashing copies of a digit keeps its bit;
 //   - each unit's empty cells, as a position mask (bit p for position p of the unit);
 //   - the candidates laid out position by position with the nine units of a kind side by
 //     side, so that one pass over the nine positions answers a question for all nine units at
 //     once (the digits with one place or two, the cells with two or three candidates): for the
-//     columns that is the candidate table itself, read in rows of nine; rows and boxes have a
-//     view each;
-//   - the units that miss exactly one digit, and the units with an empty cell, as 27-bit sets;
+//     columns that is the candidate table itself, read in rows of nine, for the rows the same
+//     table kept column by column; the boxes have a view;
+//   - the units that miss exactly one digit and have an empty cell, as a 27-bit set;
 //   - the set of empty cells (81 bits).
 // The captions and Ausschluss can be written only through Beschriften, AusschlussSetzen and
 // Übernehmen, which keep all of it. Stimmig() (equal to a rebuild from the captions and the
@@ -71,7 +72,8 @@ public:
     // Every cell's candidates at once, by cell number, in whole rows of 16 (entry 0 and the
     // entries past 81 are 0).
     using Kandidatentafel = std::array<i16, 96>;
-    void KandidatenKopieren(Kandidatentafel& Ziel) const;
+    // A plain copy, inline: it runs at every rebuild of Moeglich, that is at every placement.
+    void KandidatenKopieren(Kandidatentafel& Ziel) const { Ziel = kand_; }
     // FeldBit as a rebuild computes it: Bit(d) for digit d, 1 for an empty cell.
     i16 FeldBit(int i) const { return ziffer_[i] ? Bit[ziffer_[i]] : i16{1}; }
     // Unit mask: 1 OR the bits of the digits standing in unit u (0..26).
@@ -87,6 +89,8 @@ public:
         for (int p = 0; p < 9; ++p) o |= ((static_cast<unsigned>(kand_[Einheit[u][p]]) >> d) & 1u) << p;
         return static_cast<std::uint16_t>(o);
     }
+    // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
+    std::array<std::uint16_t, 16> OrteAller(Einheitsart Art, int d) const;
     // The digits (bits 1..9) that are a candidate in exactly one cell of unit u.
     i16 EinzigeOrte(int u) const { return EinzigeOrteAller(ArtVon(u))[static_cast<std::size_t>(NummerVon(u) - 1)]; }
     // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
@@ -97,8 +101,13 @@ public:
     // candidates, and of those with two or three.
     std::array<std::uint16_t, 16> ZweierStellen(Einheitsart Art) const;
     std::array<std::uint16_t, 16> ZweiDreiStellen(Einheitsart Art) const;
+    // The candidates of every mini-line (the three cells where a box meets a row or a column):
+    // at 16 B + c - 1 those of column c in band B (0..2), at 48 + 16 S + r - 1 those of row r
+    // in stack S (0..2). The other entries hold nothing of use.
+    using Minilinientafel = std::array<i16, 96>;
+    Minilinientafel Minilinien() const;
     // The units (bit u) that miss exactly one digit and still have an empty cell.
-    std::uint32_t LetzteLücken() const { return einer_ & offen_; }
+    std::uint32_t LetzteLücken() const { return letzte_; }
     const Feldmenge& LeereFelder() const { return leerfelder_; }
     // The cells with exactly one candidate, and the first of them in cell order (0 for none).
     Feldmenge EinzelneFelder() const;
@@ -106,7 +115,7 @@ public:
 
     // The model built from nothing but the captions and the exclusions, the plain way.
     static Brett Neuaufbau(const std::array<Beschriftung, 82>& Captions, const std::array<i16, 82>& Ausschlüsse);
-    // True when every part of the model and of the state of record is the same (the views
+    // True when every part of the model and of the state of record is the same (the box view
     // brought up to date first).
     bool operator==(const Brett&) const;
     // True when the kept model is what a rebuild from this board's captions and exclusions makes.
@@ -119,27 +128,22 @@ private:
     struct Roh {};
     explicit Brett(Roh) {}  // members as declared, model not yet built
     void Neuaufbau();                    // the model from caption_ and aus_
-    template <std::size_t... U>
-    void EinheitenLesen(std::index_sequence<U...>);  // masks, counts and empty cells of the units
     i16 Berechnet(int i) const;          // a cell's candidates from the unit masks
     void KandidatenSetzen(int i, i16 neu);
     void EinheitNachtragen(int u);
-    // Brings the view of rows (v 0) or of boxes (v 1) up to date with kand_; cheap when it is.
-    void QuerNachtragen(int v) const {
-        if (nachzutragenZahl_[static_cast<std::size_t>(v)] != 0 || querVeraltet_[static_cast<std::size_t>(v)]) QuerNachholen(v);
-    }
-    // The view of the rows or of the boxes: every reader of a view brings that one up to date.
-    void QuerNachtragen(Einheitsart Art) const { QuerNachtragen(Art == Einheitsart::Zeile ? 0 : 1); }
-    // Both views.
+    // Brings the view of the boxes up to date with kand_; cheap when it is. Every reader of
+    // that view calls it first.
     void QuerNachtragen() const {
-        QuerNachtragen(0);
-        QuerNachtragen(1);
+        if (querVeraltet_) QuerNachholen();
     }
-    void QuerNachholen(int v) const;
-    // The rows of the view of rows or of boxes.
-    const i16* Sicht(Einheitsart Art) const { return quer_.data() + (Art == Einheitsart::Zeile ? 0 : 144); }
+    void QuerNachholen() const;
+    template <bool Avx2>
     void Platzieren(int i, int neu);      // digit neu on the empty cell i
+    [[gnu::noinline]] void PlatzierenEinfach(int i, int neu);  // the same, built for any processor
     void PlatzierenAvx2(int i, int neu);  // the same, built for AVX2 (x86-64 only)
+    // Cell i held a digit and now holds neu (0 for none; ziffer_ already says so): its units,
+    // the cell and its neighbours are worked out anew.
+    [[gnu::noinline]] void Umschreiben(int i, int neu);
 
     std::array<Beschriftung, 82> caption_{};
     std::array<i16, 82> aus_{};
@@ -149,32 +153,27 @@ private:
     // stay 0.
     alignas(32) std::array<i16, 96> kand_{};
     std::array<i16, 27> maske_{};
-    std::array<std::array<std::uint8_t, 10>, 27> zahl_{};  // cells of unit u holding digit d
     std::array<std::uint16_t, 27> leer_{};
-    // The views of the rows and of the boxes: quer_[16 * p + n] for rows, quer_[144 + 16 * p + n]
-    // for boxes, the candidates of the cell at position p of unit n (0..8) of that kind; entries
-    // 9..15 of each row stay 0. The columns read kand_ itself (EinzigeOrteAller).
+    // The rows read as the columns read kand_: zeilen_ holds the candidates column by column,
+    // the cell of row r and column c at 9 (c - 1) + r - 1, so that from entry 0 on, in rows of
+    // nine, it is the view of the rows (position p of row n at 9 p + n - 1). Every write keeps
+    // it at once, as it keeps kand_; entries 81..95 stay 0.
+    alignas(32) std::array<i16, 96> zeilen_{};
+    // The view of the boxes: quer_[16 * p + n], the candidates of the cell at position p of
+    // box n + 1; entries 9..15 of each row stay 0.
     //
-    // The views follow kand_ with a delay: a placement takes its digit out of kand_ at once but
-    // only notes itself for the views, and each view catches up (QuerNachtragen) before anything
-    // reads it or anything writes the views otherwise, so that no reader ever sees the delay.
-    // Steps that place digit after digit by the rules that read no view (the last cell of a
-    // unit, a naked single) then never pay for the views, and a step whose rule reads the rows
-    // only (a hidden single in a row) never for the boxes. Each view keeps its own notes: up to
-    // Nachtragsplätze placements catch up one by one; after more, the view is copied anew from
-    // kand_. Catching up in a const reader is why these are mutable: a board is not to be read
-    // from two threads at once.
+    // The view follows kand_ with a delay: a placement takes its digit out of kand_ at once but
+    // only marks the view as behind, and the view is copied anew from kand_ (QuerNachtragen)
+    // before anything reads it or anything writes it otherwise, so that no reader ever sees the
+    // delay. Steps that place digit after digit by the rules that read no box view (the last
+    // cell of a unit, a naked single, a hidden single in a row or a column) then never pay for
+    // it; the rules that read it are reached in few steps, and a copy, every place a constant,
+    // costs little more than catching up with one placement. Copying in a const reader is why
+    // these are mutable: a board is not to be read from two threads at once.
     // (operator== compares every member below by hand: a new member joins it there.)
-    alignas(32) mutable std::array<i16, 2 * 144> quer_{};
-    // One: a view copied anew, every place a constant, costs about as much as two catch-ups.
-    static constexpr int Nachtragsplätze = 1;
-    // Per view (rows, boxes): the placements noted (cell, digit), their number, and whether the
-    // view is to be copied anew.
-    mutable std::array<std::array<std::uint8_t, 2 * Nachtragsplätze>, 2> nachzutragen_{};
-    mutable std::array<std::uint8_t, 2> nachzutragenZahl_{};
-    mutable std::array<bool, 2> querVeraltet_{};
-    std::uint32_t einer_ = 0;  // units missing exactly one digit
-    std::uint32_t offen_ = 0;  // units with an empty cell
+    alignas(32) mutable std::array<i16, 144> quer_{};
+    mutable bool querVeraltet_ = false;
+    std::uint32_t letzte_ = 0;  // units missing exactly one digit that have an empty cell
     Feldmenge leerfelder_;
 };
 
