@@ -60,10 +60,14 @@ std::optional<Zug> Leichtester(const Gitter& g, int Höchstens) {
         if (Ab[i] > Grenze) break;
         const Technik tk = Fragefolge()[i];
         const Technikeintrag& t = Eintrag(tk);
-        if (t.Zehntel > Grenze) continue;
+        // A move of a technique after the best's in the table that rates as the best does not
+        // beat it, unless both are chains and it is the shorter: without a chain in the best,
+        // only what rates lower can count.
+        const int Eigene = Bester && Bester->Länge == 0 && tk > Bester->technik ? Grenze - 1 : Grenze;
+        if (t.Zehntel > Eigene) continue;
         Züge.clear();
         // The first move is the easiest of a technique whose moves all rate alike.
-        Zehntelgrenze() = Grenze;
+        Zehntelgrenze() = Eigene;
         NurDerLeichteste() = true;
         t.finden(g, Züge, Bester || t.technik >= Technik::Rechteck ? static_cast<std::size_t>(-1) : 1);
         NurDerLeichteste() = false;

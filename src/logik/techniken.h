@@ -81,6 +81,13 @@ int& Zehntelgrenze();
 // alone. Without it every move is given.
 bool& NurDerLeichteste();
 
+// Whether a move rates beyond that bound outside the propagation of a forcing chain, so that it
+// cannot count: its finder leaves its evidence out but keeps the move with its placements,
+// strikes and rating in its list, so that the list's order and the merging of equal moves stay
+// as they are. (Inside a propagation the moves of the rules it applies are read whole.)
+// (logik/zwang.cpp)
+bool Ungezählt(const Zug& z);
+
 // The rating of the one-digit contradiction (Nishio) that strikes d from Zelle, 0 without one:
 // what the scale's rater would need for a strike of a pattern it does not know. (logik/zwang.cpp)
 int NishioZehntel(const Gitter& g, int Zelle, int d);

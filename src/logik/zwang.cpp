@@ -826,15 +826,15 @@ void Gemeinsam(const Rechner& r, std::vector<Zug>& Züge, Technik t, const std::
             continue;
         }
         int Komplex = 0;
-        Zug z;
-        for (const Lauf* l : Läufe) {
-            Komplex += Komplexität(*l, p);
-            z.Grund.Zweige.push_back(ZweigVon(*l, Weg(*l, p)));
-        }
+        for (const Lauf* l : Läufe) Komplex += Komplexität(*l, p);
         Zug m = Neuer(t, Komplex);
-        m.Grund = std::move(z.Grund);
         if (An(p)) m.Setzungen.push_back(KandidatVon(k));
         else m.Streichungen.push_back(KandidatVon(k));
+        if (Ungezählt(m)) {
+            Aufnehmen(Züge, std::move(m));
+            continue;
+        }
+        for (const Lauf* l : Läufe) m.Grund.Zweige.push_back(ZweigVon(*l, Weg(*l, p)));
         if (Einheit_ >= 0) m.Grund.Einheiten = {static_cast<std::uint8_t>(Einheit_)};
         FelderUndRegion(m.Grund);
         Aufnehmen(Züge, std::move(m));
@@ -949,6 +949,8 @@ bool Dynamik::Regeln(int Stufe) {
 }
 
 }  // namespace
+
+bool Ungezählt(const Zug& z) { return Tiefe == 0 && z.Zehntel > Zehntelgrenze(); }
 
 int ZwangsZehntel(const Gitter& g, int Zelle, int d) {
     if (!g.Hat(Zelle, d)) return 0;
