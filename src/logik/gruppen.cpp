@@ -244,31 +244,78 @@ void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
     Ab[10] = static_cast<int>(K.size());
     if (!Gruppen) return;
     const int n = static_cast<int>(K.size());
+    // The cells holding each digit.
+    std::array<Zellen, 10> MitZiffer_{};
+    for (int i = 1; i <= 81; ++i)
+        for (unsigned m = g.Kandidaten(i); m != 0; m &= m - 1) MitZiffer_[static_cast<std::size_t>(std::countr_zero(m))].Dazu(i);
     // The nodes of each cell's candidates, by digit.
     std::array<std::array<int, 10>, 82> Einzeln{};
     for (auto& z : Einzeln) z.fill(-1);
     for (int x = 0; x < n; ++x)
         if (!K[static_cast<std::size_t>(x)].Gruppe) Einzeln[static_cast<std::size_t>(ErsteZelle(K[static_cast<std::size_t>(x)].Felder))][static_cast<std::size_t>(K[static_cast<std::size_t>(x)].Ziffer)] = x;
-    // The links: of one digit as the X-chains', and of one cell.
-    std::vector<std::vector<int>> Stark(static_cast<std::size_t>(n)), Schwach(static_cast<std::size_t>(n));
+    const std::size_t W = (static_cast<std::size_t>(n) + 63) / 64;
+    // The links: of one digit as the X-chains', and of one cell. A node has at most one strong
+    // link of its digit in each unit that holds it and one in its cell. The weak ones are bits:
+    // in the order of the list they stand for, those of the node's digit come first, then the
+    // other digits of its cell.
+    struct Starke {
+        std::array<int, 4> y;
+        int n = 0;
+        const int* begin() const { return y.data(); }
+        const int* end() const { return y.data() + n; }
+        bool empty() const { return n == 0; }
+        void push_back(int x) { y[static_cast<std::size_t>(n++)] = x; }
+    };
+    static thread_local std::vector<Starke> Stark;
+    static thread_local std::vector<std::uint64_t> Schwach;
+    Stark.assign(static_cast<std::size_t>(n), Starke{});
+    Schwach.assign(static_cast<std::size_t>(n) * W, 0);
+    const auto Bit = [](std::uint64_t* b, int y) { b[static_cast<std::size_t>(y) / 64] |= std::uint64_t{1} << (y % 64); };
+    // The first group node of each digit (they follow its candidates).
+    std::array<int, 10> ErsteGruppe{};
+    for (int d = 1; d <= 9; ++d) {
+        int y = Ab[static_cast<std::size_t>(d)];
+        while (y < Ab[static_cast<std::size_t>(d) + 1] && !K[static_cast<std::size_t>(y)].Gruppe) ++y;
+        ErsteGruppe[static_cast<std::size_t>(d)] = y;
+    }
+    // The node of digit d on exactly the cells z, or -1.
+    const auto KnotenAuf = [&](int d, const Zellen& z) {
+        if (z.Leer()) return -1;
+        if ((z.a & (z.a - 1)) == 0 && (z.b & (z.b - 1)) == 0 && (z.a == 0 || z.b == 0))
+            return Einzeln[static_cast<std::size_t>(ErsteZelle(z))][static_cast<std::size_t>(d)];
+        for (int y = ErsteGruppe[static_cast<std::size_t>(d)]; y < Ab[static_cast<std::size_t>(d) + 1]; ++y)
+            if (K[static_cast<std::size_t>(y)].Felder == z) return y;
+        return -1;
+    };
     for (int x = 0; x < n; ++x) {
         const Knotenfeld& A = K[static_cast<std::size_t>(x)];
-        for (int y = Ab[static_cast<std::size_t>(A.Ziffer)]; y < Ab[static_cast<std::size_t>(A.Ziffer) + 1]; ++y) {
-            const Knotenfeld& B = K[static_cast<std::size_t>(y)];
-            if (x == y || !(A.Felder & B.Felder).Leer()) continue;
-            if ((A.Felder & B.SiehtAlle) == A.Felder) Schwach[static_cast<std::size_t>(x)].push_back(y);
-            for (const std::int8_t u : A.Einheiten)
-                if (u >= 0 && (A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(A.Ziffer)][static_cast<std::size_t>(u)]) {
-                    Stark[static_cast<std::size_t>(x)].push_back(y);
-                    break;
-                }
+        const int d = A.Ziffer;
+        std::uint64_t* SchwachX = &Schwach[static_cast<std::size_t>(x) * W];
+        // Weak, of its digit: every cell of the other node sees every cell of this one (so none
+        // is one of its cells). The candidates are found by their cells, then the groups.
+        (A.SiehtAlle & MitZiffer_[static_cast<std::size_t>(d)]).Jede([&](int i) { Bit(SchwachX, Einzeln[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)]); });
+        for (int y = ErsteGruppe[static_cast<std::size_t>(d)]; y < Ab[static_cast<std::size_t>(d) + 1]; ++y)
+            if (y != x && (K[static_cast<std::size_t>(y)].Felder & A.SiehtAlle) == K[static_cast<std::size_t>(y)].Felder) Bit(SchwachX, y);
+        // Strong, of its digit: the node on the other places of the digit in a unit that holds it,
+        // in the order of the nodes.
+        std::array<int, 3> Partner{};
+        int np = 0;
+        for (const std::int8_t u : A.Einheiten) {
+            if (u < 0) continue;
+            const Zellen& Pl = Plätze[static_cast<std::size_t>(d)][static_cast<std::size_t>(u)];
+            const int y = KnotenAuf(d, Zellen{Pl.a & ~A.Felder.a, Pl.b & ~A.Felder.b});
+            if (y >= 0 && std::find(Partner.begin(), Partner.begin() + np, y) == Partner.begin() + np) Partner[static_cast<std::size_t>(np++)] = y;
         }
+        for (int j = 1; j < np; ++j)
+            for (int k = j; k > 0 && Partner[static_cast<std::size_t>(k - 1)] > Partner[static_cast<std::size_t>(k)]; --k)
+                std::swap(Partner[static_cast<std::size_t>(k - 1)], Partner[static_cast<std::size_t>(k)]);
+        for (int j = 0; j < np; ++j) Stark[static_cast<std::size_t>(x)].push_back(Partner[static_cast<std::size_t>(j)]);
         if (A.Gruppe) continue;
         const int i = ErsteZelle(A.Felder);
         for (int e = 1; e <= 9; ++e) {
             const int y = Einzeln[static_cast<std::size_t>(i)][static_cast<std::size_t>(e)];
             if (y < 0 || y == x) continue;
-            Schwach[static_cast<std::size_t>(x)].push_back(y);
+            Bit(SchwachX, y);
             if (Ziffernzahl(g.Kandidaten(i)) == 2) Stark[static_cast<std::size_t>(x)].push_back(y);
         }
     }
@@ -280,36 +327,31 @@ void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
         return !X.Gruppe && Q.Felder == X.Felder;
     };
     // The candidate nodes weakly linked to each node, as bits: what sees both ends of a chain is
-    // found at once.
-    const std::size_t W = (static_cast<std::size_t>(n) + 63) / 64;
-    std::vector<std::uint64_t> Sicht_(static_cast<std::size_t>(n) * W, 0);
-    for (int x = 0; x < n; ++x) {
-        const auto Dazu = [&](int q) {
-            if (!K[static_cast<std::size_t>(q)].Gruppe && Sieht(q, x))
-                Sicht_[static_cast<std::size_t>(x) * W + static_cast<std::size_t>(q) / 64] |= std::uint64_t{1} << (q % 64);
-        };
-        const Knotenfeld& X = K[static_cast<std::size_t>(x)];
-        for (int q = Ab[static_cast<std::size_t>(X.Ziffer)]; q < Ab[static_cast<std::size_t>(X.Ziffer) + 1]; ++q) Dazu(q);
-        if (X.Gruppe) continue;
-        for (int e = 1; e <= 9; ++e)
-            if (const int q = Einzeln[static_cast<std::size_t>(ErsteZelle(X.Felder))][static_cast<std::size_t>(e)]; q >= 0 && e != X.Ziffer) Dazu(q);
-    }
+    // found at once. They are its weak links but to groups.
+    std::vector<std::uint64_t> Kandidatknoten(W, 0);
+    for (int x = 0; x < n; ++x)
+        if (!K[static_cast<std::size_t>(x)].Gruppe) Bit(Kandidatknoten.data(), x);
+    std::vector<std::uint64_t> Sicht_(static_cast<std::size_t>(n) * W);
+    for (std::size_t i = 0; i < Sicht_.size(); ++i) Sicht_[i] = Schwach[i] & Kandidatknoten[i % W];
     // A chain of t nodes rates as t + 2 at least.
     const int Längste = std::min(Höchstknoten, HöchstePotentiale(Eintrag(Technik::GruppenAic).Zehntel) - 2);
     if (Längste < 4) return;
     // From each start, breadth first over (node, whether the chain just ended with a strong
     // link); for every candidate to strike the shortest chain counts, the first found of those.
     std::vector<std::array<int, 2>> Vor(static_cast<std::size_t>(n)), Tiefe(static_cast<std::size_t>(n));
-    // Which start reached a node (and so set its Vor and Tiefe): a count, not cleared for each.
-    std::vector<std::array<int, 2>> Von(static_cast<std::size_t>(n), {-1, -1});
+    // The nodes the start has reached after a weak link (0) and after a strong one (1), as bits:
+    // only those set their Vor and Tiefe.
+    std::vector<std::uint64_t> Erreicht(2 * W);
+    const auto Da = [&](int p, int b) { return (Erreicht[static_cast<std::size_t>(p) * W + static_cast<std::size_t>(b) / 64] >> (b % 64)) & 1u; };
     std::vector<std::pair<int, int>> Schlange;
     std::vector<std::vector<int>> Bester(static_cast<std::size_t>(n));  // by the candidate node it strikes
     for (int s = 0; s < n; ++s) {
         if (Stark[static_cast<std::size_t>(s)].empty()) continue;
         Schlange.clear();
+        std::fill(Erreicht.begin(), Erreicht.end(), 0);
         for (const int b : Stark[static_cast<std::size_t>(s)]) {
-            if (Von[static_cast<std::size_t>(b)][1] == s) continue;
-            Von[static_cast<std::size_t>(b)][1] = s;
+            if (Da(1, b)) continue;
+            Bit(&Erreicht[W], b);
             Vor[static_cast<std::size_t>(b)][1] = s;
             Tiefe[static_cast<std::size_t>(b)][1] = 2;
             Schlange.push_back({b, 1});
@@ -347,13 +389,35 @@ void GruppenAic(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
             if (t >= Längste) continue;
             const int p = 1 - nachStark, von = a;
             const auto Weiter = [&](int b) {
-                if (b == s || Von[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] == s) return;
-                Von[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = s;
+                Bit(&Erreicht[static_cast<std::size_t>(p) * W], b);
                 Vor[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = von;
                 Tiefe[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] = t + 1;
                 Schlange.push_back({b, p});
             };
-            for (const int b : nachStark == 1 ? Schwach[static_cast<std::size_t>(a)] : Stark[static_cast<std::size_t>(a)]) Weiter(b);
+            if (nachStark == 0) {
+                for (const int b : Stark[static_cast<std::size_t>(a)])
+                    if (b != s && !Da(1, b)) Weiter(b);
+                continue;
+            }
+            // The weak links not yet taken: first those of a's digit, then the rest in order.
+            const std::uint64_t* SchwachA = &Schwach[static_cast<std::size_t>(a) * W];
+            const int d0 = Ab[static_cast<std::size_t>(K[static_cast<std::size_t>(a)].Ziffer)], d1 = Ab[static_cast<std::size_t>(K[static_cast<std::size_t>(a)].Ziffer) + 1];
+            const auto Neu = [&](std::size_t w) {
+                std::uint64_t m = SchwachA[w] & ~Erreicht[w];
+                if (w == static_cast<std::size_t>(s) / 64) m &= ~(std::uint64_t{1} << (s % 64));
+                return m;
+            };
+            // The bits of word w from bit position von0 (inclusive) to bis0 (exclusive), in nodes.
+            const auto Bereich = [](std::size_t w, int von0, int bis0) {
+                const int a0 = std::max(von0 - static_cast<int>(w * 64), 0), b0 = std::min(bis0 - static_cast<int>(w * 64), 64);
+                if (a0 >= b0) return std::uint64_t{0};
+                const std::uint64_t hoch = b0 == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << b0) - 1;
+                return hoch & (~std::uint64_t{0} << a0);
+            };
+            for (std::size_t w = static_cast<std::size_t>(d0) / 64; w < W && static_cast<int>(w * 64) < d1; ++w)
+                for (std::uint64_t m = Neu(w) & Bereich(w, d0, d1); m != 0; m &= m - 1) Weiter(static_cast<int>(w * 64) + std::countr_zero(m));
+            for (std::size_t w = 0; w < W; ++w)
+                for (std::uint64_t m = Neu(w) & ~Bereich(w, d0, d1); m != 0; m &= m - 1) Weiter(static_cast<int>(w * 64) + std::countr_zero(m));
         }
     }
     // Each chain that is the shortest for a candidate, once, with every candidate it strikes, in
