@@ -131,8 +131,22 @@ struct Lauf {
         std::int16_t Vor = 0;
         std::int16_t Tiefe = 0;
     };
+    static_assert(sizeof(Punkt) == 8);
     std::array<Punkt, Potentialzahl> Punkte{};
-    std::vector<std::int16_t> Reihe;              // the potentials reached, in order
+    // The potentials reached, in order, with room for all of them and one more from the start:
+    // a propagation may write the next place before it knows whether the potential is new.
+    struct Folge {
+        std::vector<std::int16_t> p = std::vector<std::int16_t>(Potentialzahl + 1);
+        std::size_t n = 0;
+        void clear() { n = 0; }
+        void push_back(std::int16_t x) { p[n++] = x; }
+        std::size_t size() const { return n; }
+        bool empty() const { return n == 0; }
+        std::int16_t operator[](std::size_t i) const { return p[i]; }
+        std::int16_t front() const { return p[0]; }
+        const std::int16_t* begin() const { return p.data(); }
+        const std::int16_t* end() const { return p.data() + n; }
+    } Reihe;
     std::vector<std::pair<std::int16_t, std::int16_t>> Weitere;  // (potential, a further cause)
     // A contradiction: the potentials whose causes together make it, or empty without one.
     std::vector<std::int16_t> Widerspruch;
@@ -182,16 +196,22 @@ void Statisch(const Netz& n, int Start, Lauf& l, bool NurX = false, bool NurY = 
         if (t >= Höchsttiefe) break;  // breadth first: all that follow are as deep
         const int k = KVonP(p);
         if (An(p)) {
+            // Most weak neighbours are reached already, and which are is hard to foresee: each is
+            // written to the next place and its mark set or kept without a branch.
+            const Lauf::Punkt Neu{l.Lauf_, static_cast<std::int16_t>(p), static_cast<std::int16_t>(t + 1)};
+            const auto NeuBits = std::bit_cast<std::uint64_t>(Neu);
             for (int j = 0; j < n.SchwachZahl[I(k)]; ++j) {
                 const int k2 = n.Schwache[I(k)][I(j)];
                 if (NurX && ZelleVonK(k2) == ZelleVonK(k)) continue;
                 if (k2 == Verboten && p == Start) continue;
                 const int z = P(k2, false);
-                if (l.Erreicht(z)) continue;
-                l.Erreichen(z, p);
-                l.TiefeSetzen(z, t + 1);
-                l.Reihe.push_back(static_cast<std::int16_t>(z));
-                if (z == Ziel) return;
+                Lauf::Punkt& x = l.Punkte[I(z)];
+                const bool neu = x.Marke != l.Lauf_;
+                const std::uint64_t Maske_ = std::uint64_t{0} - static_cast<std::uint64_t>(neu);
+                x = std::bit_cast<Lauf::Punkt>((std::bit_cast<std::uint64_t>(x) & ~Maske_) | (NeuBits & Maske_));
+                l.Reihe.p[l.Reihe.n] = static_cast<std::int16_t>(z);
+                l.Reihe.n += neu;
+                if (z == Ziel && neu) return;
             }
         } else {
             for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
