@@ -163,7 +163,11 @@ private:
     }
 
     // Looks at the next Breite orbits that can go and takes the first of the highest class up
-    // to the level; the others go back to the front of the queue in their order.
+    // to the level; the others go back to the front of the queue in their order. One at the
+    // level ends the look: no later one can be higher. Those not looked at stay in the queue;
+    // any of them that this look would have dropped (one that stays, or one put off) the next
+    // look drops, as taking out givens only adds solutions and only raises the class, so the
+    // orbits taken out are the same.
     void Schritt(int Breite) {
         int Beste = -1, BesteKlasse = -1, Zurück[81], zn = 0;
         for (int c = 0; c < Breite && j.h < j.n;) {
@@ -179,6 +183,7 @@ private:
                 if (Beste >= 0) Zurück[zn++] = Beste;
                 Beste = x;
                 BesteKlasse = k;
+                if (k == Soll) break;
             } else {
                 Zurück[zn++] = x;
             }
