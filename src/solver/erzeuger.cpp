@@ -139,14 +139,15 @@ private:
         const int y = Partner(x, s);
         const auto a = static_cast<std::size_t>(x), b = static_cast<std::size_t>(y);
         const std::uint8_t da = r[a], db = r[b];
-        // Filled at once by a single, the orbit leaves the class as it is.
+        // Filled at once by singles, the orbit leaves the class as it is: x by one with both cells
+        // empty, then y by one with x filled (each alone with the other given is not enough, as
+        // each may then owe its single to the other).
         r[a] = 0;
+        r[b] = 0;
         bool Sofort = SofortEinzeln(r, x, da);
         if (Sofort && x != y) {
             r[a] = da;
-            r[b] = 0;
             Sofort = SofortEinzeln(r, y, db);
-            r[a] = 0;
         }
         r[a] = da;
         r[b] = db;
