@@ -442,13 +442,10 @@ int Regelklasse(const Ziffern81& r, int a, int b, int Mit) {
         if (f.Kand[c] == 0) return 3;
         ++f.Offen;
     }
-    if (a >= 0) {
-        if (!Einzelne(f, a, b)) return 3;
-        if (f.Kand[a] == 0 && f.Kand[b] == 0) return Mit;
-    }
     int Klasse = 0;
     for (;;) {
-        if (!Einzelne(f)) return 3;
+        if (!Einzelne(f, a, b)) return 3;
+        if (a >= 0 && f.Kand[a] == 0 && f.Kand[b] == 0) return Klasse > Mit ? Klasse : Mit;
         if (f.Offen == 0) return Klasse;
         bool neu = false;
         if (!Mittlere(f, neu)) return 3;

@@ -33,9 +33,11 @@ Entfernung Entfernen(const Ziffern81& Rätsel, const Ziffern81& Lösung, int a, 
 // than following the steps; the generator keeps the rater's word for what it hands out.
 int Regelklasse(const Ziffern81& Rätsel);
 
-// The class of Rätsel with cells a and b (b may be a) emptied, Mit the class with them given:
-// once singles fill both of them, the puzzle goes on as with them given, so the singles stop
-// there and the answer is Mit.
+// The class of Rätsel with cells a and b (b may be a) emptied, Mit the class with them given.
+// Once the rules have filled both of them, no cell has a candidate more than it has at the start
+// with them given, so the rest needs no class above Mit; taking givens out never lowers the
+// class, so the rules stop there and the answer is the higher of Mit and the class they have
+// used up to then.
 int Regelklasse(const Ziffern81& Rätsel, int a, int b, int Mit);
 
 // True when cell a of Rätsel, empty, is filled by a single at once (its digit the one missing

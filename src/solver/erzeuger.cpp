@@ -139,14 +139,15 @@ private:
         const int y = Partner(x, s);
         const auto a = static_cast<std::size_t>(x), b = static_cast<std::size_t>(y);
         const std::uint8_t da = r[a], db = r[b];
-        // Filled at once by a single, the orbit leaves the class as it is.
+        // Filled at once by singles, the orbit leaves the class as it is: x by one with both cells
+        // empty, then y by one with x filled (each alone with the other given is not enough, as
+        // each may then owe its single to the other).
         r[a] = 0;
+        r[b] = 0;
         bool Sofort = SofortEinzeln(r, x, da);
         if (Sofort && x != y) {
             r[a] = da;
-            r[b] = 0;
             Sofort = SofortEinzeln(r, y, db);
-            r[a] = 0;
         }
         r[a] = da;
         r[b] = db;
@@ -163,7 +164,11 @@ private:
     }
 
     // Looks at the next Breite orbits that can go and takes the first of the highest class up
-    // to the level; the others go back to the front of the queue in their order.
+    // to the level; the others go back to the front of the queue in their order. One at the
+    // level ends the look: no later one can be higher. Those not looked at stay in the queue;
+    // any of them that this look would have dropped (one that stays, or one put off) the next
+    // look drops, as taking out givens only adds solutions and only raises the class, so the
+    // orbits taken out are the same.
     void Schritt(int Breite) {
         int Beste = -1, BesteKlasse = -1, Zurück[81], zn = 0;
         for (int c = 0; c < Breite && j.h < j.n;) {
@@ -179,6 +184,7 @@ private:
                 if (Beste >= 0) Zurück[zn++] = Beste;
                 Beste = x;
                 BesteKlasse = k;
+                if (k == Soll) break;
             } else {
                 Zurück[zn++] = x;
             }
