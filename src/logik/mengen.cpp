@@ -189,15 +189,39 @@ const Mengenlage& Mengen(const Gitter& g) {
             Ziffern[x] = S[x].Ziffern, Zellen[x] = S[x].Zellen, Gesehen[x] = {};
             for (unsigned m = S[x].Ziffern; m != 0; m &= m - 1) Gesehen[x] = Gesehen[x] | S[x].SiehtAlle[static_cast<std::size_t>(std::countr_zero(m))];
         }
+        // The partners of x are found as bits over the sets: those with a digit of x, with a
+        // cell where x is seen so, and none of x's cells; from the sets by digit and by cell.
+        const std::size_t W = (S.size() + 63) / 64;
+        thread_local std::vector<std::uint64_t> MitZ, AmFeld, Wahl;
+        MitZ.assign(10 * W, 0);
+        AmFeld.assign(82 * W, 0);
+        Wahl.resize(W);
         for (std::size_t x = 0; x < S.size(); ++x) {
-            const Maske zx = Ziffern[x];
+            const std::uint64_t Bit = std::uint64_t{1} << (x % 64);
+            for (unsigned m = Ziffern[x]; m != 0; m &= m - 1) MitZ[static_cast<std::size_t>(std::countr_zero(m)) * W + x / 64] |= Bit;
+            Zellen[x].Jede([&](int i) { AmFeld[static_cast<std::size_t>(i) * W + x / 64] |= Bit; });
+        }
+        for (std::size_t x = 0; x < S.size(); ++x) {
             const Feldmenge cx = Zellen[x], gx = Gesehen[x];
-            for (std::size_t y = x + 1; y < S.size(); ++y) {
-                if ((zx & Ziffern[y]) == 0 || ((cx.a & Zellen[y].a) | (cx.b & Zellen[y].b)) != 0 ||
-                    ((gx.a & Zellen[y].a) | (gx.b & Zellen[y].b)) == 0)
-                    continue;
-                if (const Maske r = Beschränkt(S[x], S[y])) Lage_.Später[x].push_back({y, r});
+            std::fill(Wahl.begin(), Wahl.end(), 0);
+            gx.Jede([&](int i) {
+                for (std::size_t w = 0; w < W; ++w) Wahl[w] |= AmFeld[static_cast<std::size_t>(i) * W + w];
+            });
+            for (std::size_t w = 0; w < W; ++w) {
+                std::uint64_t z = 0;
+                for (unsigned m = Ziffern[x]; m != 0; m &= m - 1) z |= MitZ[static_cast<std::size_t>(std::countr_zero(m)) * W + w];
+                Wahl[w] &= z;
             }
+            cx.Jede([&](int i) {
+                for (std::size_t w = 0; w < W; ++w) Wahl[w] &= ~AmFeld[static_cast<std::size_t>(i) * W + w];
+            });
+            // Only the later sets.
+            for (std::size_t w = 0; w <= x / 64; ++w) Wahl[w] = w < x / 64 ? 0 : Wahl[w] & (x % 64 == 63 ? 0 : ~std::uint64_t{0} << (x % 64 + 1));
+            for (std::size_t w = x / 64; w < W; ++w)
+                for (std::uint64_t m = Wahl[w]; m != 0; m &= m - 1) {
+                    const std::size_t y = w * 64 + static_cast<std::size_t>(std::countr_zero(m));
+                    if (const Maske r = Beschränkt(S[x], S[y])) Lage_.Später[x].push_back({y, r});
+                }
         }
         Zuletzt = g;
         Da = true;
