@@ -435,6 +435,20 @@ void Ausrichten(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens
                 Wirksam += ((mA & p) && (mB & q)) || ((mA & q) && (mB & p));
             });
             if (Wirksam < Nötig) return;
+            // Exactly: a digit a of A goes when every digit of B is excluded with it, by the two
+            // seeing each other for b = a, or by a cell of a and b seeing both; so for B.
+            std::array<Maske, 10> MitA{}, MitB{};  // by digit: the digits of the other cell excluded with it
+            AB.Jede([&](int x) {
+                const Maske c = g.Kandidaten(x);
+                const int p = NiedrigstesBit(c), q = NiedrigstesBit(c & ~ZifferBit(p));
+                if ((mA & ZifferBit(p)) && (mB & ZifferBit(q))) MitA[static_cast<std::size_t>(p)] |= ZifferBit(q), MitB[static_cast<std::size_t>(q)] |= ZifferBit(p);
+                if ((mA & ZifferBit(q)) && (mB & ZifferBit(p))) MitA[static_cast<std::size_t>(q)] |= ZifferBit(p), MitB[static_cast<std::size_t>(p)] |= ZifferBit(q);
+            });
+            const bool AsiehtB = Sieht(A, B);
+            bool geht = false;
+            JedeZiffer(mA, [&](int a) { geht = geht || (mB & ~MitA[static_cast<std::size_t>(a)] & ~(AsiehtB ? ZifferBit(a) : 0)) == 0; });
+            JedeZiffer(mB, [&](int b) { geht = geht || (mA & ~MitB[static_cast<std::size_t>(b)] & ~(AsiehtB ? ZifferBit(b) : 0)) == 0; });
+            if (!geht) return;
             // The pair's cells and those that see both.
             Feldmenge Felder = SichtVon(A) & SichtVon(B);
             Felder.Dazu(A), Felder.Dazu(B);
