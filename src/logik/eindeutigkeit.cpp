@@ -237,9 +237,15 @@ void Rechteck(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens) 
             for (int c = 1; c <= 9; ++c)
                 Beide[static_cast<std::size_t>(c)] =
                     static_cast<Maske>(Leer[static_cast<std::size_t>(FeldVon(r1, c))] & Leer[static_cast<std::size_t>(FeldVon(r2, c))]);
-            for (int c1 = 1; c1 <= 9; ++c1)
-                for (int c2 = c1 + 1; c2 <= 9; ++c2) {
-                    if (((r1 - 1) / 3 == (r2 - 1) / 3) == ((c1 - 1) / 3 == (c2 - 1) / 3)) continue;  // two boxes
+            // The columns whose two cells share two digits at least: only those make corners.
+            unsigned Spalten = 0;
+            for (int c = 1; c <= 9; ++c)
+                if (Ziffernzahl(Beide[static_cast<std::size_t>(c)]) >= 2) Spalten |= 1u << c;
+            const bool EinBand = (r1 - 1) / 3 == (r2 - 1) / 3;
+            for (unsigned m1 = Spalten; m1 != 0; m1 &= m1 - 1)
+                for (unsigned m2 = m1 & (m1 - 1); m2 != 0; m2 &= m2 - 1) {
+                    const int c1 = std::countr_zero(m1), c2 = std::countr_zero(m2);
+                    if (EinBand == ((c1 - 1) / 3 == (c2 - 1) / 3)) continue;  // two boxes
                     const Maske gemeinsam = static_cast<Maske>(Beide[static_cast<std::size_t>(c1)] & Beide[static_cast<std::size_t>(c2)]);
                     if (Ziffernzahl(gemeinsam) < 2) continue;
                     const std::array<int, 4> Ecken = {FeldVon(r1, c1), FeldVon(r1, c2), FeldVon(r2, c1), FeldVon(r2, c2)};
