@@ -633,13 +633,31 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
     // Asked for the easiest move alone, no chain longer than the shortest found so far counts.
     const bool Nur = NurDerLeichteste();
     int Kürzeste = 1 << 30;
-    // The weak neighbours of the start, marked with the number of its turn.
-    static thread_local std::array<std::uint32_t, Kandidatzahl> NebenA{};
-    static thread_local std::uint32_t Runde = 0;
+    // The empty cells holding each digit, as bits.
+    std::array<std::array<std::uint64_t, 2>, 10> Mit{};
+    for (int i = 1; i <= 81; ++i)
+        for (unsigned m = r.g.Kandidaten(i); m != 0; m &= m - 1) Mit[I(std::countr_zero(m))][I(i >> 6)] |= std::uint64_t{1} << (i & 63);
+    // The candidates weakly linked to both a and z (z not a), from their cells and digits: in one
+    // cell its other digits; of one digit its places that see both cells; else the digit of each
+    // in the other's cell, when the cells see each other.
+    const auto Beide = [&](int a, int z, auto&& f) {
+        const int ca = ZelleVonK(a), da = ZifferVonK(a), cz = ZelleVonK(z), dz = ZifferVonK(z);
+        if (ca == cz) {
+            for (unsigned m = r.g.Kandidaten(ca) & ~ZifferBit(da) & ~ZifferBit(dz); m != 0; m &= m - 1) f(K(ca, std::countr_zero(m)));
+            return;
+        }
+        if (da == dz) {
+            for (int w = 0; w < 2; ++w)
+                for (std::uint64_t m = Nachbarbits[I(ca)][I(w)] & Nachbarbits[I(cz)][I(w)] & Mit[I(da)][I(w)]; m != 0; m &= m - 1)
+                    f(K(64 * w + std::countr_zero(m), da));
+            return;
+        }
+        if (!SehenSich(ca, cz)) return;
+        if (r.g.Hat(ca, dz)) f(K(ca, dz));
+        if (r.g.Hat(cz, da)) f(K(cz, da));
+    };
     for (const std::int16_t a : n.Alle) {
         Statisch(n, P(a, false), l, false, t == Technik::XYKette, -1, Nur ? std::min(Tiefste, Kürzeste - 1) : Tiefste);
-        if (++Runde == 0) NebenA.fill(0), Runde = 1;
-        for (int j = 0; j < n.SchwachZahl[I(a)]; ++j) NebenA[I(n.Schwache[I(a)][I(j)])] = Runde;
         for (const std::int16_t p : l.Reihe) {
             if (!An(p) || l.Tiefe(p) < 1) continue;
             const int z = KVonP(p);
@@ -675,12 +693,9 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
                 Prüfen(a, true);
                 continue;
             }
-            // What sees both ends: the weak neighbours of the end that the start has too (each
-            // target is judged on its own, so their order does not matter).
-            for (int j = 0; j < n.SchwachZahl[I(z)]; ++j) {
-                const int q = n.Schwache[I(z)][I(j)];
-                if (NebenA[I(q)] == Runde) Prüfen(q, false);
-            }
+            // What sees both ends (each target is judged on its own, so their order does not
+            // matter).
+            Beide(a, z, [&](int q) { Prüfen(q, false); });
         }
     }
     // The move of the chain that is the shortest for q, or none.
