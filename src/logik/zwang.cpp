@@ -239,6 +239,7 @@ struct Zustand {
 class Dynamik {
 public:
     Dynamik(const Gitter& g, const Netz& n) : g_(g), n_(n) {
+        Ursachen_.reserve(32);
         for (int i = 1; i <= 81; ++i) ur_.Rest[I(i)] = ur_.Ur[I(i)] = g.Kandidaten(i);
         for (int u = 0; u < 27; ++u)
             for (int d = 1; d <= 9; ++d) ur_.Platz[I(u)][I(d)] = g.Stellen(u, d);
@@ -762,7 +763,7 @@ void Ketten(const Gitter& g, std::vector<Zug>& Züge, Technik t) {
 // strong link's number), so that the moves of several digits can be put in the order of all.
 void ZyklenIn(const Netz& n, std::vector<Zug>& Züge, Technik t, int Tiefste, int Ziffer = 0, std::vector<int>* Stellen = nullptr) {
     Lauf& l = Arbeitslauf();
-    std::vector<int> w;
+    std::vector<int> w, Schleife;
     for (const std::int16_t k : n.Alle) {
         if (Ziffer > 0 && ZifferVonK(k) != Ziffer) continue;
         for (int j = 0; j < n.StarkZahl[I(k)]; ++j) {
@@ -780,7 +781,7 @@ void ZyklenIn(const Netz& n, std::vector<Zug>& Züge, Technik t, int Tiefste, in
             const Sorte s = SorteVon(w);
             if ((t == Technik::XZyklus) != (s == Sorte::X) || (t == Technik::YZyklus) != (s == Sorte::Y)) continue;
             Zug z = Neuer(t, static_cast<int>(w.size()));
-            std::vector<int> Schleife;
+            Schleife.clear();
             for (const int x : w) Schleife.push_back(KVonP(x));
             for (std::size_t i = 0; i < w.size(); i += 2) BeideSehen(n, KVonP(w[i]), KVonP(w[i + 1]), Schleife, z.Streichungen);
             if (z.Streichungen.empty()) continue;
