@@ -142,21 +142,52 @@ void GruppenKette(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchste
         const bool Gruppen = Knotenvon(g, d, K, Plätze);
         if (!Gruppen) return;
         const int n = static_cast<int>(K.size());
-        // The links, and the unit of each strong one.
+        // The links, and the unit of each strong one, in the order of the nodes: the candidates
+        // (by cell) come first, then the groups. A weak link joins nodes whose cells all see each
+        // other; a strong one a node to the node on the other places of the digit in a unit
+        // that holds it.
+        std::array<int, 82> AmFeld{};
+        AmFeld.fill(-1);
+        int ErsteGruppe = n;
+        for (int x = 0; x < n; ++x) {
+            if (K[static_cast<std::size_t>(x)].Gruppe) {
+                ErsteGruppe = std::min(ErsteGruppe, x);
+                continue;
+            }
+            AmFeld[static_cast<std::size_t>(ErsteZelle(K[static_cast<std::size_t>(x)].Felder))] = x;
+        }
+        Zellen Alle;
+        for (int x = 0; x < ErsteGruppe; ++x) Alle = Alle | K[static_cast<std::size_t>(x)].Felder;
+        const auto KnotenAuf = [&](const Zellen& z) {
+            if (z.Leer()) return -1;
+            if ((z.a & (z.a - 1)) == 0 && (z.b & (z.b - 1)) == 0 && (z.a == 0 || z.b == 0)) return AmFeld[static_cast<std::size_t>(ErsteZelle(z))];
+            for (int y = ErsteGruppe; y < n; ++y)
+                if (K[static_cast<std::size_t>(y)].Felder == z) return y;
+            return -1;
+        };
         std::vector<std::vector<std::pair<int, int>>> Stark(static_cast<std::size_t>(n));
         std::vector<std::vector<int>> Schwach(static_cast<std::size_t>(n));
-        for (int x = 0; x < n; ++x)
-            for (int y = 0; y < n; ++y) {
-                if (x == y) continue;
-                const Knotenfeld &A = K[static_cast<std::size_t>(x)], &B = K[static_cast<std::size_t>(y)];
-                if (!(A.Felder & B.Felder).Leer()) continue;
-                if ((A.Felder & B.SiehtAlle) == A.Felder) Schwach[static_cast<std::size_t>(x)].push_back(y);
-                for (const std::int8_t u : A.Einheiten)
-                    if (u >= 0 && (A.Felder | B.Felder) == Plätze[static_cast<std::size_t>(u)]) {
-                        Stark[static_cast<std::size_t>(x)].push_back({y, u});
-                        break;
-                    }
+        for (int x = 0; x < n; ++x) {
+            const Knotenfeld& A = K[static_cast<std::size_t>(x)];
+            (A.SiehtAlle & Alle).Jede([&](int i) { Schwach[static_cast<std::size_t>(x)].push_back(AmFeld[static_cast<std::size_t>(i)]); });
+            for (int y = ErsteGruppe; y < n; ++y)
+                if (y != x && (K[static_cast<std::size_t>(y)].Felder & A.SiehtAlle) == K[static_cast<std::size_t>(y)].Felder)
+                    Schwach[static_cast<std::size_t>(x)].push_back(y);
+            std::array<std::pair<int, int>, 3> Partner{};
+            int np = 0;
+            for (const std::int8_t u : A.Einheiten) {
+                if (u < 0) continue;
+                const Zellen& Pl = Plätze[static_cast<std::size_t>(u)];
+                const int y = KnotenAuf(Zellen{Pl.a & ~A.Felder.a, Pl.b & ~A.Felder.b});
+                bool da = y < 0;
+                for (int j = 0; j < np; ++j) da = da || Partner[static_cast<std::size_t>(j)].first == y;
+                if (!da) Partner[static_cast<std::size_t>(np++)] = {y, u};
             }
+            for (int j = 1; j < np; ++j)
+                for (int k = j; k > 0 && Partner[static_cast<std::size_t>(k - 1)].first > Partner[static_cast<std::size_t>(k)].first; --k)
+                    std::swap(Partner[static_cast<std::size_t>(k - 1)], Partner[static_cast<std::size_t>(k)]);
+            for (int j = 0; j < np; ++j) Stark[static_cast<std::size_t>(x)].push_back(Partner[static_cast<std::size_t>(j)]);
+        }
         // From each start, breadth first over (node, whether the chain just ended with a strong
         // link), so that each end is first reached by a shortest chain.
         std::vector<std::array<int, 2>> Vor(static_cast<std::size_t>(n)), Tiefe(static_cast<std::size_t>(n));
