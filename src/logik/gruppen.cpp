@@ -50,11 +50,7 @@ Zellen Einzel(int i) {
     return z;
 }
 
-Zellen Sicht(int i) {
-    Zellen z;
-    for (const std::uint8_t n : Nachbarn[static_cast<std::size_t>(i)]) z.Dazu(n);
-    return z;
-}
+Zellen Sicht(int i) { return {Nachbarbits[static_cast<std::size_t>(i)][0], Nachbarbits[static_cast<std::size_t>(i)][1]}; }
 
 struct Knotenfeld {
     Zellen Felder;
@@ -93,7 +89,8 @@ bool Knotenvon(const Gitter& g, int d, std::vector<Knotenfeld>& K, std::array<Ze
             k.Felder.Dazu(i);
             k.SiehtAlle = Sicht(i);
             k.Ziffer = d;
-            k.Einheiten = EinheitenVon(k.Felder);
+            // A cell's units: its row, column and box, in that order.
+            for (std::size_t e = 0; e < 3; ++e) k.Einheiten[e] = static_cast<std::int8_t>(Lage[static_cast<std::size_t>(i)].Einheit[e]);
             K.push_back(k);
         }
     bool Gruppen = false;
