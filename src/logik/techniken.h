@@ -197,23 +197,22 @@ private:
     Teilweise<9, std::pair<Ziffernfelder, int>> t_;
 };
 
-// By unit: the digits and candidates of its cells.
+// By unit: its empty cells and the places of each digit in it, which are its cells' candidates.
+// (The subsets read no more of a unit; which digits its filled cells hold does not matter.)
 class Einheitenweise {
 public:
     template <class F>
     void Finden(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens, F&& Jede) {
         t_.Finden(Züge, Höchstens, 0, [&](int u) {
-            std::array<Maske, 9> m{};
-            for (int p = 0; p < 9; ++p) {
-                const int i = Einheit[static_cast<std::size_t>(u)][static_cast<std::size_t>(p)];
-                m[static_cast<std::size_t>(p)] = g.Ziffer(i) != 0 ? static_cast<Maske>(0x8000u | g.Ziffer(i)) : g.Kandidaten(i);
-            }
+            std::array<Maske, 10> m;
+            m[0] = static_cast<Maske>(g.LeereIn(u));
+            for (int d = 1; d <= 9; ++d) m[static_cast<std::size_t>(d)] = g.Stellen(u, d);
             return m;
         }, Jede);
     }
 
 private:
-    Teilweise<27, std::array<Maske, 9>> t_;
+    Teilweise<27, std::array<Maske, 10>> t_;
 };
 
 // The finder of technique T of a family finder F of size n (the subsets, the fish), with its
