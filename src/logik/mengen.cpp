@@ -587,13 +587,18 @@ void AlsXYWing(const Gitter& g, std::vector<Zug>& Züge, std::size_t Höchstens)
     const Mengenlage& M = Mengen(g);
     const std::vector<Als>& Sets = M.Sets;
     const auto MitZ = JeZiffer(g);
-    // Every set's links, to the earlier sets and the later ones, in the order of the sets.
-    std::vector<std::vector<std::pair<std::size_t, Maske>>> Verbunden(Sets.size());
+    // Every set's links, to the earlier sets and the later ones, in the order of the sets (kept
+    // with their room from one grid to the next).
+    thread_local std::vector<std::vector<std::pair<std::size_t, Maske>>> Verbunden;
+    if (Verbunden.size() < Sets.size()) Verbunden.resize(Sets.size());
+    for (std::size_t x = 0; x < Sets.size(); ++x) Verbunden[x].clear();
     for (std::size_t x = 0; x < Sets.size(); ++x)
         for (const auto& [y, r] : M.Später[x]) Verbunden[x].push_back({y, r}), Verbunden[y].push_back({x, r});
     // Per set and digit the cells holding it that see all of it in the set.
-    std::vector<std::array<Feldmenge, 10>> Ziel(Sets.size());
-    std::vector<Maske> Zielziffern(Sets.size());  // the digits with such cells
+    thread_local std::vector<std::array<Feldmenge, 10>> Ziel;
+    thread_local std::vector<Maske> Zielziffern;  // the digits with such cells
+    Ziel.assign(Sets.size(), {});
+    Zielziffern.assign(Sets.size(), 0);
     for (std::size_t x = 0; x < Sets.size(); ++x)
         for (int z = 1; z <= 9; ++z) {
             Ziel[x][static_cast<std::size_t>(z)] = MitZ[static_cast<std::size_t>(z)] & Sets[x].SiehtAlle[static_cast<std::size_t>(z)];
