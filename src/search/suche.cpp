@@ -51,14 +51,38 @@ i16 Formular::ErstesLeeresFeld() {
 // by a click, and the steps run to stuck. At the last level a filled grid ends the search; above
 // it, the state after the guess is saved in the next slot and the next level guesses on the
 // first cell still empty. A guess that leads nowhere is undone from this level's slot.
+//
+// Above the last level, a guess is one the pass before made at its own last level, on the same
+// board: its outcome (the board and the steps of its run) is taken from there. Every other part
+// of the form ends such a run as it began: the click and the steps write the same look into the
+// same cells as before, the check box is off, nothing beeps, and Moeglich is rebuilt right after
+// it by the look for the next level's cell.
 bool Formular::Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten) {
     if (Feld == 0) return false;
     for (i16 d = 1; d <= 9; ++d) {
         if ((Kandidaten & Bit[d]) == 0) continue;
         Ziffer = d;
         ++zähler.Rateversuche;
-        lblFeld_Click(Feld);
-        cmdRekursiv_Click();
+        rateweg_[static_cast<std::size_t>(Ebene)] = d;
+        const int Platz = Ebene == 1 ? d - 1 : 9 + 9 * (rateweg_[1] - 1) + d - 1;
+        if (Ebene < Tiefe) {
+            const Rateergebnis& e = gedächtnis_.Einträge[Platz];
+            brett_ = e.brett;
+            zähler.Schritte += e.Schritte;
+            Gesetzt = 0;
+            Meldung.clear();
+            StatusText.clear();
+        } else {
+            const long Vorher = zähler.Schritte;
+            lblFeld_Click(Feld);
+            cmdRekursiv_Click();
+            if (Tiefe < 3) {
+                if (!gedächtnis_.Einträge) gedächtnis_.Einträge = std::make_unique<Rateergebnis[]>(90);
+                Rateergebnis& e = gedächtnis_.Einträge[Platz];
+                e.brett = brett_;
+                e.Schritte = zähler.Schritte - Vorher;
+            }
+        }
         if (Ebene == Tiefe) {
             if (gelöst()) return true;
         } else {
