@@ -50,7 +50,9 @@ void Formular::Setzen(i16 Pos, i16 Wert) {
         return;
     }
     MatrixFüllen();
-    if ((moeglich_[Pos] & Bit[Wert]) == 0) return;  // refused
+    // Moeglich is now the board's candidates; the check reads them there, not back from the
+    // copy just written.
+    if ((brett_.Kandidaten(Pos) & Bit[Wert]) == 0) return;  // refused
     brett_.Beschriften(Pos, Beschriftung::Ziffer(Wert));
     stil_[Pos] = {Palette::cmdWeiss, Palette::Schwarz, SchriftZiffer};
     Gesetzt = -1;

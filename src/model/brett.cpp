@@ -211,6 +211,46 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
     return 0;
 }
 
+// Rules 5-7 in one pass: the digits with one place in each of the nine units of a kind (the
+// units' positions Abstand entries apart from v on), then, unit by unit in order, the first
+// cell of the unit that holds exactly one of them. Zellen, when not null, holds the cells of
+// unit n (0..8) side by side from Zellen + 9 n on (the rows in kand_, the columns in zeilen_),
+// so that a unit's cells are looked at in one go; otherwise (the boxes) they are read one by
+// one from kand.
+[[gnu::always_inline]] inline Brett::Einzelplatz EinzelplatzKern(const i16* v, int Abstand, const i16* Zellen,
+                                                                  const i16* kand, int Erste) {
+    Zeile16 einmal{}, mehrmals{};
+    for (int p = 0; p < 9; ++p) {
+        const Zeile16 m = Laden(v + Abstand * p);
+        mehrmals |= einmal & m;
+        einmal |= m;
+    }
+    const Zeile16 Neun = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
+    const Zeile16 e = einmal & ~mehrmals & Neun;
+    std::uint32_t Einheiten = Lanenbits(reinterpret_cast<Zeile16>(e != 0));
+    if (Einheiten == 0) return {};
+    const std::array<std::uint16_t, 16> h = Ablegen<std::uint16_t>(e);
+    while (Einheiten != 0) {
+        const int n = std::countr_zero(Einheiten) / 2;
+        Einheiten &= ~(3u << (2 * n));
+        const std::uint16_t w = h[static_cast<std::size_t>(n)];
+        if (Zellen) {
+            const Zeile16 x = Laden(Zellen + 9 * n) & w;
+            const Zeile16 y = x & (x - 1);
+            const std::uint32_t ja = Lanenbits(reinterpret_cast<Zeile16>(x != 0) & reinterpret_cast<Zeile16>(y == 0)) & 0x3FFFFu;
+            if (ja == 0) continue;
+            const int p = std::countr_zero(ja) / 2;
+            return {n + 1, p, static_cast<i16>(static_cast<std::uint16_t>(Zellen[9 * n + p]) & w)};
+        }
+        const auto& z = Einheit[static_cast<std::size_t>(Erste + n)];
+        for (int p = 0; p < 9; ++p) {
+            const unsigned x = static_cast<unsigned>(static_cast<std::uint16_t>(kand[z[static_cast<std::size_t>(p)]])) & w;
+            if (EinBit(x)) return {n + 1, p, static_cast<i16>(x)};
+        }
+    }
+    return {};
+}
+
 // The mini-lines' candidates: rows of kand_ (a row of nine read from its first cell on) ORed
 // three by three give the columns' mini-lines of a band; the columns of zeilen_ give the rows'.
 [[gnu::always_inline]] inline void MinilinienKern(i16* m, const i16* kand, const i16* zeilen) {
@@ -225,6 +265,9 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[ZAHLINO_AVX2]] void MinilinienAvx2(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
+[[ZAHLINO_AVX2]] Brett::Einzelplatz EinzelplatzAvx2(const i16* v, int Abstand, const i16* Zellen, const i16* kand, int Erste) {
+    return EinzelplatzKern(v, Abstand, Zellen, kand, Erste);
+}
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
 template <int Abstand>
@@ -290,6 +333,9 @@ void MinilinienVon(i16* m, const i16* k, const i16* z) {
     if (MitAvx2) MinilinienAvx2(m, k, z);
     else MinilinienKern(m, k, z);
 }
+Brett::Einzelplatz EinzelplatzVon(const i16* v, int Abstand, const i16* Zellen, const i16* kand, int Erste) {
+    return MitAvx2 ? EinzelplatzAvx2(v, Abstand, Zellen, kand, Erste) : EinzelplatzKern(v, Abstand, Zellen, kand, Erste);
+}
 #else
 template <int Abstand>
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern<Abstand>(v); }
@@ -301,6 +347,9 @@ int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 template <int Abstand>
 std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
 void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
+Brett::Einzelplatz EinzelplatzVon(const i16* v, int Abstand, const i16* Zellen, const i16* kand, int Erste) {
+    return EinzelplatzKern(v, Abstand, Zellen, kand, Erste);
+}
 #endif
 
 }  // namespace
@@ -328,6 +377,13 @@ std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Zeile) return Einzige<9>(zeilen_.data());
     QuerNachtragen();
     return Einzige<16>(quer_.data());
+}
+
+Brett::Einzelplatz Brett::ErsterEinzelplatz(Einheitsart Art) const {
+    if (Art == Einheitsart::Zeile) return EinzelplatzVon(zeilen_.data(), 9, kand_.data() + 1, kand_.data(), 0);
+    if (Art == Einheitsart::Spalte) return EinzelplatzVon(kand_.data() + 1, 9, zeilen_.data(), kand_.data(), 9);
+    QuerNachtragen();
+    return EinzelplatzVon(quer_.data(), 16, nullptr, kand_.data(), 18);
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {

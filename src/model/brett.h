@@ -95,6 +95,15 @@ public:
     i16 EinzigeOrte(int u) const { return EinzigeOrteAller(ArtVon(u))[static_cast<std::size_t>(NummerVon(u) - 1)]; }
     // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
     std::array<i16, 16> EinzigeOrteAller(Einheitsart Art) const;
+    // The first cell, in the order of the units of one kind and then of the cells in a unit,
+    // that is the place of exactly one of the digits with a single place in its unit: the unit's
+    // number 1..9 (0 when there is none), the cell's position in it and the digit's bit.
+    struct Einzelplatz {
+        int Nummer = 0;
+        int Stelle = 0;
+        i16 Ziffer = 0;
+    };
+    Einzelplatz ErsterEinzelplatz(Einheitsart Art) const;
     // The digits with exactly two places, for the nine units of one kind.
     std::array<i16, 16> ZweiOrteAller(Einheitsart Art) const;
     // For the nine units of one kind (index 0..8): the positions of the cells with exactly two
