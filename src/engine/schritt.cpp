@@ -110,6 +110,37 @@ Schritt Formular::cmdLösen_Click() {
     return {static_cast<i16>(Regeln[n].Nummer), fund.Pos, fund.Wert, Art, fund.Grund};
 }
 
+// Steps until one makes no progress, as cmdLösen_Click called again and again while Gesetzt says
+// progress, for a form that is not in hint mode and shows no candidates (the search's runs to
+// stuck). The steps go as they go there, rule by rule, with the same writes to the board and to
+// the look of the cells; only what no step of such a run reads is left out: the rebuilds of
+// Moeglich before each placement and the patch of a strike. Every way such a run ends leaves
+// Moeglich as the board's candidates (a step that finds nothing rebuilds it whole, and so does
+// a refused placement; a strike's patch gives what the board then holds), so one rebuild at the
+// end stands for them all.
+void Formular::Festfahren() {
+    Meldung.clear();
+    StatusText.clear();
+    for (;;) {
+        ++zähler.Schritte;
+        int Abbild = -1;
+        Fund fund;
+        const int n = ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{});
+        if (n == 0) break;
+        const Regel& r = Regeln[n];
+        if (r.Platzierung) {
+            if ((brett_.Kandidaten(fund.Pos) & Bit[fund.Wert]) == 0) break;  // refused
+            brett_.Beschriften(fund.Pos, Beschriftung::Ziffer(fund.Wert));
+            stil_[fund.Pos] = {Palette::cmdWeiss, Palette::Schwarz, SchriftZiffer};
+        } else {
+            brett_.AusschlussSetzen(fund.Pos, static_cast<i16>(fund.Wert | brett_.Ausschluss(fund.Pos)));
+            if (!r.StreichenIstFortschritt) break;
+        }
+    }
+    Gesetzt = 0;
+    MoeglichAbbilden();
+}
+
 Schritt Formular::cmdHinweis_Click() {
     Hinweismodus = -1;
     const Schritt s = cmdLösen_Click();

@@ -221,6 +221,9 @@ private:
     // Moeglich as a rebuild leaves it: the kept candidates of cells 1..bis, 0 after them.
     void MoeglichAbbilden(int bis = 81);
     void Sichern(i16 Index);  // snapshot into slot Index
+    // The steps of "rekursiv suchen" up to the first that makes no progress, outside hint mode
+    // and with the check box off (engine/schritt.cpp).
+    void Festfahren();
     i16 ErstesLeeresFeld();
     bool Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten);
 

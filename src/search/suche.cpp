@@ -12,9 +12,13 @@ namespace zahlino {
 void Formular::cmdRekursiv_Click() {
     const i16 Vorher = chkHinweise;
     chkHinweise_Setzen(0);  // its own handler clears the candidate displays
-    do {
-        cmdLösen_Click();
-    } while (Gesetzt != 0);
+    if (Hinweismodus == 0) {
+        Festfahren();
+    } else {
+        do {
+            cmdLösen_Click();
+        } while (Gesetzt != 0);
+    }
     if (SucheAktiv == 0) {
         Suchen();
         chkHinweise_Setzen(Vorher);  // ticking it again draws the candidates left
