@@ -29,6 +29,20 @@ constexpr bool EineBautMoeglich = [] {
     return false;
 }();
 
+// The number of the first of the rules Erste, Erste + 1, ... (one for each N) that finds a target,
+// 0 when none does.
+template <int Erste, std::size_t... N>
+[[gnu::always_inline]] inline int RegelnAb(const Brett& b, Fund& fund, int& Abbild, std::index_sequence<N...>) {
+    int n = 0;
+    (void)((Prüfen<Erste + static_cast<int>(N)>(b, fund, Abbild) ? (n = Erste + static_cast<int>(N), true) : false) || ...);
+    return n;
+}
+
+// Rules 1-3 find their target in the board's set of units with one digit missing; with that set
+// empty, none of them can fire.
+static_assert(Regeln[1].prüfe == LetztesFeldZeile && Regeln[2].prüfe == LetztesFeldSpalte &&
+              Regeln[3].prüfe == LetztesFeldBlock);
+
 // The number of the first rule in table order that finds a target, 0 when none does. Every rule's
 // target is an empty cell: on a full grid none can fire, and none is asked.
 template <std::size_t... N>
@@ -37,9 +51,7 @@ template <std::size_t... N>
         if (EineBautMoeglich) Abbild = 81;
         return 0;
     }
-    int n = 0;
-    (void)((Prüfen<static_cast<int>(N) + 1>(b, fund, Abbild) ? (n = static_cast<int>(N) + 1, true) : false) || ...);
-    return n;
+    return RegelnAb<1>(b, fund, Abbild, std::index_sequence<N...>{});
 }
 
 }  // namespace
@@ -125,7 +137,10 @@ void Formular::Festfahren() {
         ++zähler.Schritte;
         int Abbild = -1;
         Fund fund;
-        const int n = ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{});
+        const int n = brett_.LetzteLücken() != 0 ? ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{})
+                      : brett_.LeereFelder().leer()
+                          ? 0
+                          : RegelnAb<4>(brett_, fund, Abbild, std::make_index_sequence<Regelzahl - 3>{});
         if (n == 0) break;
         const Regel& r = Regeln[n];
         if (r.Platzierung) {

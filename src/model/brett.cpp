@@ -213,12 +213,12 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
 
 // Rules 5-7 in one pass: the digits with one place in each of the nine units of a kind (the
 // units' positions Abstand entries apart from v on), then, unit by unit in order, the first
-// cell of the unit that holds exactly one of them. Zellen, when not null, holds the cells of
-// unit n (0..8) side by side from Zellen + 9 n on (the rows in kand_, the columns in zeilen_),
-// so that a unit's cells are looked at in one go; otherwise (the boxes) they are read one by
-// one from kand.
-[[gnu::always_inline]] inline Brett::Einzelplatz EinzelplatzKern(const i16* v, int Abstand, const i16* Zellen,
-                                                                  const i16* kand, int Erste) {
+// cell of the unit that holds exactly one of them. For the rows and the columns (Abstand 9),
+// Zellen holds the cells of unit n (0..8) side by side from Zellen + 9 n on (the rows in kand_,
+// the columns in zeilen_), so that a unit's cells are looked at in one go; the boxes' cells
+// (Abstand 16, units from Erste on) are read one by one from kand.
+template <int Abstand, int Erste>
+[[gnu::always_inline]] inline Brett::Einzelplatz EinzelplatzKern(const i16* v, const i16* Zellen, const i16* kand) {
     Zeile16 einmal{}, mehrmals{};
     for (int p = 0; p < 9; ++p) {
         const Zeile16 m = Laden(v + Abstand * p);
@@ -234,7 +234,7 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
         const int n = std::countr_zero(Einheiten) / 2;
         Einheiten &= ~(3u << (2 * n));
         const std::uint16_t w = h[static_cast<std::size_t>(n)];
-        if (Zellen) {
+        if constexpr (Abstand == 9) {
             const Zeile16 x = Laden(Zellen + 9 * n) & w;
             const Zeile16 y = x & (x - 1);
             const std::uint32_t ja = Lanenbits(reinterpret_cast<Zeile16>(x != 0) & reinterpret_cast<Zeile16>(y == 0)) & 0x3FFFFu;
@@ -265,8 +265,13 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[ZAHLINO_AVX2]] void MinilinienAvx2(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
-[[ZAHLINO_AVX2]] Brett::Einzelplatz EinzelplatzAvx2(const i16* v, int Abstand, const i16* Zellen, const i16* kand, int Erste) {
-    return EinzelplatzKern(v, Abstand, Zellen, kand, Erste);
+template <int Abstand, int Erste>
+[[ZAHLINO_AVX2]] Brett::Einzelplatz EinzelplatzAvx2(const i16* v, const i16* Zellen, const i16* kand) {
+    return EinzelplatzKern<Abstand, Erste>(v, Zellen, kand);
+}
+template <int Abstand, int Erste>
+[[gnu::noinline]] Brett::Einzelplatz EinzelplatzEinfach(const i16* v, const i16* Zellen, const i16* kand) {
+    return EinzelplatzKern<Abstand, Erste>(v, Zellen, kand);
 }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
@@ -333,8 +338,9 @@ void MinilinienVon(i16* m, const i16* k, const i16* z) {
     if (MitAvx2) MinilinienAvx2(m, k, z);
     else MinilinienKern(m, k, z);
 }
-Brett::Einzelplatz EinzelplatzVon(const i16* v, int Abstand, const i16* Zellen, const i16* kand, int Erste) {
-    return MitAvx2 ? EinzelplatzAvx2(v, Abstand, Zellen, kand, Erste) : EinzelplatzKern(v, Abstand, Zellen, kand, Erste);
+template <int Abstand, int Erste>
+Brett::Einzelplatz EinzelplatzVon(const i16* v, const i16* Zellen, const i16* kand) {
+    return MitAvx2 ? EinzelplatzAvx2<Abstand, Erste>(v, Zellen, kand) : EinzelplatzEinfach<Abstand, Erste>(v, Zellen, kand);
 }
 #else
 template <int Abstand>
@@ -347,8 +353,9 @@ int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 template <int Abstand>
 std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
 void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
-Brett::Einzelplatz EinzelplatzVon(const i16* v, int Abstand, const i16* Zellen, const i16* kand, int Erste) {
-    return EinzelplatzKern(v, Abstand, Zellen, kand, Erste);
+template <int Abstand, int Erste>
+Brett::Einzelplatz EinzelplatzVon(const i16* v, const i16* Zellen, const i16* kand) {
+    return EinzelplatzKern<Abstand, Erste>(v, Zellen, kand);
 }
 #endif
 
@@ -380,10 +387,10 @@ std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
 }
 
 Brett::Einzelplatz Brett::ErsterEinzelplatz(Einheitsart Art) const {
-    if (Art == Einheitsart::Zeile) return EinzelplatzVon(zeilen_.data(), 9, kand_.data() + 1, kand_.data(), 0);
-    if (Art == Einheitsart::Spalte) return EinzelplatzVon(kand_.data() + 1, 9, zeilen_.data(), kand_.data(), 9);
+    if (Art == Einheitsart::Zeile) return EinzelplatzVon<9, 0>(zeilen_.data(), kand_.data() + 1, kand_.data());
+    if (Art == Einheitsart::Spalte) return EinzelplatzVon<9, 9>(kand_.data() + 1, zeilen_.data(), kand_.data());
     QuerNachtragen();
-    return EinzelplatzVon(quer_.data(), 16, nullptr, kand_.data(), 18);
+    return EinzelplatzVon<16, 18>(quer_.data(), nullptr, kand_.data());
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
