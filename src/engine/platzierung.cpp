@@ -30,12 +30,12 @@ bool LetztesFeld(const Brett& b, Einheitsart Art, Fund& fund) {
 // tried in order; a cell that is the only place of two digits at once is passed over.
 bool Versteckter(const Brett& b, Einheitsart Art, Fund& fund) {
     const Brett::Einzelplatz e = b.ErsterEinzelplatz(Art);
-    if (e.Nummer == 0) return false;
-    const int u = EinheitVon(Art, e.Nummer);
-    fund.Pos = Einheit[u][static_cast<std::size_t>(e.Stelle)];
-    fund.Wert = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(e.Ziffer)));
+    if (e.Nummer() == 0) return false;
+    const int u = EinheitVon(Art, e.Nummer());
+    fund.Pos = Einheit[u][static_cast<std::size_t>(e.Stelle())];
+    fund.Wert = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(e.Ziffer())));
     fund.Grund.Einheiten[0] = Einheitsnummer(u);
-    fund.Grund.Ziffern = e.Ziffer;
+    fund.Grund.Ziffern = e.Ziffer();
     return true;
 }
 
