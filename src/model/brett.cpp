@@ -310,13 +310,16 @@ constexpr auto Reihenbytes = [] {
 }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> OrteAvx2(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
+// All six rows are looked at, and the first cell is picked without a branch on where it lies.
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* kand) {
+    std::uint64_t ja[3];
     for (int k = 0; k < 6; k += 2) {
         const __m256i p = _mm256_packs_epi16(EinzelnAvx2(kand + 16 * k), EinzelnAvx2(kand + 16 * k + 16));
-        const auto ja = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8)));
-        if (ja != 0) return 16 * k + std::countr_zero(ja);
+        ja[k / 2] = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8)));
     }
-    return 0;
+    const std::uint64_t vorn = ja[0] | ja[1] << 32;
+    const int hinten = ja[2] != 0 ? 64 + std::countr_zero(ja[2]) : 0;
+    return vorn != 0 ? std::countr_zero(vorn) : hinten;
 }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
@@ -569,26 +572,35 @@ template <std::size_t... I>
 }  // namespace
 
 void Brett::Neuaufbau() {
-    // The units start empty; each cell with a digit joins its three units.
+    // The units start empty; each cell with a digit joins its three units. The digits are read
+    // first without a branch, then only the cells holding one are visited.
     maske_.fill(1);
     leer_.fill(0x1FF);
-    std::uint64_t w[2] = {0, 0};
-    for (int i = 1; i <= 81; ++i) {
+    std::uint64_t w0 = 0, w1 = 0;  // the empty cells 1..64 and 65..81
+    for (int i = 1; i <= 64; ++i) {
         const int d = caption_[i].ZifferWert();
         ziffer_[i] = static_cast<std::uint8_t>(d);
-        if (d == 0) {
-            w[(i - 1) >> 6] |= std::uint64_t{1} << ((i - 1) & 63);
-            continue;
-        }
-        const Zellenlage& l = Lage[i];
-        for (int k = 0; k < 3; ++k) {
-            const int u = l.Einheit[static_cast<std::size_t>(k)];
-            maske_[u] = static_cast<i16>(maske_[u] | Bit[d]);
-            leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]));
-        }
+        w0 |= static_cast<std::uint64_t>(d == 0) << (i - 1);
     }
-    leerfelder_.w[0] = w[0];
-    leerfelder_.w[1] = w[1];
+    for (int i = 65; i <= 81; ++i) {
+        const int d = caption_[i].ZifferWert();
+        ziffer_[i] = static_cast<std::uint8_t>(d);
+        w1 |= static_cast<std::uint64_t>(d == 0) << (i - 65);
+    }
+    leerfelder_.w[0] = w0;
+    leerfelder_.w[1] = w1;
+    const auto Dazu = [&](int i) __attribute__((always_inline)) {
+        const auto d = static_cast<std::uint16_t>(Bit[ziffer_[i]]);
+        const Zellenlage& l = Lage[i];
+        maske_[l.Einheit[0]] = static_cast<i16>(maske_[l.Einheit[0]] | d);
+        maske_[l.Einheit[1]] = static_cast<i16>(maske_[l.Einheit[1]] | d);
+        maske_[l.Einheit[2]] = static_cast<i16>(maske_[l.Einheit[2]] | d);
+        leer_[l.Einheit[0]] = static_cast<std::uint16_t>(leer_[l.Einheit[0]] & ~(1u << l.Stelle[0]));
+        leer_[l.Einheit[1]] = static_cast<std::uint16_t>(leer_[l.Einheit[1]] & ~(1u << l.Stelle[1]));
+        leer_[l.Einheit[2]] = static_cast<std::uint16_t>(leer_[l.Einheit[2]] & ~(1u << l.Stelle[2]));
+    };
+    for (std::uint64_t b = ~w0; b != 0; b &= b - 1) Dazu(std::countr_zero(b) + 1);
+    for (std::uint64_t b = ~w1 & ((std::uint64_t{1} << 17) - 1); b != 0; b &= b - 1) Dazu(std::countr_zero(b) + 65);
     std::uint32_t z = 0;
     for (int u = 0; u < 27; ++u)
         z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
