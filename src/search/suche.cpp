@@ -95,6 +95,9 @@ bool Formular::Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten) {
             if (Raten(static_cast<i16>(Ebene + 1), Tiefe, Nächstes, Nächstes != 0 ? moeglich_[Nächstes] : i16{0}))
                 return true;
         }
+        // After the last candidate the level above, or the search itself, puts its own slot back
+        // at once, and nothing reads the board in between.
+        if ((Kandidaten >> (d + 1)) == 0) return false;
         Wiederherstellen(Ebene);
     }
     return false;
