@@ -569,6 +569,66 @@ template <std::size_t... I>
      ...);
 }
 
+// The units that miss exactly one digit and have an empty cell, from the units' masks and empty
+// cells.
+inline std::uint32_t LetzteRechnen(const i16* maske, const std::uint16_t* leer) {
+    std::uint32_t z = 0;
+    for (int u = 0; u < 27; ++u)
+        z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske[u]) & 1023u] & static_cast<unsigned>(leer[u] != 0)) << u;
+    return z;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+// Both with AVX2: the candidates a row of cells at a time (the nine cells of row r from
+// kand + 9 r + 1 on, the lanes after them 0 until the next row writes them again), then the
+// view of the rows from them; the units 16 at a time. The tables are read from copies padded
+// to whole rows.
+[[ZAHLINO_AVX2]] void KandidatenAvx2(i16* kand, i16* zeilen, const i16* maske, const i16* aus, const std::uint8_t* ziffer) {
+    alignas(32) i16 Aus[112] = {};
+    alignas(16) std::uint8_t Ziffern[112] = {};
+    std::memcpy(Aus, aus, 82 * sizeof(i16));
+    std::memcpy(Ziffern, ziffer, 82);
+    const __m256i A = _mm256_set1_epi16(Alle);
+    const __m256i Neun = _mm256_setr_epi16(-1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i Null = _mm256_setzero_si256();
+    const __m256i Spalten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(maske + EinheitVon(Einheitsart::Spalte, 1)));
+    for (int B = 0; B < 3; ++B) {
+        const i16* m = maske + EinheitVon(Einheitsart::Block, 3 * B + 1);
+        const __m256i SB = _mm256_or_si256(Spalten, _mm256_setr_epi16(m[0], m[0], m[0], m[1], m[1], m[1], m[2], m[2], m[2], 0, 0, 0, 0, 0, 0, 0));
+        for (int j = 0; j < 3; ++j) {
+            const int r = 3 * B + j;
+            const __m256i G = _mm256_or_si256(SB, _mm256_set1_epi16(maske[EinheitVon(Einheitsart::Zeile, r + 1)]));
+            const __m256i z = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Ziffern + 9 * r + 1)));
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Aus + 9 * r + 1));
+            __m256i k = _mm256_and_si256(_mm256_andnot_si256(G, A), _mm256_andnot_si256(a, A));
+            k = _mm256_and_si256(k, _mm256_and_si256(_mm256_cmpeq_epi16(z, Null), Neun));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(kand + 9 * r + 1), k);
+        }
+    }
+    Umordnen<Zeilenplatz>(zeilen, kand, std::make_index_sequence<81>{});
+}
+[[ZAHLINO_AVX2]] std::uint32_t LetzteAvx2(const i16* maske, const std::uint16_t* leer) {
+    alignas(32) i16 M[32] = {};
+    alignas(32) std::uint16_t L[32] = {};
+    std::memcpy(M, maske, 27 * sizeof(i16));
+    std::memcpy(L, leer, 27 * sizeof(std::uint16_t));
+    const __m256i D = _mm256_set1_epi16(Ziffernbits);
+    const __m256i Null = _mm256_setzero_si256();
+    const __m256i Eins = _mm256_set1_epi16(1);
+    __m256i ja[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m256i f = _mm256_andnot_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(M + 16 * h)), D);
+        const __m256i g = _mm256_and_si256(f, _mm256_sub_epi16(f, Eins));
+        const __m256i le = _mm256_load_si256(reinterpret_cast<const __m256i*>(L + 16 * h));
+        // f not 0, f one bit, le not 0
+        ja[h] = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpeq_epi16(f, Null), _mm256_cmpeq_epi16(le, Null)),
+                                    _mm256_cmpeq_epi16(g, Null));
+    }
+    const __m256i p = _mm256_packs_epi16(ja[0], ja[1]);
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8))) & 0x7FFFFFFu;
+}
+#endif
+
 }  // namespace
 
 void Brett::Neuaufbau() {
@@ -601,11 +661,16 @@ void Brett::Neuaufbau() {
     };
     for (std::uint64_t b = ~w0; b != 0; b &= b - 1) Dazu(std::countr_zero(b) + 1);
     for (std::uint64_t b = ~w1 & ((std::uint64_t{1} << 17) - 1); b != 0; b &= b - 1) Dazu(std::countr_zero(b) + 65);
-    std::uint32_t z = 0;
-    for (int u = 0; u < 27; ++u)
-        z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
-    letzte_ = z;
-    KandidatenRechnen(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    if (MitAvx2) {
+        letzte_ = LetzteAvx2(maske_.data(), leer_.data());
+        KandidatenAvx2(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data());
+    } else
+#endif
+    {
+        letzte_ = LetzteRechnen(maske_.data(), leer_.data());
+        KandidatenRechnen(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
+    }
     // The box view is copied from kand_ when it is first read.
     querVeraltet_ = true;
 }

@@ -353,7 +353,9 @@ TEST(Suche, SameAsTheHandlersOneByOne) {
             EXPECT_TRUE(f.Modell() == g.Modell());
             for (int i = 1; i <= 81; ++i) {
                 EXPECT_EQ(f.lblFeld(i), g.lblFeld(i)) << i;
-                if (Erwartet) EXPECT_EQ(f.Moeglich(i), g.Moeglich(i)) << i;
+                if (Erwartet) {
+                    EXPECT_EQ(f.Moeglich(i), g.Moeglich(i)) << i;
+                }
             }
             EXPECT_EQ(f.zähler.Schritte, g.zähler.Schritte);
             EXPECT_EQ(f.zähler.Rateversuche, g.zähler.Rateversuche);
