@@ -122,6 +122,15 @@ Schritt Formular::cmdLösen_Click() {
     return {static_cast<i16>(Regeln[n].Nummer), fund.Pos, fund.Wert, Art, fund.Grund};
 }
 
+// Rules 1 to 8 are the ones whose action lets a run go on: every rule after them strikes and
+// ends the run with that step.
+constexpr int LetzteFortschrittsregel = 8;
+static_assert([] {
+    for (int n = LetzteFortschrittsregel + 1; n <= Regelzahl; ++n)
+        if (Regeln[n].Platzierung || Regeln[n].StreichenIstFortschritt) return false;
+    return Regeln[LetzteFortschrittsregel].StreichenIstFortschritt;
+}());
+
 // Steps until one makes no progress, as cmdLösen_Click called again and again while Gesetzt says
 // progress, for a form that is not in hint mode and shows no candidates (the search's runs to
 // stuck). The steps go as they go there, rule by rule, with the same writes to the board and to
@@ -130,18 +139,32 @@ Schritt Formular::cmdLösen_Click() {
 // Moeglich as the board's candidates (a step that finds nothing rebuilds it whole, and so does
 // a refused placement; a strike's patch gives what the board then holds), so one rebuild at the
 // end stands for them all.
-void Formular::Festfahren() {
+//
+// Kurz: the board is thrown away after the run unless it is full. The step that ends such a run
+// counts the same whether a rule after rule 8 strikes in it or none finds anything, and only the
+// board would tell the two apart; so when rules 1 to 8 find nothing on a board with an empty
+// cell, the run ends there without asking the rest. True when it ended so.
+bool Formular::Festfahren(bool Kurz) {
     Meldung.clear();
     StatusText.clear();
+    bool Ausgelassen = false;
     for (;;) {
         ++zähler.Schritte;
         int Abbild = -1;
         Fund fund;
-        const int n = brett_.LetzteLücken() != 0 ? ErsteRegel(brett_, fund, Abbild, std::make_index_sequence<Regelzahl>{})
-                      : brett_.LeereFelder().leer()
-                          ? 0
-                          : RegelnAb<4>(brett_, fund, Abbild, std::make_index_sequence<Regelzahl - 3>{});
-        if (n == 0) break;
+        if (brett_.LeereFelder().leer()) break;  // no rule can fire on a full grid
+        int n = brett_.LetzteLücken() != 0
+                    ? RegelnAb<1>(brett_, fund, Abbild, std::make_index_sequence<LetzteFortschrittsregel>{})
+                    : RegelnAb<4>(brett_, fund, Abbild, std::make_index_sequence<LetzteFortschrittsregel - 3>{});
+        if (n == 0) {
+            if (Kurz) {
+                Ausgelassen = true;
+                break;
+            }
+            n = RegelnAb<LetzteFortschrittsregel + 1>(brett_, fund, Abbild,
+                                                      std::make_index_sequence<Regelzahl - LetzteFortschrittsregel>{});
+            if (n == 0) break;
+        }
         const Regel& r = Regeln[n];
         if (r.Platzierung) {
             if ((brett_.Kandidaten(fund.Pos) & Bit[fund.Wert]) == 0) break;  // refused
@@ -154,6 +177,7 @@ void Formular::Festfahren() {
     }
     Gesetzt = 0;
     MoeglichAbbilden();
+    return Ausgelassen;
 }
 
 Schritt Formular::cmdHinweis_Click() {

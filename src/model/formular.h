@@ -222,8 +222,9 @@ private:
     void MoeglichAbbilden(int bis = 81);
     void Sichern(i16 Index);  // snapshot into slot Index
     // The steps of "rekursiv suchen" up to the first that makes no progress, outside hint mode
-    // and with the check box off (engine/schritt.cpp).
-    void Festfahren();
+    // and with the check box off (engine/schritt.cpp). Kurz: for a run whose board is thrown
+    // away unless full; true when its last step left out the rules that cannot go on.
+    bool Festfahren(bool Kurz = false);
     i16 ErstesLeeresFeld();
     bool Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten);
 
@@ -246,6 +247,10 @@ private:
     };
     Rategedächtnis gedächtnis_;
     std::array<i16, 4> rateweg_{};  // the digit guessed at each level of the current pass
+    // The cell and the digit of the last guess of the search whose run ended short (Festfahren
+    // with Kurz) with nothing after it that rebuilt Moeglich; cell 0 when there is none.
+    i16 kurzFeld_ = 0;
+    i16 kurzZiffer_ = 0;
 
     Brett brett_;
     std::array<Darstellung, 82> stil_{};

@@ -79,7 +79,20 @@ bool Formular::Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten) {
         } else {
             const long Vorher = zähler.Schritte;
             lblFeld_Click(Feld);
-            cmdRekursiv_Click();
+            // The nested click on "rekursiv suchen": with SucheAktiv set it only runs to stuck.
+            // A run at the last level of the last pass is never taken up again: its board is
+            // thrown away unless full, so it may end short.
+            chkHinweise_Setzen(0);
+            bool Ausgelassen = false;
+            if (Hinweismodus == 0) {
+                Ausgelassen = Festfahren(Tiefe == 3);
+            } else {
+                do {
+                    cmdLösen_Click();
+                } while (Gesetzt != 0);
+            }
+            kurzFeld_ = Ausgelassen ? Feld : i16{0};
+            kurzZiffer_ = d;
             if (Tiefe < 3) {
                 if (!gedächtnis_.Einträge) gedächtnis_.Einträge = std::make_unique<Rateergebnis[]>(90);
                 Rateergebnis& e = gedächtnis_.Einträge[Platz];
@@ -92,6 +105,7 @@ bool Formular::Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten) {
         } else {
             Sichern(static_cast<i16>(Ebene + 1));
             const i16 Nächstes = ErstesLeeresFeld();
+            kurzFeld_ = 0;
             if (Raten(static_cast<i16>(Ebene + 1), Tiefe, Nächstes, Nächstes != 0 ? moeglich_[Nächstes] : i16{0}))
                 return true;
         }
@@ -117,9 +131,23 @@ void Formular::Suchen() {
     const i16 Kandidaten = Feld != 0 ? moeglich_[Feld] : i16{0};
     bool Gelöst = false;
     // With no empty cell no pass guesses, and restoring slot 1 gives back the board as it is.
+    kurzFeld_ = 0;
     for (i16 Tiefe = 1; Tiefe <= 3 && !Gelöst && Feld != 0; ++Tiefe) {
         Gelöst = Raten(1, Tiefe, Feld, Kandidaten);
         if (!Gelöst) Wiederherstellen(1);
+    }
+    if (!Gelöst && kurzFeld_ != 0) {
+        // The last thing that rebuilt Moeglich was the last guess of pass 3, whose run ended
+        // short: it runs once more in full from its slot, for Moeglich as that run leaves it.
+        // Its steps were counted already.
+        const long Schritte = zähler.Schritte;
+        Wiederherstellen(3);
+        Ziffer = kurzZiffer_;
+        lblFeld_Click(kurzFeld_);
+        Festfahren();
+        gelöst();
+        zähler.Schritte = Schritte;
+        Wiederherstellen(1);
     }
 
     SucheAktiv = 0;

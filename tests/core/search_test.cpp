@@ -262,6 +262,11 @@ namespace {
 struct Nachbau {
     Formular& f;
     std::array<Brett, 4> Slot{};
+    std::array<i16, 82> Zuletzt{};  // Moeglich as the last rebuild of the search left it
+
+    void Merken() {
+        for (int i = 1; i <= 81; ++i) Zuletzt[static_cast<std::size_t>(i)] = f.Moeglich(i);
+    }
 
     void Lauf() {
         do f.cmdLösen_Click();
@@ -281,10 +286,13 @@ struct Nachbau {
             f.lblFeld_Click(static_cast<i16>(Feld));
             Lauf();
             if (Ebene == Tiefe) {
-                if (f.gelöst()) return true;
+                const bool Voll = f.gelöst();
+                Merken();
+                if (Voll) return true;
             } else {
                 Slot[static_cast<std::size_t>(Ebene + 1)] = f.Modell();
                 f.MatrixFüllen();
+                Merken();
                 const int n = f.Modell().LeereFelder().erstes();
                 if (Raten(Ebene + 1, Tiefe, n, n != 0 ? f.Moeglich(n) : i16{0})) return true;
             }
@@ -302,6 +310,7 @@ struct Nachbau {
         f.Farbe = Palette::cmdWeiss;
         Slot[1] = f.Modell();
         f.MatrixFüllen();
+        Merken();
         const int Feld = f.Modell().LeereFelder().erstes();
         const i16 Kandidaten = Feld != 0 ? f.Moeglich(Feld) : i16{0};
         bool Gelöst = false;
@@ -346,16 +355,14 @@ TEST(Suche, SameAsTheHandlersOneByOne) {
             n.Klick();
             f.cmdRekursiv_Click();
 
-            // Moeglich as the last rebuild left it: the reference's slots are put back with a
-            // rebuild, the search's without, so it is compared where the search ends full.
+            // Moeglich as the last rebuild of the search left it: the search puts its slots back
+            // without one (the reference with one, so its last rebuild is noted as it goes).
             const bool Erwartet = g.Modell().LeereFelder().leer();
             (Erwartet ? Gelöst : Ungelöst) += 1;
             EXPECT_TRUE(f.Modell() == g.Modell());
             for (int i = 1; i <= 81; ++i) {
                 EXPECT_EQ(f.lblFeld(i), g.lblFeld(i)) << i;
-                if (Erwartet) {
-                    EXPECT_EQ(f.Moeglich(i), g.Moeglich(i)) << i;
-                }
+                EXPECT_EQ(f.Moeglich(i), n.Zuletzt[static_cast<std::size_t>(i)]) << i;
             }
             EXPECT_EQ(f.zähler.Schritte, g.zähler.Schritte);
             EXPECT_EQ(f.zähler.Rateversuche, g.zähler.Rateversuche);
