@@ -29,30 +29,14 @@ bool LetztesFeld(const Brett& b, Einheitsart Art, Fund& fund) {
 // Rules 5-7: a digit that is a candidate in exactly one cell of the unit. The unit's cells are
 // tried in order; a cell that is the only place of two digits at once is passed over.
 bool Versteckter(const Brett& b, Einheitsart Art, Fund& fund) {
-    const std::array<i16, 16> Einzige = b.EinzigeOrteAller(Art);
-    // Only the units with such a digit, in order: four units a word, lanes 9..15 hold none.
-    std::array<std::uint64_t, 3> Wörter;
-    std::memcpy(Wörter.data(), Einzige.data(), sizeof Wörter);
-    for (int k = 0; k < 3; ++k) {
-        for (std::uint64_t w = Wörter[static_cast<std::size_t>(k)]; w != 0;) {
-            const int Lane = std::countr_zero(w) / 16;
-            w &= ~(std::uint64_t{0xFFFF} << (16 * Lane));
-            const int n = 4 * k + Lane + 1;
-            const auto h = static_cast<unsigned>(static_cast<std::uint16_t>(Einzige[static_cast<std::size_t>(n - 1)]));
-            const int u = EinheitVon(Art, n);
-            const auto& e = Einheit[u];
-            for (int p = 0; p < 9; ++p) {
-                const unsigned x = static_cast<unsigned>(b.Kandidaten(e[p])) & h;
-                if (!EinBit(x)) continue;
-                fund.Pos = e[p];
-                fund.Wert = static_cast<i16>(NiedrigstesBit(x));
-                fund.Grund.Einheiten[0] = Einheitsnummer(u);
-                fund.Grund.Ziffern = static_cast<i16>(x);
-                return true;
-            }
-        }
-    }
-    return false;
+    const Brett::Einzelplatz e = b.ErsterEinzelplatz(Art);
+    if (e.Nummer() == 0) return false;
+    const int u = EinheitVon(Art, e.Nummer());
+    fund.Pos = Einheit[u][static_cast<std::size_t>(e.Stelle())];
+    fund.Wert = static_cast<i16>(NiedrigstesBit(static_cast<unsigned>(e.Ziffer())));
+    fund.Grund.Einheiten[0] = Einheitsnummer(u);
+    fund.Grund.Ziffern = e.Ziffer();
+    return true;
 }
 
 }  // namespace

@@ -211,6 +211,46 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
     return 0;
 }
 
+// Rules 5-7 in one pass: the digits with one place in each of the nine units of a kind (the
+// units' positions Abstand entries apart from v on), then, unit by unit in order, the first
+// cell of the unit that holds exactly one of them. For the rows and the columns (Abstand 9),
+// Zellen holds the cells of unit n (0..8) side by side from Zellen + 9 n on (the rows in kand_,
+// the columns in zeilen_), so that a unit's cells are looked at in one go; the boxes' cells
+// (Abstand 16, units from Erste on) are read one by one from kand.
+template <int Abstand, int Erste>
+[[gnu::always_inline]] inline Brett::Einzelplatz EinzelplatzKern(const i16* v, const i16* Zellen, const i16* kand) {
+    Zeile16 einmal{}, mehrmals{};
+    for (int p = 0; p < 9; ++p) {
+        const Zeile16 m = Laden(v + Abstand * p);
+        mehrmals |= einmal & m;
+        einmal |= m;
+    }
+    const Zeile16 Neun = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
+    const Zeile16 e = einmal & ~mehrmals & Neun;
+    std::uint32_t Einheiten = Lanenbits(reinterpret_cast<Zeile16>(e != 0));
+    if (Einheiten == 0) return {};
+    const std::array<std::uint16_t, 16> h = Ablegen<std::uint16_t>(e);
+    while (Einheiten != 0) {
+        const int n = std::countr_zero(Einheiten) / 2;
+        Einheiten &= ~(3u << (2 * n));
+        const std::uint16_t w = h[static_cast<std::size_t>(n)];
+        if constexpr (Abstand == 9) {
+            const Zeile16 x = Laden(Zellen + 9 * n) & w;
+            const Zeile16 y = x & (x - 1);
+            const std::uint32_t ja = Lanenbits(reinterpret_cast<Zeile16>(x != 0) & reinterpret_cast<Zeile16>(y == 0)) & 0x3FFFFu;
+            if (ja == 0) continue;
+            const int p = std::countr_zero(ja) / 2;
+            return {n + 1, p, static_cast<i16>(static_cast<std::uint16_t>(Zellen[9 * n + p]) & w)};
+        }
+        const auto& z = Einheit[static_cast<std::size_t>(Erste + n)];
+        for (int p = 0; p < 9; ++p) {
+            const unsigned x = static_cast<unsigned>(static_cast<std::uint16_t>(kand[z[static_cast<std::size_t>(p)]])) & w;
+            if (EinBit(x)) return {n + 1, p, static_cast<i16>(x)};
+        }
+    }
+    return {};
+}
+
 // The mini-lines' candidates: rows of kand_ (a row of nine read from its first cell on) ORed
 // three by three give the columns' mini-lines of a band; the columns of zeilen_ give the rows'.
 [[gnu::always_inline]] inline void MinilinienKern(i16* m, const i16* kand, const i16* zeilen) {
@@ -225,6 +265,14 @@ constexpr std::array<std::array<std::uint16_t, 12>, 82> Reihen = [] {
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
 [[ZAHLINO_AVX2]] void MinilinienAvx2(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
+template <int Abstand, int Erste>
+[[ZAHLINO_AVX2]] Brett::Einzelplatz EinzelplatzAvx2(const i16* v, const i16* Zellen, const i16* kand) {
+    return EinzelplatzKern<Abstand, Erste>(v, Zellen, kand);
+}
+template <int Abstand, int Erste>
+[[gnu::noinline]] Brett::Einzelplatz EinzelplatzEinfach(const i16* v, const i16* Zellen, const i16* kand) {
+    return EinzelplatzKern<Abstand, Erste>(v, Zellen, kand);
+}
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<i16, 16> EinzigeAvx2(const i16* v) { return EinzigeKern<Abstand>(v); }
 template <int Abstand>
@@ -262,13 +310,16 @@ constexpr auto Reihenbytes = [] {
 }
 template <int Abstand>
 [[ZAHLINO_AVX2]] std::array<std::uint16_t, 16> OrteAvx2(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
+// All six rows are looked at, and the first cell is picked without a branch on where it lies.
 [[ZAHLINO_AVX2]] int ErstesEinzelnesAvx2(const i16* kand) {
+    std::uint64_t ja[3];
     for (int k = 0; k < 6; k += 2) {
         const __m256i p = _mm256_packs_epi16(EinzelnAvx2(kand + 16 * k), EinzelnAvx2(kand + 16 * k + 16));
-        const auto ja = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8)));
-        if (ja != 0) return 16 * k + std::countr_zero(ja);
+        ja[k / 2] = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8)));
     }
-    return 0;
+    const std::uint64_t vorn = ja[0] | ja[1] << 32;
+    const int hinten = ja[2] != 0 ? 64 + std::countr_zero(ja[2]) : 0;
+    return vorn != 0 ? std::countr_zero(vorn) : hinten;
 }
 const bool MitAvx2 = [] {
     __builtin_cpu_init();
@@ -290,6 +341,10 @@ void MinilinienVon(i16* m, const i16* k, const i16* z) {
     if (MitAvx2) MinilinienAvx2(m, k, z);
     else MinilinienKern(m, k, z);
 }
+template <int Abstand, int Erste>
+Brett::Einzelplatz EinzelplatzVon(const i16* v, const i16* Zellen, const i16* kand) {
+    return MitAvx2 ? EinzelplatzAvx2<Abstand, Erste>(v, Zellen, kand) : EinzelplatzEinfach<Abstand, Erste>(v, Zellen, kand);
+}
 #else
 template <int Abstand>
 std::array<i16, 16> Einzige(const i16* v) { return EinzigeKern<Abstand>(v); }
@@ -301,6 +356,10 @@ int ErstesEinzelnesVon(const i16* k) { return ErstesEinzelnesKern(k); }
 template <int Abstand>
 std::array<std::uint16_t, 16> OrteVon(const i16* v, std::uint16_t w) { return OrteKern<Abstand>(v, w); }
 void MinilinienVon(i16* m, const i16* k, const i16* z) { MinilinienKern(m, k, z); }
+template <int Abstand, int Erste>
+Brett::Einzelplatz EinzelplatzVon(const i16* v, const i16* Zellen, const i16* kand) {
+    return EinzelplatzKern<Abstand, Erste>(v, Zellen, kand);
+}
 #endif
 
 }  // namespace
@@ -328,6 +387,13 @@ std::array<i16, 16> Brett::EinzigeOrteAller(Einheitsart Art) const {
     if (Art == Einheitsart::Zeile) return Einzige<9>(zeilen_.data());
     QuerNachtragen();
     return Einzige<16>(quer_.data());
+}
+
+Brett::Einzelplatz Brett::ErsterEinzelplatz(Einheitsart Art) const {
+    if (Art == Einheitsart::Zeile) return EinzelplatzVon<9, 0>(zeilen_.data(), kand_.data() + 1, kand_.data());
+    if (Art == Einheitsart::Spalte) return EinzelplatzVon<9, 9>(kand_.data() + 1, zeilen_.data(), kand_.data());
+    QuerNachtragen();
+    return EinzelplatzVon<16, 18>(quer_.data(), nullptr, kand_.data());
 }
 
 std::array<i16, 16> Brett::ZweiOrteAller(Einheitsart Art) const {
@@ -503,34 +569,108 @@ template <std::size_t... I>
      ...);
 }
 
+// The units that miss exactly one digit and have an empty cell, from the units' masks and empty
+// cells.
+inline std::uint32_t LetzteRechnen(const i16* maske, const std::uint16_t* leer) {
+    std::uint32_t z = 0;
+    for (int u = 0; u < 27; ++u)
+        z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske[u]) & 1023u] & static_cast<unsigned>(leer[u] != 0)) << u;
+    return z;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+// Both with AVX2: the candidates a row of cells at a time (the nine cells of row r from
+// kand + 9 r + 1 on, the lanes after them 0 until the next row writes them again), then the
+// view of the rows from them; the units 16 at a time. The tables are read from copies padded
+// to whole rows.
+[[ZAHLINO_AVX2]] void KandidatenAvx2(i16* kand, i16* zeilen, const i16* maske, const i16* aus, const std::uint8_t* ziffer) {
+    alignas(32) i16 Aus[112] = {};
+    alignas(16) std::uint8_t Ziffern[112] = {};
+    std::memcpy(Aus, aus, 82 * sizeof(i16));
+    std::memcpy(Ziffern, ziffer, 82);
+    const __m256i A = _mm256_set1_epi16(Alle);
+    const __m256i Neun = _mm256_setr_epi16(-1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i Null = _mm256_setzero_si256();
+    const __m256i Spalten = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(maske + EinheitVon(Einheitsart::Spalte, 1)));
+    for (int B = 0; B < 3; ++B) {
+        const i16* m = maske + EinheitVon(Einheitsart::Block, 3 * B + 1);
+        const __m256i SB = _mm256_or_si256(Spalten, _mm256_setr_epi16(m[0], m[0], m[0], m[1], m[1], m[1], m[2], m[2], m[2], 0, 0, 0, 0, 0, 0, 0));
+        for (int j = 0; j < 3; ++j) {
+            const int r = 3 * B + j;
+            const __m256i G = _mm256_or_si256(SB, _mm256_set1_epi16(maske[EinheitVon(Einheitsart::Zeile, r + 1)]));
+            const __m256i z = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Ziffern + 9 * r + 1)));
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Aus + 9 * r + 1));
+            __m256i k = _mm256_and_si256(_mm256_andnot_si256(G, A), _mm256_andnot_si256(a, A));
+            k = _mm256_and_si256(k, _mm256_and_si256(_mm256_cmpeq_epi16(z, Null), Neun));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(kand + 9 * r + 1), k);
+        }
+    }
+    Umordnen<Zeilenplatz>(zeilen, kand, std::make_index_sequence<81>{});
+}
+[[ZAHLINO_AVX2]] std::uint32_t LetzteAvx2(const i16* maske, const std::uint16_t* leer) {
+    alignas(32) i16 M[32] = {};
+    alignas(32) std::uint16_t L[32] = {};
+    std::memcpy(M, maske, 27 * sizeof(i16));
+    std::memcpy(L, leer, 27 * sizeof(std::uint16_t));
+    const __m256i D = _mm256_set1_epi16(Ziffernbits);
+    const __m256i Null = _mm256_setzero_si256();
+    const __m256i Eins = _mm256_set1_epi16(1);
+    __m256i ja[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m256i f = _mm256_andnot_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(M + 16 * h)), D);
+        const __m256i g = _mm256_and_si256(f, _mm256_sub_epi16(f, Eins));
+        const __m256i le = _mm256_load_si256(reinterpret_cast<const __m256i*>(L + 16 * h));
+        // f not 0, f one bit, le not 0
+        ja[h] = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpeq_epi16(f, Null), _mm256_cmpeq_epi16(le, Null)),
+                                    _mm256_cmpeq_epi16(g, Null));
+    }
+    const __m256i p = _mm256_packs_epi16(ja[0], ja[1]);
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(p, 0xD8))) & 0x7FFFFFFu;
+}
+#endif
+
 }  // namespace
 
 void Brett::Neuaufbau() {
-    // The units start empty; each cell with a digit joins its three units.
+    // The units start empty; each cell with a digit joins its three units. The digits are read
+    // first without a branch, then only the cells holding one are visited.
     maske_.fill(1);
     leer_.fill(0x1FF);
-    std::uint64_t w[2] = {0, 0};
-    for (int i = 1; i <= 81; ++i) {
+    std::uint64_t w0 = 0, w1 = 0;  // the empty cells 1..64 and 65..81
+    for (int i = 1; i <= 64; ++i) {
         const int d = caption_[i].ZifferWert();
         ziffer_[i] = static_cast<std::uint8_t>(d);
-        if (d == 0) {
-            w[(i - 1) >> 6] |= std::uint64_t{1} << ((i - 1) & 63);
-            continue;
-        }
-        const Zellenlage& l = Lage[i];
-        for (int k = 0; k < 3; ++k) {
-            const int u = l.Einheit[static_cast<std::size_t>(k)];
-            maske_[u] = static_cast<i16>(maske_[u] | Bit[d]);
-            leer_[u] = static_cast<std::uint16_t>(leer_[u] & ~(1u << l.Stelle[static_cast<std::size_t>(k)]));
-        }
+        w0 |= static_cast<std::uint64_t>(d == 0) << (i - 1);
     }
-    leerfelder_.w[0] = w[0];
-    leerfelder_.w[1] = w[1];
-    std::uint32_t z = 0;
-    for (int u = 0; u < 27; ++u)
-        z |= static_cast<std::uint32_t>(Einer[static_cast<std::uint16_t>(maske_[u]) & 1023u] & static_cast<unsigned>(leer_[u] != 0)) << u;
-    letzte_ = z;
-    KandidatenRechnen(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
+    for (int i = 65; i <= 81; ++i) {
+        const int d = caption_[i].ZifferWert();
+        ziffer_[i] = static_cast<std::uint8_t>(d);
+        w1 |= static_cast<std::uint64_t>(d == 0) << (i - 65);
+    }
+    leerfelder_.w[0] = w0;
+    leerfelder_.w[1] = w1;
+    const auto Dazu = [&](int i) __attribute__((always_inline)) {
+        const auto d = static_cast<std::uint16_t>(Bit[ziffer_[i]]);
+        const Zellenlage& l = Lage[i];
+        maske_[l.Einheit[0]] = static_cast<i16>(maske_[l.Einheit[0]] | d);
+        maske_[l.Einheit[1]] = static_cast<i16>(maske_[l.Einheit[1]] | d);
+        maske_[l.Einheit[2]] = static_cast<i16>(maske_[l.Einheit[2]] | d);
+        leer_[l.Einheit[0]] = static_cast<std::uint16_t>(leer_[l.Einheit[0]] & ~(1u << l.Stelle[0]));
+        leer_[l.Einheit[1]] = static_cast<std::uint16_t>(leer_[l.Einheit[1]] & ~(1u << l.Stelle[1]));
+        leer_[l.Einheit[2]] = static_cast<std::uint16_t>(leer_[l.Einheit[2]] & ~(1u << l.Stelle[2]));
+    };
+    for (std::uint64_t b = ~w0; b != 0; b &= b - 1) Dazu(std::countr_zero(b) + 1);
+    for (std::uint64_t b = ~w1 & ((std::uint64_t{1} << 17) - 1); b != 0; b &= b - 1) Dazu(std::countr_zero(b) + 65);
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__AVX2__)
+    if (MitAvx2) {
+        letzte_ = LetzteAvx2(maske_.data(), leer_.data());
+        KandidatenAvx2(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data());
+    } else
+#endif
+    {
+        letzte_ = LetzteRechnen(maske_.data(), leer_.data());
+        KandidatenRechnen(kand_.data(), zeilen_.data(), maske_.data(), aus_.data(), ziffer_.data(), std::make_index_sequence<81>{});
+    }
     // The box view is copied from kand_ when it is first read.
     querVeraltet_ = true;
 }

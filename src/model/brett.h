@@ -95,6 +95,21 @@ public:
     i16 EinzigeOrte(int u) const { return EinzigeOrteAller(ArtVon(u))[static_cast<std::size_t>(NummerVon(u) - 1)]; }
     // The same for the nine units of one kind, by unit number 1..9 at index 0..8.
     std::array<i16, 16> EinzigeOrteAller(Einheitsart Art) const;
+    // The first cell, in the order of the units of one kind and then of the cells in a unit,
+    // that is the place of exactly one of the digits with a single place in its unit: the unit's
+    // number 1..9 (0 when there is none), the cell's position in it and the digit's bit.
+    // (Packed into one word, so that it comes back in a register.)
+    struct Einzelplatz {
+        std::uint32_t w = 0;  // the number in bits 0..3, the position in bits 4..7, the bit from 16 on
+        constexpr Einzelplatz() = default;
+        constexpr Einzelplatz(int Nummer, int Stelle, i16 Ziffer)
+            : w(static_cast<std::uint32_t>(Nummer) | static_cast<std::uint32_t>(Stelle) << 4 |
+                static_cast<std::uint32_t>(static_cast<std::uint16_t>(Ziffer)) << 16) {}
+        constexpr int Nummer() const { return static_cast<int>(w & 15u); }
+        constexpr int Stelle() const { return static_cast<int>((w >> 4) & 15u); }
+        constexpr i16 Ziffer() const { return static_cast<i16>(w >> 16); }
+    };
+    Einzelplatz ErsterEinzelplatz(Einheitsart Art) const;
     // The digits with exactly two places, for the nine units of one kind.
     std::array<i16, 16> ZweiOrteAller(Einheitsart Art) const;
     // For the nine units of one kind (index 0..8): the positions of the cells with exactly two

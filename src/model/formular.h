@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,8 +221,36 @@ private:
     // Moeglich as a rebuild leaves it: the kept candidates of cells 1..bis, 0 after them.
     void MoeglichAbbilden(int bis = 81);
     void Sichern(i16 Index);  // snapshot into slot Index
+    // The steps of "rekursiv suchen" up to the first that makes no progress, outside hint mode
+    // and with the check box off (engine/schritt.cpp). Kurz: for a run whose board is thrown
+    // away unless full; true when its last step left out the rules that cannot go on.
+    bool Festfahren(bool Kurz = false);
     i16 ErstesLeeresFeld();
     bool Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten);
+
+    // What a guess and its run to stuck left, kept by the search for its next, deeper pass: the
+    // board and the steps the run took. A guess at a level above the last one of a pass is the
+    // same guess on the same board as in the pass before, where it was that pass's last level,
+    // so the next pass takes its outcome from here instead of running it again. The entries of
+    // level 1 are indexed by the digit, those of level 2 by both digits; they hold only during
+    // one search. Each form has its own: a copy of a form starts with none, and assigning a
+    // form keeps the entries it has (what they hold is of no use outside a search anyway).
+    struct Rateergebnis {
+        Brett brett;
+        long Schritte = 0;
+    };
+    struct Rategedächtnis {
+        std::unique_ptr<Rateergebnis[]> Einträge;  // 9 for level 1, then 81 for level 2
+        Rategedächtnis() = default;
+        Rategedächtnis(const Rategedächtnis&) {}
+        Rategedächtnis& operator=(const Rategedächtnis&) { return *this; }
+    };
+    Rategedächtnis gedächtnis_;
+    std::array<i16, 4> rateweg_{};  // the digit guessed at each level of the current pass
+    // The cell and the digit of the last guess of the search whose run ended short (Festfahren
+    // with Kurz) with nothing after it that rebuilt Moeglich; cell 0 when there is none.
+    i16 kurzFeld_ = 0;
+    i16 kurzZiffer_ = 0;
 
     Brett brett_;
     std::array<Darstellung, 82> stil_{};

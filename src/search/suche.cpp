@@ -12,9 +12,13 @@ namespace zahlino {
 void Formular::cmdRekursiv_Click() {
     const i16 Vorher = chkHinweise;
     chkHinweise_Setzen(0);  // its own handler clears the candidate displays
-    do {
-        cmdLösen_Click();
-    } while (Gesetzt != 0);
+    if (Hinweismodus == 0) {
+        Festfahren();
+    } else {
+        do {
+            cmdLösen_Click();
+        } while (Gesetzt != 0);
+    }
     if (SucheAktiv == 0) {
         Suchen();
         chkHinweise_Setzen(Vorher);  // ticking it again draws the candidates left
@@ -51,22 +55,63 @@ i16 Formular::ErstesLeeresFeld() {
 // by a click, and the steps run to stuck. At the last level a filled grid ends the search; above
 // it, the state after the guess is saved in the next slot and the next level guesses on the
 // first cell still empty. A guess that leads nowhere is undone from this level's slot.
+//
+// Above the last level, a guess is one the pass before made at its own last level, on the same
+// board: its outcome (the board and the steps of its run) is taken from there. Every other part
+// of the form ends such a run as it began: the click and the steps write the same look into the
+// same cells as before, the check box is off, nothing beeps, and Moeglich is rebuilt right after
+// it by the look for the next level's cell.
 bool Formular::Raten(i16 Ebene, i16 Tiefe, i16 Feld, i16 Kandidaten) {
     if (Feld == 0) return false;
     for (i16 d = 1; d <= 9; ++d) {
         if ((Kandidaten & Bit[d]) == 0) continue;
         Ziffer = d;
         ++zähler.Rateversuche;
-        lblFeld_Click(Feld);
-        cmdRekursiv_Click();
+        rateweg_[static_cast<std::size_t>(Ebene)] = d;
+        const int Platz = Ebene == 1 ? d - 1 : 9 + 9 * (rateweg_[1] - 1) + d - 1;
+        if (Ebene < Tiefe) {
+            const Rateergebnis& e = gedächtnis_.Einträge[Platz];
+            brett_ = e.brett;
+            zähler.Schritte += e.Schritte;
+            Gesetzt = 0;
+            Meldung.clear();
+            StatusText.clear();
+        } else {
+            const long Vorher = zähler.Schritte;
+            lblFeld_Click(Feld);
+            // The nested click on "rekursiv suchen": with SucheAktiv set it only runs to stuck.
+            // A run at the last level of the last pass is never taken up again: its board is
+            // thrown away unless full, so it may end short.
+            chkHinweise_Setzen(0);
+            bool Ausgelassen = false;
+            if (Hinweismodus == 0) {
+                Ausgelassen = Festfahren(Tiefe == 3);
+            } else {
+                do {
+                    cmdLösen_Click();
+                } while (Gesetzt != 0);
+            }
+            kurzFeld_ = Ausgelassen ? Feld : i16{0};
+            kurzZiffer_ = d;
+            if (Tiefe < 3) {
+                if (!gedächtnis_.Einträge) gedächtnis_.Einträge = std::make_unique<Rateergebnis[]>(90);
+                Rateergebnis& e = gedächtnis_.Einträge[Platz];
+                e.brett = brett_;
+                e.Schritte = zähler.Schritte - Vorher;
+            }
+        }
         if (Ebene == Tiefe) {
             if (gelöst()) return true;
         } else {
             Sichern(static_cast<i16>(Ebene + 1));
             const i16 Nächstes = ErstesLeeresFeld();
+            kurzFeld_ = 0;
             if (Raten(static_cast<i16>(Ebene + 1), Tiefe, Nächstes, Nächstes != 0 ? moeglich_[Nächstes] : i16{0}))
                 return true;
         }
+        // After the last candidate the level above, or the search itself, puts its own slot back
+        // at once, and nothing reads the board in between.
+        if ((Kandidaten >> (d + 1)) == 0) return false;
         Wiederherstellen(Ebene);
     }
     return false;
@@ -86,9 +131,23 @@ void Formular::Suchen() {
     const i16 Kandidaten = Feld != 0 ? moeglich_[Feld] : i16{0};
     bool Gelöst = false;
     // With no empty cell no pass guesses, and restoring slot 1 gives back the board as it is.
+    kurzFeld_ = 0;
     for (i16 Tiefe = 1; Tiefe <= 3 && !Gelöst && Feld != 0; ++Tiefe) {
         Gelöst = Raten(1, Tiefe, Feld, Kandidaten);
         if (!Gelöst) Wiederherstellen(1);
+    }
+    if (!Gelöst && kurzFeld_ != 0) {
+        // The last thing that rebuilt Moeglich was the last guess of pass 3, whose run ended
+        // short: it runs once more in full from its slot, for Moeglich as that run leaves it.
+        // Its steps were counted already.
+        const long Schritte = zähler.Schritte;
+        Wiederherstellen(3);
+        Ziffer = kurzZiffer_;
+        lblFeld_Click(kurzFeld_);
+        Festfahren();
+        gelöst();
+        zähler.Schritte = Schritte;
+        Wiederherstellen(1);
     }
 
     SucheAktiv = 0;

@@ -253,3 +253,127 @@ TEST(Suche, SoundOnPuzzlesWithKnownSolutions) {
     EXPECT_GT(Gelesen, 0);
     std::printf("sample: %d puzzles, %d solved\n", Gelesen, Gelöst);
 }
+
+namespace {
+
+// The search as its handlers spell it out, one call after the other: every run to stuck is step
+// after step of cmdLösen_Click, every guess a click, every pass runs each of its guesses anew,
+// and a slot is a taken board put back with the look the cells have by then.
+struct Nachbau {
+    Formular& f;
+    std::array<Brett, 4> Slot{};
+    std::array<i16, 82> Zuletzt{};  // Moeglich as the last rebuild of the search left it
+
+    void Merken() {
+        for (int i = 1; i <= 81; ++i) Zuletzt[static_cast<std::size_t>(i)] = f.Moeglich(i);
+    }
+
+    void Lauf() {
+        do f.cmdLösen_Click();
+        while (f.Gesetzt != 0);
+    }
+    void Laden(int k) {
+        Aufnahme a = f.Aufnehmen();
+        a.brett = Slot[static_cast<std::size_t>(k)];
+        f.Zurückholen(a);
+    }
+    bool Raten(int Ebene, int Tiefe, int Feld, i16 Kandidaten) {
+        if (Feld == 0) return false;
+        for (i16 d = 1; d <= 9; ++d) {
+            if ((Kandidaten & Bit[d]) == 0) continue;
+            f.Ziffer = d;
+            ++f.zähler.Rateversuche;
+            f.lblFeld_Click(static_cast<i16>(Feld));
+            Lauf();
+            if (Ebene == Tiefe) {
+                const bool Voll = f.gelöst();
+                Merken();
+                if (Voll) return true;
+            } else {
+                Slot[static_cast<std::size_t>(Ebene + 1)] = f.Modell();
+                f.MatrixFüllen();
+                Merken();
+                const int n = f.Modell().LeereFelder().erstes();
+                if (Raten(Ebene + 1, Tiefe, n, n != 0 ? f.Moeglich(n) : i16{0})) return true;
+            }
+            Laden(Ebene);
+        }
+        return false;
+    }
+    // "rekursiv suchen" with the check box off.
+    bool Klick() {
+        Lauf();
+        const Farbwert AlteFarbe = f.Farbe;
+        const i16 AlteZiffer = f.Ziffer;
+        f.KlickSperre = 0;
+        f.SucheAktiv = 1;
+        f.Farbe = Palette::cmdWeiss;
+        Slot[1] = f.Modell();
+        f.MatrixFüllen();
+        Merken();
+        const int Feld = f.Modell().LeereFelder().erstes();
+        const i16 Kandidaten = Feld != 0 ? f.Moeglich(Feld) : i16{0};
+        bool Gelöst = false;
+        for (int Tiefe = 1; Tiefe <= 3 && !Gelöst && Feld != 0; ++Tiefe) {
+            Gelöst = Raten(1, Tiefe, Feld, Kandidaten);
+            if (!Gelöst) Laden(1);
+        }
+        f.SucheAktiv = 0;
+        f.Farbe = AlteFarbe;
+        f.Ziffer = AlteZiffer;
+        return Gelöst;
+    }
+};
+
+}  // namespace
+
+// The search takes a deeper pass's first guesses from the pass before and runs to stuck in one
+// go; what it leaves must be what the handlers one by one leave: the board with its model, the
+// look of every cell, the counters and the form's scalars. Puzzles of every depth, also with an
+// exclusion that the search has to respect, and a grid the steps alone fill.
+TEST(Suche, SameAsTheHandlersOneByOne) {
+    std::vector<std::string> Aufgaben;
+    for (const Rätsel& r : Stufen) Aufgaben.push_back(r.Aufgabe);
+    std::ifstream ein(std::string(ZAHLINO_TESTDATA) + "/gemischt.txt");
+    ASSERT_TRUE(ein) << "gemischt.txt";
+    for (std::string z; std::getline(ein, z);)
+        if (z.size() >= 81) Aufgaben.push_back(z.substr(0, 81));
+    int Ungelöst = 0, Gelöst = 0;
+    for (const std::string& a : Aufgaben)
+        for (const bool MitAusschluss : {false, true}) {
+            SCOPED_TRACE(a + (MitAusschluss ? " with an exclusion" : ""));
+            Formular f;
+            Aufstellen(f, a);
+            f.Ziffer = 4;
+            if (MitAusschluss) {
+                const int i = f.Modell().LeereFelder().erstes();
+                const i16 k = f.Modell().Kandidaten(i);
+                f.AusschlussSetzen(i, static_cast<i16>(k & -k));
+            }
+            Formular g = f;
+            Nachbau n{g};
+            n.Klick();
+            f.cmdRekursiv_Click();
+
+            // Moeglich as the last rebuild of the search left it: the search puts its slots back
+            // without one (the reference with one, so its last rebuild is noted as it goes).
+            const bool Erwartet = g.Modell().LeereFelder().leer();
+            (Erwartet ? Gelöst : Ungelöst) += 1;
+            EXPECT_TRUE(f.Modell() == g.Modell());
+            for (int i = 1; i <= 81; ++i) {
+                EXPECT_EQ(f.lblFeld(i), g.lblFeld(i)) << i;
+                EXPECT_EQ(f.Moeglich(i), n.Zuletzt[static_cast<std::size_t>(i)]) << i;
+            }
+            EXPECT_EQ(f.zähler.Schritte, g.zähler.Schritte);
+            EXPECT_EQ(f.zähler.Rateversuche, g.zähler.Rateversuche);
+            EXPECT_EQ(f.Gesetzt, g.Gesetzt);
+            EXPECT_EQ(f.Ziffer, g.Ziffer);
+            EXPECT_EQ(f.Farbe, g.Farbe);
+            EXPECT_EQ(f.SucheAktiv, 0);
+            EXPECT_EQ(f.StatusText, g.StatusText);
+            EXPECT_EQ(f.Meldung, g.Meldung);
+        }
+    // Both ends of the search are among them.
+    EXPECT_GT(Gelöst, 0);
+    EXPECT_GT(Ungelöst, 0);
+}
