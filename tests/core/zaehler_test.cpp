@@ -162,11 +162,15 @@ TEST(Zähler, AlleBefehlssätzeGebenDasselbe) {
                 ++Je[n];
                 EXPECT_EQ(LösungenSuchen(r, 2).Anzahl, n);
             }
-            if (n > 0) EXPECT_TRUE(GültigeLösung(Basis, r)) << Text(Basis);
+            if (n > 0) {
+                EXPECT_TRUE(GültigeLösung(Basis, r)) << Text(Basis);
+            }
             for (const Befehlssatz w : Wege()) {
                 std::uint8_t l[81] = {};
                 EXPECT_EQ(zähler::Zählen(w, r.data(), Grenze, l), n) << Name(w) << " limit " << Grenze;
-                if (n == 1 && Grenze > 1) EXPECT_EQ(Text(l), Text(Basis)) << Name(w);
+                if (n == 1 && Grenze > 1) {
+                    EXPECT_EQ(Text(l), Text(Basis)) << Name(w);
+                }
             }
         }
     }
