@@ -213,7 +213,8 @@ inline bool Streichen(Feld& f, int p, std::uint16_t b, bool& neu) {
 // Naked and hidden singles until none is left; false at a dead end. A cell left with one
 // candidate is filled from a stack; a unit is scanned for a digit with one place only when one
 // of its cells lost a candidate since its last scan.
-bool Einzelne(Feld& f, int a = -1, int b = -1) {
+// With Früh it returns as soon as a and Zweite are filled, as the caller then needs no more.
+bool Einzelne(Feld& f, int a = -1, int Zweite = -1, bool Früh = false) {
     std::uint8_t Stapel[96];
     int n = 0;
     for (int c = 0; c < 81; ++c) {
@@ -228,6 +229,7 @@ bool Einzelne(Feld& f, int a = -1, int b = -1) {
             if (b == 0) continue;  // filled already
             f.Kand[c] = 0;
             --f.Offen;
+            if (Früh && (c == a || c == Zweite) && f.Kand[a] == 0 && f.Kand[Zweite] == 0) return true;
             for (const std::uint8_t p : T.Nachbarn[c]) {
                 const std::uint16_t k = f.Kand[p];
                 if ((k & b) == 0) continue;
@@ -239,7 +241,7 @@ bool Einzelne(Feld& f, int a = -1, int b = -1) {
             }
         }
         if (Offen == 0) return true;
-        if (a >= 0 && f.Kand[a] == 0 && f.Kand[b] == 0) return true;
+        if (a >= 0 && f.Kand[a] == 0 && f.Kand[Zweite] == 0) return true;
         const std::uint32_t Jetzt = Offen;
         Offen = 0;
         for (std::uint32_t m = Jetzt; m != 0; m &= m - 1) {
@@ -421,6 +423,29 @@ bool SofortEinzeln(const Ziffern81& r, int a, int Ziffer) {
     return false;
 }
 
+namespace {
+
+// The rules' classes on the candidates f, as in Regelklasse(r, a, b, Mit).
+int Regeln(Feld& f, int a, int b, int Mit) {
+    int Klasse = 0;
+    for (;;) {
+        if (!Einzelne(f, a, b)) return 3;
+        if (a >= 0 && f.Kand[a] == 0 && f.Kand[b] == 0) return Klasse > Mit ? Klasse : Mit;
+        if (f.Offen == 0) return Klasse;
+        bool neu = false;
+        if (!Mittlere(f, neu)) return 3;
+        if (neu) {
+            Klasse = Klasse < 1 ? 1 : Klasse;
+            continue;
+        }
+        if (!XWings(f, neu)) return 3;
+        if (!neu) return 3;
+        Klasse = 2;
+    }
+}
+
+}  // namespace
+
 int Regelklasse(const Ziffern81& r, int a, int b, int Mit) {
     Feld f;
     std::uint16_t Frei[27];
@@ -442,23 +467,183 @@ int Regelklasse(const Ziffern81& r, int a, int b, int Mit) {
         if (f.Kand[c] == 0) return 3;
         ++f.Offen;
     }
-    int Klasse = 0;
-    for (;;) {
-        if (!Einzelne(f, a, b)) return 3;
-        if (a >= 0 && f.Kand[a] == 0 && f.Kand[b] == 0) return Klasse > Mit ? Klasse : Mit;
-        if (f.Offen == 0) return Klasse;
-        bool neu = false;
-        if (!Mittlere(f, neu)) return 3;
-        if (neu) {
-            Klasse = Klasse < 1 ? 1 : Klasse;
-            continue;
-        }
-        if (!XWings(f, neu)) return 3;
-        if (!neu) return 3;
-        Klasse = 2;
-    }
+    return Regeln(f, a, b, Mit);
 }
 
 int Regelklasse(const Ziffern81& r) { return Regelklasse(r, -1, -1, 0); }
+
+// ---- many orbits of one puzzle ---------------------------------------------------------------
+//
+// With Rätsel agreeing with Lösung, a full grid, the puzzle without a and b has Lösung as a
+// solution, so the singles (which only strike what no solution has) never meet a dead end, and
+// what they end in does not hang on the order they take: it is the one state that they leave
+// as it is below the candidates they start from. When they fill a and b, they fill them with
+// Lösung's digits, so the removal test, which starts from the same candidates with a (or b,
+// with a placed) cut to the other digits, finds a dead end before its search, and the class
+// is Mit. Otherwise the test starts from where the singles ended, with the cut, and arrives at
+// the same state as from the givens; and the class goes on from there. Givens that do not
+// agree with Lösung, or a Lösung that is no full grid, take the plain functions.
+
+Orbitprüfung::Orbitprüfung(const Ziffern81& Rätsel, const Ziffern81& Lösung) : r(Rätsel), l(Lösung), Frei{}, Kand{}, Offen(0) {
+    Gültig = true;
+    std::uint16_t Da[27] = {};
+    for (int c = 0; c < 81; ++c) {
+        const int d = l[static_cast<std::size_t>(c)];
+        const int g = r[static_cast<std::size_t>(c)];
+        if (d < 1 || d > 9 || (g != 0 && g != d)) {
+            Gültig = false;
+            return;
+        }
+        const std::uint16_t b = static_cast<std::uint16_t>(1u << (d - 1));
+        for (const std::uint8_t u : T.Einheiten[c]) {
+            if (Da[u] & b) {
+                Gültig = false;
+                return;
+            }
+            Da[u] |= b;
+        }
+    }
+    for (auto& x : Frei) x = AlleZiffern;
+    for (int c = 0; c < 81; ++c) {
+        const int d = r[static_cast<std::size_t>(c)];
+        if (d == 0) continue;
+        const std::uint16_t m = static_cast<std::uint16_t>(~(1u << (d - 1)));
+        for (const std::uint8_t u : T.Einheiten[c]) Frei[u] &= m;
+    }
+    for (int c = 0; c < 81; ++c) {
+        if (r[static_cast<std::size_t>(c)] != 0) continue;
+        const std::uint8_t* u = T.Einheiten[c];
+        Kand[c] = Frei[u[0]] & Frei[u[1]] & Frei[u[2]];
+        ++Offen;
+    }
+}
+
+void Orbitprüfung::Leeren(int a, int b) {
+    for (const int x : {a, b}) {
+        const int d = r[static_cast<std::size_t>(x)];
+        if (d == 0) continue;
+        r[static_cast<std::size_t>(x)] = 0;
+        ++Offen;
+        for (const std::uint8_t u : T.Einheiten[x]) Frei[u] |= static_cast<std::uint16_t>(1u << (d - 1));
+    }
+    auto Neu = [this](int c) {
+        if (r[static_cast<std::size_t>(c)] != 0) return;
+        const std::uint8_t* u = T.Einheiten[c];
+        Kand[c] = Frei[u[0]] & Frei[u[1]] & Frei[u[2]];
+    };
+    for (const int x : {a, b}) {
+        Neu(x);
+        for (const std::uint8_t p : T.Nachbarn[x]) Neu(p);
+    }
+}
+
+bool Orbitprüfung::Sofort(int a, int b) const {
+    if (!Gültig) {
+        Ziffern81 o = r;
+        const std::uint8_t da = o[static_cast<std::size_t>(a)], db = o[static_cast<std::size_t>(b)];
+        o[static_cast<std::size_t>(a)] = 0;
+        o[static_cast<std::size_t>(b)] = 0;
+        bool Ja = SofortEinzeln(o, a, da);
+        if (Ja && a != b) {
+            o[static_cast<std::size_t>(a)] = da;
+            Ja = SofortEinzeln(o, b, db);
+        }
+        return Ja;
+    }
+    // The digits each unit holds, with a and b empty.
+    std::uint16_t Da[27];
+    for (int u = 0; u < 27; ++u) Da[u] = static_cast<std::uint16_t>(~Frei[u] & AlleZiffern);
+    const std::uint16_t ba = static_cast<std::uint16_t>(1u << (r[static_cast<std::size_t>(a)] - 1));
+    const std::uint16_t bb = static_cast<std::uint16_t>(1u << (r[static_cast<std::size_t>(b)] - 1));
+    for (const std::uint8_t u : T.Einheiten[a]) Da[u] &= static_cast<std::uint16_t>(~ba);
+    for (const std::uint8_t u : T.Einheiten[b]) Da[u] &= static_cast<std::uint16_t>(~bb);
+    // SofortEinzeln of cell x for its digit, with the cells of Leer (a and b, or b) empty.
+    auto Einzeln = [&](int x, std::uint16_t d, int Leer1, int Leer2) {
+        const std::uint8_t* u = T.Einheiten[x];
+        if ((Da[u[0]] | Da[u[1]] | Da[u[2]] | d) == AlleZiffern) return true;
+        for (int j = 0; j < 3; ++j) {
+            bool Einzig = true;
+            for (const std::uint8_t p : T.Zellen[u[j]]) {
+                if (p == x || (r[p] != 0 && p != Leer1 && p != Leer2)) continue;
+                bool Sieht = false;
+                for (const std::uint8_t e : T.Einheiten[p])
+                    if (e != u[j] && (Da[e] & d)) {
+                        Sieht = true;
+                        break;
+                    }
+                if (!Sieht) {
+                    Einzig = false;
+                    break;
+                }
+            }
+            if (Einzig) return true;
+        }
+        return false;
+    };
+    if (!Einzeln(a, ba, a, b)) return false;
+    if (a == b) return true;
+    for (const std::uint8_t u : T.Einheiten[a]) Da[u] |= ba;
+    return Einzeln(b, bb, b, b);
+}
+
+int Orbitprüfung::Klasse(int a, int b, int Mit, long Budget) const {
+    const auto Plain = [&] {
+        Ziffern81 o = r;
+        if (Entfernen(o, l, a, b, Budget) == Entfernung::Nein) return -1;
+        o[static_cast<std::size_t>(a)] = 0;
+        o[static_cast<std::size_t>(b)] = 0;
+        return Regelklasse(o, a, b, Mit);
+    };
+    if (!Gültig || Mit < 0) return Plain();
+    // The candidates without a and b: theirs, and their peers' with the digits back.
+    Feld f;
+    std::uint16_t F[27];
+    for (int u = 0; u < 27; ++u) F[u] = Frei[u];
+    const std::uint16_t ba = static_cast<std::uint16_t>(1u << (r[static_cast<std::size_t>(a)] - 1));
+    const std::uint16_t bb = static_cast<std::uint16_t>(1u << (r[static_cast<std::size_t>(b)] - 1));
+    for (const std::uint8_t u : T.Einheiten[a]) F[u] |= ba;
+    for (const std::uint8_t u : T.Einheiten[b]) F[u] |= bb;
+    for (int c = 0; c < 81; ++c) f.Kand[c] = Kand[c];
+    f.Offen = Offen + (a == b ? 1 : 2);
+    auto Neu = [&](int c) {
+        if (r[static_cast<std::size_t>(c)] != 0 && c != a && c != b) return;
+        const std::uint8_t* u = T.Einheiten[c];
+        f.Kand[c] = F[u[0]] & F[u[1]] & F[u[2]];
+    };
+    Neu(a);
+    for (const std::uint8_t p : T.Nachbarn[a]) Neu(p);
+    if (b != a) {
+        Neu(b);
+        for (const std::uint8_t p : T.Nachbarn[b]) Neu(p);
+    }
+    if (!Einzelne(f, a, b, true)) return Plain();
+    if (f.Kand[a] == 0 && f.Kand[b] == 0) return Mit;
+    // The removal test from where the singles ended.
+    Stand s;
+    for (int c = 0; c < 81; ++c) s.Kand[c] = f.Kand[c];
+    for (int u = 0; u < 27; ++u) {
+        std::uint16_t m = 0;
+        for (const std::uint8_t c : T.Zellen[u]) m |= f.Kand[c];
+        s.Frei[u] = m;
+    }
+    s.Offen = f.Offen;
+    s.Geändert = 0;
+    // A solution with x's digit other than Lösung's; with Fest, one with y's digit Lösung's.
+    auto Abweichung = [&](int x, int y, bool Fest) {
+        Stand t = s;
+        if (t.Kand[x] == 0) return false;  // filled by the singles, with Lösung's digit
+        if (Fest && t.Kand[y] != 0 && !Setzen(t, y, static_cast<std::uint16_t>(1u << (l[static_cast<std::size_t>(y)] - 1))))
+            return false;
+        const std::uint16_t k = t.Kand[x] & static_cast<std::uint16_t>(~(1u << (l[static_cast<std::size_t>(x)] - 1)));
+        if (k == 0) return false;  // filled meanwhile, or left with Lösung's digit alone
+        t.Kand[x] = k;
+        t.Geändert |= Einheitsbits[static_cast<std::size_t>(x)];
+        if ((k & (k - 1)) == 0 && !Setzen(t, x, k)) return false;
+        return Verbreiten(t) && Finden(t, l, Budget);
+    };
+    if (Abweichung(a, b, false)) return -1;
+    if (a != b && Budget >= 0 && Abweichung(b, a, true)) return -1;
+    return Regeln(f, a, b, Mit);
+}
 
 }  // namespace zahlino

@@ -45,4 +45,31 @@ int Regelklasse(const Ziffern81& Rätsel, int a, int b, int Mit);
 // puzzle then takes the same steps as with a given, after one single more.
 bool SofortEinzeln(const Ziffern81& Rätsel, int a, int Ziffer);
 
+// The tests of the generator's steering for many orbits of one puzzle, from what the orbits
+// share: the candidates of the puzzle, from which those without an orbit follow by the peers of
+// its cells alone, and the singles with the orbit's cells empty, which tell at once when they
+// fill both cells and are else where the removal test and the class both begin. Rätsel must
+// agree with Lösung, a full grid; every answer is then the one of the functions above.
+class Orbitprüfung {
+public:
+    Orbitprüfung(const Ziffern81& Rätsel, const Ziffern81& Lösung);
+
+    // Empties cells a and b of the puzzle (b may be a).
+    void Leeren(int a, int b);
+
+    // SofortEinzeln of a with a and b empty, then of b with a given (b may be a).
+    bool Sofort(int a, int b) const;
+
+    // -1 when Entfernen(Rätsel, Lösung, a, b, Budget) is Nein, else Regelklasse of Rätsel with a
+    // and b emptied, a, b, Mit (Mit 0 or more).
+    int Klasse(int a, int b, int Mit, long Budget) const;
+
+private:
+    Ziffern81 r, l;
+    std::uint16_t Frei[27];  // the digits a unit misses
+    std::uint16_t Kand[81];  // the candidates of an empty cell; 0 for a given
+    int Offen;               // empty cells
+    bool Gültig;             // Rätsel agrees with Lösung, a full grid
+};
+
 }  // namespace zahlino

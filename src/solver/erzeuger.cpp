@@ -89,6 +89,7 @@ public:
         j.l = ZufallsGitter(z);
         j.n = Bahnen(z, s, j.q);
         j.r = j.l;
+        j.P = Orbitprüfung(j.r, j.l);
         while (j.h < j.n && j.Vorgaben > Schwelle) Schritt(1);
         Anfang = j;
         Runde = 0;
@@ -131,36 +132,21 @@ private:
         int m = 0;
         int Klasse = 0;      // the class of r
         int Vorgaben = 81;
+        Orbitprüfung P{r, l};  // the tests of r's orbits
     };
 
-    // The class of r without orbit x, or Bleibt when r then has more than one solution.
-    int Ohne(int x) {
-        Ziffern81& r = j.r;
+    // The class of r without orbit x, or Bleibt when r then has more than one solution; P holds
+    // the tests of r.
+    int Ohne(const Orbitprüfung& P, int x) const {
         const int y = Partner(x, s);
-        const auto a = static_cast<std::size_t>(x), b = static_cast<std::size_t>(y);
-        const std::uint8_t da = r[a], db = r[b];
         // Filled at once by singles, the orbit leaves the class as it is: x by one with both cells
         // empty, then y by one with x filled (each alone with the other given is not enough, as
         // each may then owe its single to the other).
-        r[a] = 0;
-        r[b] = 0;
-        bool Sofort = SofortEinzeln(r, x, da);
-        if (Sofort && x != y) {
-            r[a] = da;
-            Sofort = SofortEinzeln(r, y, db);
-        }
-        r[a] = da;
-        r[b] = db;
-        if (Sofort) return j.Klasse;
+        if (P.Sofort(x, y)) return j.Klasse;
         // A short search mostly finds a second solution at once when there is one; what it
         // leaves open, the rules decide (a puzzle they solve is unique) or the end.
-        if (Entfernen(r, j.l, x, y, 20) == Entfernung::Nein) return Bleibt;
-        r[a] = 0;
-        r[b] = 0;
-        const int k = Regelklasse(r, x, y, j.Klasse);
-        r[a] = da;
-        r[b] = db;
-        return k;
+        const int k = P.Klasse(x, y, j.Klasse, 20);
+        return k < 0 ? Bleibt : k;
     }
 
     // Looks at the next Breite orbits that can go and takes the first of the highest class up
@@ -171,9 +157,10 @@ private:
     // orbits taken out are the same.
     void Schritt(int Breite) {
         int Beste = -1, BesteKlasse = -1, Zurück[81], zn = 0;
+        const Orbitprüfung& P = j.P;
         for (int c = 0; c < Breite && j.h < j.n;) {
             const int x = j.q[j.h++];
-            const int k = Ohne(x);
+            const int k = Ohne(P, x);
             if (k == Bleibt) continue;
             if (k > Soll) {
                 j.Später[j.m++] = x;
@@ -194,6 +181,7 @@ private:
         const int y = Partner(Beste, s);
         j.r[static_cast<std::size_t>(Beste)] = 0;
         j.r[static_cast<std::size_t>(y)] = 0;
+        j.P.Leeren(Beste, y);
         j.Vorgaben -= y == Beste ? 1 : 2;
         j.Klasse = BesteKlasse;
     }

@@ -303,6 +303,7 @@ TEST(Erzeuger, EntfernenUndRegelklasseWieZählenUndBewerter) {
             Zufall z(Rätselkeim(99, k));
             const Ziffern81 l = ZufallsGitter(z);
             Ziffern81 r = l;
+            Orbitprüfung Schritte(r, l);
             int Klasse = 0;
             for (int i = 0; i < 81; ++i) {
                 const int a = static_cast<int>((static_cast<std::uint64_t>(i) * 37 + k * 11) % 81);
@@ -324,13 +325,53 @@ TEST(Erzeuger, EntfernenUndRegelklasseWieZählenUndBewerter) {
                 if (a == p && SofortEinzeln(o, a, l[ua])) {
                     EXPECT_EQ(c, Klasse) << Text(o) << " " << a;
                 }
+                // The steering's tests from the kept candidates: the same answers as the plain
+                // ones, from a puzzle emptied step by step as from one built anew.
+                bool Sofort = SofortEinzeln(o, a, l[ua]);
+                if (Sofort && a != p) {
+                    Ziffern81 m = o;
+                    m[ua] = l[ua];
+                    Sofort = SofortEinzeln(m, p, l[static_cast<std::size_t>(p)]);
+                }
+                const Orbitprüfung Frisch(r, l);
+                for (const Orbitprüfung* P : {static_cast<const Orbitprüfung*>(&Schritte), &Frisch}) {
+                    EXPECT_EQ(P->Sofort(a, p), Sofort) << Text(r) << " cells " << a << ", " << p;
+                    for (const long Budget : {3L, 20L}) {
+                        const int Erwartet = Entfernen(r, l, a, p, Budget) == Entfernung::Nein ? -1 : Regelklasse(o, a, p, Klasse);
+                        EXPECT_EQ(P->Klasse(a, p, Klasse, Budget), Erwartet) << Text(r) << " cells " << a << ", " << p;
+                    }
+                }
                 if (!Eindeutig) continue;
                 EXPECT_EQ(c, std::min(static_cast<int>(b.KetteBewerten(o).stufe), 3)) << Text(o);
                 EXPECT_GE(c, Klasse) << Text(o) << ": fewer givens, never easier";
                 r = o;
+                Schritte.Leeren(a, p);
                 Klasse = c;
             }
         }
+    // A grid the givens do not agree with: the plain answers all the same.
+    {
+        Zufall z(Rätselkeim(99, 0));
+        const Ziffern81 l = ZufallsGitter(z);
+        Ziffern81 Fremd = l, r = l;
+        for (auto& d : Fremd) d = static_cast<std::uint8_t>(d % 9 + 1);
+        for (int c = 0; c < 81; c += 2) r[static_cast<std::size_t>(c)] = 0;
+        const Orbitprüfung P(r, Fremd);
+        for (const int a : {1, 3, 41, 79}) {
+            const int p = 80 - a;
+            Ziffern81 o = r;
+            o[static_cast<std::size_t>(a)] = 0;
+            o[static_cast<std::size_t>(p)] = 0;
+            const int Erwartet = Entfernen(r, Fremd, a, p, 20) == Entfernung::Nein ? -1 : Regelklasse(o, a, p, 0);
+            EXPECT_EQ(P.Klasse(a, p, 0, 20), Erwartet) << a;
+            bool Sofort = SofortEinzeln(o, a, r[static_cast<std::size_t>(a)]);
+            if (Sofort) {
+                o[static_cast<std::size_t>(a)] = r[static_cast<std::size_t>(a)];
+                Sofort = SofortEinzeln(o, p, r[static_cast<std::size_t>(p)]);
+            }
+            EXPECT_EQ(P.Sofort(a, p), Sofort) << a;
+        }
+    }
     // One puzzle of each class, the X-wing's among them.
     const std::string_view Fälle[] = {
         "200000060007050800060040020400000000000080200000007140950300007080015400602800030",
