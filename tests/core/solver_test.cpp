@@ -13,6 +13,7 @@
 #include "solver/entfernen.h"
 #include "solver/erzeuger.h"
 #include "solver/loeser.h"
+#include "hilfe.h"
 
 namespace zahlino {
 namespace {
@@ -200,14 +201,8 @@ Stufe StufeAufNeuenBrettern(const Ziffern81& r) {
 // level as fresh boards give, for every puzzle of both samples, rated one after another on one
 // rater with ambiguous and unsolvable puzzles in between (whose traces keep no such board).
 TEST(Bewertung, DieSucheBeginntWoDieSpurStockt) {
-    std::vector<std::string> Rätsel;
-    for (const char* Datei : {"/sample_solutions.txt", "/gemischt.txt"}) {
-        std::ifstream ein(std::string(ZAHLINO_TESTDATA) + Datei);
-        ASSERT_TRUE(ein) << Datei;
-        std::string Zeile;
-        while (std::getline(ein, Zeile))
-            if (Zeile.size() >= 81) Rätsel.push_back(Zeile.substr(0, 81));
-    }
+    std::vector<std::string> Rätsel = test::Daten("sample_solutions.txt");
+    for (const std::string& r : test::Daten("gemischt.txt")) Rätsel.push_back(r);
     ASSERT_GE(Rätsel.size(), 140u);
     const std::string Leer(81, '0'), Widerspruch = "123456780000000009" + std::string(63, '0');
     Bewerter b;

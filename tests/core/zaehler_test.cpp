@@ -10,6 +10,7 @@
 #include "model/ziffern.h"
 #include "solver/loeser.h"
 #include "solver/zaehler.h"
+#include "hilfe.h"
 
 namespace zahlino {
 namespace {
@@ -123,14 +124,8 @@ TEST(Zähler, JederBefehlssatzKenntDieAntworten) {
 // and one with a given changed (mostly none): every copy gives the count of the baseline and
 // of LösungenSuchen, and the same solution where it is unique.
 TEST(Zähler, AlleBefehlssätzeGebenDasselbe) {
-    std::vector<std::string> Rätsel;
-    for (const char* Datei : {"/sample_solutions.txt", "/gemischt.txt"}) {
-        std::ifstream ein(std::string(ZAHLINO_TESTDATA) + Datei);
-        ASSERT_TRUE(ein) << Datei;
-        std::string Zeile;
-        while (std::getline(ein, Zeile))
-            if (Zeile.size() >= 81) Rätsel.push_back(Zeile.substr(0, 81));
-    }
+    std::vector<std::string> Rätsel = test::Daten("sample_solutions.txt");
+    for (const std::string& r : test::Daten("gemischt.txt")) Rätsel.push_back(r);
     ASSERT_GE(Rätsel.size(), 140u);
     std::vector<std::string> Alle;
     for (std::size_t k = 0; k < Rätsel.size(); ++k) {

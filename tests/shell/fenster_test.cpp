@@ -268,6 +268,20 @@ class FensterTest : public QObject {
         return qobject_cast<QToolButton*>(teil<QToolBar>("Toolbar1")->widgetForAction(knopf(pos)));
     }
     QCheckBox* anzeige() { return teil<QCheckBox>("chkHinweise"); }
+    // "Neues Rätsel" at schwer, with a generation that runs until it is cancelled: true once its
+    // progress dialog shows.
+    bool erzeugenOhneEnde() {
+        w->vorDemErzeugen = [](const std::atomic<bool>& abbruch) {
+            while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        teil<QAction>("mnuNeuSchwer")->trigger();
+        return QTest::qWaitFor(
+            [&] {
+                const auto* d = w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"));
+                return d != nullptr && d->isVisible();
+            },
+            10000);
+    }
     Brettauflage* brett() { return teil<Brettauflage>("Brett"); }
     QListWidget* liste(const char* name) { return teil<QListWidget>(name); }
     QLineEdit* nameFeld() { return teil<QLineEdit>("txtSpeichern"); }
@@ -3039,13 +3053,7 @@ void FensterTest::escapeInAMenuGivesTheKeysBack() {
 }
 
 void FensterTest::closeBoxEndsTheProgramDuringGeneration() {
-    w->vorDemErzeugen = [](const std::atomic<bool>& abbruch) {
-        while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
-    teil<QAction>("mnuNeuSchwer")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen")) != nullptr &&
-                                 w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"))->isVisible(),
-                             10000);
+    QVERIFY(erzeugenOhneEnde());
     // The close box, as the desktop sends it to the window.
     QVERIFY(w->windowHandle()->close());
     QCOMPARE(beendet, 1);
@@ -3247,13 +3255,7 @@ void FensterTest::closeBoxDuringGenerationRemembersTheSession() {
     laden(MitRaten);
     drücken("cmdLösen");
     const zahlino::Aufnahme damals = f().Aufnehmen();
-    w->vorDemErzeugen = [](const std::atomic<bool>& abbruch) {
-        while (!abbruch) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
-    teil<QAction>("mnuNeuSchwer")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen")) != nullptr &&
-                                 w->findChild<QProgressDialog*>(QStringLiteral("dlgErzeugen"))->isVisible(),
-                             10000);
+    QVERIFY(erzeugenOhneEnde());
     QVERIFY(w->windowHandle()->close());
     QCOMPARE(beendet, 1);
     zahlino::Sitzung s;
